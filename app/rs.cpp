@@ -1,0 +1,215 @@
+#include "rs.h"
+
+#include <colours.h>
+#include <operations.h>
+
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QPoint kPosition{170, 111};
+constexpr QSize kOuterSize{691, 506};
+// The client area under a classic frame of that outer size.
+constexpr QSize kClientSize{683, 479};
+
+struct ButtonPlace {
+    int left;
+    int top;
+    const char* caption;
+    bool inputFont;
+};
+
+QFont windowFont()
+{
+    QFont font = Canvas::labelFont(11);
+    font.setBold(false);
+    return font;
+}
+
+QPushButton* makeButton(QWidget* parent, const ButtonPlace& place)
+{
+    auto* button = new QPushButton(QString::fromLatin1(place.caption), parent);
+    button->setGeometry(place.left, place.top, 17, 17);
+    if (place.inputFont) {
+        button->setFont(Canvas::labelFont(16));
+        // A bold 16-pixel digit needs the whole 17 × 17 face.
+        button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+    }
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent)
+    , Timer1(this, 1000)
+    , Timer2(this, 1000)
+    , launchGate([this] { gateLauncher.launch(); })
+    , m_canvas(new Canvas)
+    , m_scrollArea(new QScrollArea(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("J-K klopný obvod"));
+    setFont(windowFont());
+    QPalette classic = palette();
+    classic.setColor(QPalette::Window, QColor(kBackground));
+    classic.setColor(QPalette::Button, QColor(kBackground));
+    setPalette(classic);
+
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    m_scrollArea->setWidgetResizable(true);
+    m_canvas->setMinimumSize(kContentSize);
+    m_scrollArea->setWidget(m_canvas);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scrollArea);
+
+    Button1 = makeButton(m_canvas, {24, 122, "1", true});
+    Button3 = makeButton(m_canvas, {104, 192, "0", true});
+    Button2 = makeButton(m_canvas, {376, 56, "", false});
+    Button4 = makeButton(m_canvas, {376, 400, "", false});
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button4->setObjectName(QStringLiteral("Button4"));
+    setTabOrder(Button1, Button3);
+    setTabOrder(Button3, Button2);
+    setTabOrder(Button2, Button4);
+    Button1->setFocus();
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(&Timer1.timer(), &QTimer::timeout, this, &TForm1::Button5click);
+    connect(&Timer2.timer(), &QTimer::timeout, this, &TForm1::Button6click);
+    connect(m_canvas, &Canvas::elementClicked, this, &TForm1::dispatchClick);
+
+    // The top switch's timer runs from the start: its first tick finds the
+    // switch already open and only disarms itself.
+    Timer1.arm();
+
+    move(kPosition);
+    resize(kClientSize);
+}
+
+CircuitLevels TForm1::levels() const
+{
+    CircuitLevels levels = TakeLevels(m_canvas->shown());
+    levels.TBar = !levels.T;
+    return levels;
+}
+
+void TForm1::showLevels(const CircuitLevels& levels, ShownFlags shown)
+{
+    Refresh(shown, levels);
+    m_canvas->setShown(shown);
+    m_canvas->setLabelText(element("Label5"), QString::fromLatin1(ReadoutText(levels.Q)));
+    m_canvas->setLabelText(element("Label6"), QString::fromLatin1(ReadoutText(levels.QBar)));
+}
+
+void TForm1::toggleInput(Signal input)
+{
+    // The input is inverted once, on its source overlay; the operation then
+    // starts from the inverted level and must not invert it again.
+    ShownFlags shown = m_canvas->shown();
+    InvertInput(shown, input);
+    const CircuitLevels levels = SettleInputChange(TakeLevels(shown));
+    showLevels(levels, shown);
+    Button1->setText(QString::fromLatin1(ReadoutText(levels.JK)));
+    Button3->setText(QString::fromLatin1(ReadoutText(levels.T)));
+}
+
+void TForm1::pulse(Signal forced, std::size_t openLever, std::size_t closedLever, SwitchTimer& timer)
+{
+    m_canvas->setShown(openLever, false);
+    m_canvas->setShown(closedLever, true);
+    if (!timer.arm()) {
+        auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
+                                    QStringLiteral("Not enough timers available."),
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return;
+    }
+    const ShownFlags& shown = m_canvas->shown();
+    const CircuitLevels taken = TakeLevels(shown, forced);
+    showLevels(forced == Signal::MasterTop ? ResetPulse(taken) : SetPulse(taken), shown);
+}
+
+void TForm1::Button1Click() { toggleInput(Signal::JK); }
+void TForm1::Button3Click() { toggleInput(Signal::T); }
+
+void TForm1::Button2Click()
+{
+    pulse(Signal::MasterTop, element("Image135"), element("Image140"), Timer1);
+}
+
+void TForm1::Button4Click()
+{
+    pulse(Signal::MasterBottom, element("Image134"), element("Image141"), Timer2);
+}
+
+void TForm1::Button5click()
+{
+    m_canvas->setShown(element("Image135"), true);
+    m_canvas->setShown(element("Image140"), false);
+    Timer1.disarm();
+}
+
+void TForm1::Button6click()
+{
+    m_canvas->setShown(element("Image134"), true);
+    m_canvas->setShown(element("Image141"), false);
+    Timer2.disarm();
+}
+
+void TForm1::Image2Click() { launchGate(); }
+void TForm1::Image3Click() { launchGate(); }
+void TForm1::Image17Click() { launchGate(); }
+void TForm1::Image34Click() { launchGate(); }
+void TForm1::Image35Click() { launchGate(); }
+void TForm1::Image68Click() { launchGate(); }
+void TForm1::Image69Click() { launchGate(); }
+void TForm1::Image99Click() { launchGate(); }
+void TForm1::Image100Click() { launchGate(); }
+
+void TForm1::dispatchClick(std::size_t index)
+{
+    using Handler = void (TForm1::*)();
+    static constexpr Handler kHandlers[] = {
+        nullptr,
+        &TForm1::Image2Click,
+        &TForm1::Image3Click,
+        &TForm1::Image17Click,
+        &TForm1::Image34Click,
+        &TForm1::Image35Click,
+        &TForm1::Image68Click,
+        &TForm1::Image69Click,
+        &TForm1::Image99Click,
+        &TForm1::Image100Click,
+    };
+    if (const Handler handler = kHandlers[static_cast<int>(kElements[index].click)])
+        (this->*handler)();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (std::exchange(m_shownOnce, true))
+        return;
+    // Where the platform draws a frame, the outer size is what was designed;
+    // its size is known only once the window is on screen.
+    QTimer::singleShot(0, this, &TForm1::fitOuterSize);
+}
+
+void TForm1::fitOuterSize()
+{
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.width() > 0 || frame.height() > 0)
+        resize(kOuterSize - frame);
+}

@@ -1,0 +1,76 @@
+// The main window "J-K klopný obvod": the drawn flip-flop, the four push
+// buttons that drive it, the two switch timers and the gate launcher. The
+// overlays on the canvas hold the circuit's levels between presses.
+#pragma once
+
+#include "gatelauncher.h"
+#include "switchtimer.h"
+
+#include <canvas.h>
+
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+
+class QScrollArea;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The client area the layout is made for: the readouts' right edge and
+    // the lower source line's bottom edge.
+    static constexpr QSize kContentSize{659, 449};
+
+    Canvas* canvas() const { return m_canvas; }
+    QScrollArea* scrollArea() const { return m_scrollArea; }
+
+    // The levels the overlays show now.
+    CircuitLevels levels() const;
+
+    QPushButton* Button1; // J=K
+    QPushButton* Button3; // T
+    QPushButton* Button2; // "nulování"
+    QPushButton* Button4; // "nastavení"
+    SwitchTimer Timer1;   // reopens the "nulování" switch
+    SwitchTimer Timer2;   // reopens the "nastavení" switch
+
+    GateLauncher gateLauncher;
+    // What a gate click does; by default starts the companion program.
+    std::function<void()> launchGate;
+
+public slots:
+    void Button1Click();
+    void Button3Click();
+    void Button2Click();
+    void Button4Click();
+    void Button5click();
+    void Button6click();
+
+    void Image2Click();
+    void Image3Click();
+    void Image17Click();
+    void Image34Click();
+    void Image35Click();
+    void Image68Click();
+    void Image69Click();
+    void Image99Click();
+    void Image100Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void toggleInput(Signal input);
+    void pulse(Signal forced, std::size_t openLever, std::size_t closedLever, SwitchTimer& timer);
+    void showLevels(const CircuitLevels& levels, ShownFlags shown);
+    void dispatchClick(std::size_t element);
+    void fitOuterSize();
+
+    Canvas* m_canvas;
+    QScrollArea* m_scrollArea;
+    bool m_shownOnce = false;
+};

@@ -1,0 +1,49 @@
+#!/bin/sh
+# Sets up a Debian 12 machine, builds, and then runs the program or its tests.
+#   ./build.sh run    install what is missing, build, start the window
+#   ./build.sh test   install what is missing, build, run every test
+# Only missing packages are installed, with sudo when not run as root.
+set -eu
+cd "$(dirname "$0")"
+
+action=${1:-run}
+case $action in
+run | test) ;;
+*) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+# Compiler and build tools, Qt 6, the label font, and the X server and tools
+# the tests drive the real window with.
+packages="g++ cmake make qt6-base-dev fonts-liberation xvfb xauth xdotool x11-apps imagemagick"
+
+missing=""
+for package in $packages; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
+        missing="$missing $package"
+done
+if [ -n "$missing" ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        as_root=""
+    elif command -v sudo >/dev/null 2>&1; then
+        as_root="sudo"
+    else
+        echo "$0: installing$missing needs root: run it as root or install sudo." >&2
+        exit 1
+    fi
+    echo "Installing:$missing"
+    $as_root apt-get update -q
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build --parallel "$(nproc)"
+
+if [ "$action" = test ]; then
+    exec ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+fi
+
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display to open the window on: start it from a desktop session, or run: xvfb-run build/bin/jk-klopny-obvod" >&2
+    exit 1
+fi
+exec build/bin/jk-klopny-obvod

@@ -1,0 +1,51 @@
+// The client area of the main window: paints the diagram and its labels from
+// the element table and its own shown flags, and turns left clicks into
+// element clicks. Child widgets (the push buttons) lie above everything.
+#pragma once
+
+#include "overlays.h"
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class Canvas : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+
+    const ShownFlags& shown() const { return m_shown; }
+    bool isShown(std::size_t element) const { return m_shown[element]; }
+    // Repaints just the boxes of the elements whose flag changes.
+    void setShown(const ShownFlags& shown);
+    void setShown(std::size_t element, bool shown);
+
+    QString labelText(std::size_t element) const { return m_texts[element]; }
+    void setLabelText(std::size_t element, const QString& text);
+
+    // The font the labels of this character height are drawn in.
+    static QFont labelFont(int pixelSize);
+
+signals:
+    // A click that pressed and released the left button inside the box of
+    // the same topmost element.
+    void elementClicked(std::size_t element);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    ShownFlags m_shown;
+    std::array<QString, kElementCount> m_texts;
+    std::array<const QFont*, kElementCount> m_fonts{};
+    std::array<bool, kElementCount> m_black{};
+    QFont m_bigFont;
+    QFont m_smallFont;
+    std::optional<std::size_t> m_pressed;
+};

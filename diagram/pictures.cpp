@@ -1,0 +1,94 @@
+#include "pictures.h"
+
+#include "colours.h"
+
+#include <cstdint>
+
+namespace {
+
+// The ampersand of the gate, as grey levels (0 black, 255 white), for
+// columns 17 to 24 and rows 5 to 14 of the gate picture.
+constexpr int kAmpersandLeft = 17;
+constexpr int kAmpersandTop = 5;
+constexpr std::uint8_t kAmpersand[10][8] = {
+    // 17   18   19   20   21   22   23   24
+    {255, 233, 104,   0, 104, 233, 255, 255}, //  5
+    {255, 104,   0, 240,   0, 104, 255, 255}, //  6
+    {255,  77,   0, 225,   0,  77, 255, 255}, //  7
+    {255, 208,   0,  77,   0, 199, 255, 255}, //  8
+    {255, 217,  77,   0, 189, 255, 255, 255}, //  9
+    {208,   0,  77,   0, 104, 255, 178, 240}, // 10
+    { 77,   0, 225, 167,   0, 104,   0, 225}, // 11
+    {  0,   0, 255, 233,   0,   0,  77, 255}, // 12
+    {167,   0, 225, 233,   0,   0,  77, 225}, // 13
+    {255, 167,   0,   0, 124, 199, 124, 167}, // 14
+};
+
+// Small patterns, one string per row: K black, W white, G green.
+constexpr const char* kBubble[5] = {"KKKKW", "KWKKK", "KWWKK", "KWKKK", "KKKKW"};
+constexpr const char* kDotLow[5] = {"WGGGW", "GGGGG", "GGGGG", "GGGGG", "WGGGW"};
+
+QImage solid(int width, int height, QRgb colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+QImage pattern(const char* const (&rows)[5])
+{
+    QImage image(5, 5, QImage::Format_RGB32);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x) {
+            const char c = rows[y][x];
+            image.setPixel(x, y, c == 'K' ? kBlack : c == 'G' ? kGreen : kWhite);
+        }
+    return image;
+}
+
+QImage gate()
+{
+    QImage image = solid(33, 40, kBlack);
+    for (int y = 2; y < 38; ++y)
+        for (int x = 2; x < 31; ++x)
+            image.setPixel(x, y, kWhite);
+    for (int row = 0; row < 10; ++row)
+        for (int column = 0; column < 8; ++column) {
+            const int grey = kAmpersand[row][column];
+            image.setPixel(kAmpersandLeft + column, kAmpersandTop + row, qRgb(grey, grey, grey));
+        }
+    return image;
+}
+
+} // namespace
+
+QImage makePicture(Picture picture)
+{
+    switch (picture) {
+    case Picture::Gate: return gate();
+    case Picture::Bubble: return pattern(kBubble);
+    case Picture::WireLowH: return solid(572, 2, kGreen);
+    case Picture::WireLowV: return solid(2, 414, kGreen);
+    case Picture::WireHighH: return solid(1000, 3, kRed);
+    case Picture::WireHighV: return solid(3, 1000, kRed);
+    case Picture::DotLow: return pattern(kDotLow);
+    case Picture::DotLowSquare: return solid(4, 4, kGreen);
+    case Picture::DotHigh: return solid(5, 5, kRed);
+    case Picture::SourceLine: return solid(2, 1000, kGreen);
+    case Picture::SwitchBar: return solid(4, 1000, kBlack);
+    case Picture::OverBar: return solid(800, 3, kBlack);
+    case Picture::Label: break;
+    }
+    return {};
+}
+
+const QImage& picture(Picture which)
+{
+    static const std::array<QImage, kPictureCount> pictures = [] {
+        std::array<QImage, kPictureCount> made;
+        for (std::size_t i = 0; i < kPictureCount; ++i)
+            made[i] = makePicture(static_cast<Picture>(i));
+        return made;
+    }();
+    return pictures[static_cast<std::size_t>(which)];
+}

@@ -1,0 +1,72 @@
+// The circuit model: the eleven levels of a master–slave J-K flip-flop built
+// from nine NAND gates, and the fixed gate sequences that change them.
+// Plain C++; the drawing knows the model, never the other way round.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+// Field order is the order the signals are listed in everywhere else.
+struct CircuitLevels {
+    bool JK;
+    bool MasterInTop;
+    bool MasterInBottom;
+    bool MasterTop;
+    bool MasterBottom;
+    bool SlaveInTop;
+    bool SlaveInBottom;
+    bool T;
+    bool TBar;
+    bool Q;
+    bool QBar;
+
+    friend bool operator==(const CircuitLevels&, const CircuitLevels&) = default;
+};
+
+enum class Signal {
+    JK,
+    MasterInTop,
+    MasterInBottom,
+    MasterTop,
+    MasterBottom,
+    SlaveInTop,
+    SlaveInBottom,
+    T,
+    TBar,
+    Q,
+    QBar,
+};
+
+inline constexpr std::size_t kSignalCount = 11;
+
+// What the window shows when it opens; every gate agrees with its inputs.
+inline constexpr CircuitLevels kInitialLevels{
+    .JK = true,
+    .MasterInTop = true,
+    .MasterInBottom = true,
+    .MasterTop = false,
+    .MasterBottom = true,
+    .SlaveInTop = true,
+    .SlaveInBottom = false,
+    .T = false,
+    .TBar = true,
+    .Q = false,
+    .QBar = true,
+};
+
+bool level(const CircuitLevels& levels, Signal signal);
+bool& level(CircuitLevels& levels, Signal signal);
+
+// Computes the NAND driving `output` from the record as it stands and stores
+// it at once, so that a later evaluation sees this result.
+void EvaluateGate(CircuitLevels& levels, Signal output);
+
+template <std::size_t N>
+void EvaluateSequence(CircuitLevels& levels, const std::array<Signal, N>& outputs)
+{
+    for (Signal output : outputs)
+        EvaluateGate(levels, output);
+}
+
+// "1" or "0", as the readouts and the input buttons show a level.
+const char* ReadoutText(bool level);

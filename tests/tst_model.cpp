@@ -1,0 +1,179 @@
+#include "levelsnotation.h"
+
+#include <operations.h>
+
+#include <QSet>
+#include <QTest>
+
+#include <deque>
+
+using Operation = CircuitLevels (*)(CircuitLevels);
+Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(Signal)
+
+namespace {
+
+constexpr std::array<Operation, 4> kOperations{ToggleJK, ToggleT, ResetPulse, SetPulse};
+
+bool settled(const CircuitLevels& l)
+{
+    CircuitLevels again = l;
+    for (Signal s : kFullPass)
+        EvaluateGate(again, s);
+    EvaluateGate(again, Signal::TBar);
+    return again == l;
+}
+
+} // namespace
+
+class ModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void operations_data();
+    void operations();
+    void threeInputGate_data();
+    void threeInputGate();
+    void laterEvaluationSeesEarlierResult();
+    void initialLevelsAreAFixedPoint_data();
+    void initialLevelsAreAFixedPoint();
+    void twelveRecordsAreReachable();
+    void readoutText();
+};
+
+void ModelTest::operations_data()
+{
+    QTest::addColumn<CircuitLevels>("before");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<CircuitLevels>("after");
+
+    const char* initial = "1 0 1 1 1 0 1 1 0 0 1";
+    const char* clockHighQ0 = "1 1 0 0 1 1 0 1 1 0 1";
+    const char* clockLowQ1 = "1 0 1 1 1 1 0 0 1 1 0";
+    const char* clockHighQ1 = "1 1 0 1 0 0 1 1 1 1 0";
+    //                                               JK T TB MIT MIB MT MB SIT SIB Q QB
+    QTest::newRow("initial, clock rises: master takes J=K, Q stays 0")
+        << levels(initial) << Operation(ToggleT) << levels(clockHighQ0);
+    QTest::newRow("clock falls: Q becomes 1")
+        << levels(clockHighQ0) << Operation(ToggleT) << levels(clockLowQ1);
+    QTest::newRow("clock rises again")
+        << levels(clockLowQ1) << Operation(ToggleT) << levels(clockHighQ1);
+    QTest::newRow("clock falls again: Q back to 0")
+        << levels(clockHighQ1) << Operation(ToggleT) << levels(initial);
+    QTest::newRow("initial, J=K inverted: only J=K changes")
+        << levels(initial) << Operation(ToggleJK) << levels("0 0 1 1 1 0 1 1 0 0 1");
+    QTest::newRow("J=K 0, clock rises: Q stays 0")
+        << levels("0 0 1 1 1 0 1 1 0 0 1") << Operation(ToggleT) << levels("0 1 0 1 1 0 1 1 1 0 1");
+    QTest::newRow("initial, ResetPulse: nothing changes")
+        << levels(initial) << Operation(ResetPulse) << levels(initial);
+    QTest::newRow("initial, SetPulse: Q 1 at once, the slave follows")
+        << levels(initial) << Operation(SetPulse) << levels(clockLowQ1);
+    QTest::newRow("Q 1 with clock low, ResetPulse: back to initial")
+        << levels(clockLowQ1) << Operation(ResetPulse) << levels(initial);
+    QTest::newRow("clock high, Q 0, ResetPulse: both master outputs 1")
+        << levels(clockHighQ0) << Operation(ResetPulse) << levels("1 1 0 0 1 1 1 1 1 0 1");
+    QTest::newRow("after the unsettled reset, clock falls: Q stays 0")
+        << levels("1 1 0 0 1 1 1 1 1 0 1") << Operation(ToggleT) << levels(initial);
+    QTest::newRow("clock high, Q 0, SetPulse: unchanged")
+        << levels(clockHighQ0) << Operation(SetPulse) << levels(clockHighQ0);
+    QTest::newRow("clock high, Q 1, SetPulse: both master outputs 1")
+        << levels(clockHighQ1) << Operation(SetPulse) << levels("1 1 0 1 0 1 1 1 1 1 0");
+}
+
+void ModelTest::operations()
+{
+    QFETCH(CircuitLevels, before);
+    QFETCH(Operation, operation);
+    QFETCH(CircuitLevels, after);
+    QCOMPARE(operation(before), after);
+}
+
+void ModelTest::threeInputGate_data()
+{
+    QTest::addColumn<bool>("jk");
+    QTest::addColumn<bool>("t");
+    QTest::addColumn<bool>("qBar");
+    QTest::addColumn<bool>("masterInTop");
+    for (int bits = 0; bits < 8; ++bits) {
+        const bool jk = bits & 4, t = bits & 2, qBar = bits & 1;
+        QTest::addRow("JK %d T %d QBar %d", jk, t, qBar) << jk << t << qBar << (bits != 7);
+    }
+}
+
+void ModelTest::threeInputGate()
+{
+    QFETCH(bool, jk);
+    QFETCH(bool, t);
+    QFETCH(bool, qBar);
+    QFETCH(bool, masterInTop);
+    CircuitLevels l = kInitialLevels;
+    l.JK = jk;
+    l.T = t;
+    l.QBar = qBar;
+    l.Q = !qBar;
+    EvaluateGate(l, Signal::MasterInTop);
+    QCOMPARE(l.MasterInTop, masterInTop);
+    // The bottom input gate reads Q in place of QBar.
+    EvaluateGate(l, Signal::MasterInBottom);
+    QCOMPARE(l.MasterInBottom, !(jk && t && !qBar));
+}
+
+void ModelTest::laterEvaluationSeesEarlierResult()
+{
+    CircuitLevels l = kInitialLevels;
+    l.MasterInTop = false;
+    l.MasterInBottom = true;
+    l.MasterBottom = true;
+    EvaluateSequence(l, std::array{Signal::MasterTop, Signal::MasterBottom});
+    QCOMPARE(l.MasterTop, true);
+    QCOMPARE(l.MasterBottom, false);
+}
+
+void ModelTest::initialLevelsAreAFixedPoint_data()
+{
+    QTest::addColumn<Signal>("gate");
+    QTest::newRow("TBar") << Signal::TBar;
+    for (Signal s : kFullPass)
+        QTest::addRow("gate %d", int(s)) << s;
+}
+
+void ModelTest::initialLevelsAreAFixedPoint()
+{
+    QFETCH(Signal, gate);
+    CircuitLevels l = kInitialLevels;
+    EvaluateGate(l, gate);
+    QCOMPARE(l, kInitialLevels);
+}
+
+void ModelTest::twelveRecordsAreReachable()
+{
+    QSet<QByteArray> seen{notation(kInitialLevels)};
+    std::deque<CircuitLevels> todo{kInitialLevels};
+    int unsettled = 0;
+    while (!todo.empty()) {
+        const CircuitLevels current = todo.front();
+        todo.pop_front();
+        if (!settled(current)) {
+            ++unsettled;
+            QVERIFY2(current.MasterTop && current.MasterBottom, notation(current));
+        }
+        for (Operation operation : kOperations) {
+            const CircuitLevels next = operation(current);
+            if (!seen.contains(notation(next))) {
+                seen.insert(notation(next));
+                todo.push_back(next);
+            }
+        }
+    }
+    QCOMPARE(seen.size(), 12);
+    QCOMPARE(unsettled, 2);
+}
+
+void ModelTest::readoutText()
+{
+    QCOMPARE(ReadoutText(true), "1");
+    QCOMPARE(ReadoutText(false), "0");
+}
+
+QTEST_APPLESS_MAIN(ModelTest)
+#include "tst_model.moc"
