@@ -72,11 +72,7 @@ void Canvas::paintEvent(QPaintEvent* event)
             painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, m_texts[i]);
             continue;
         }
-        // At natural size from the top-left, cut to the box, every pixel opaque.
-        const QImage& image = picture(element.picture);
-        painter.drawImage(box.topLeft(), image,
-                          QRect(0, 0, std::min(box.width(), image.width()),
-                                std::min(box.height(), image.height())));
+        drawPicture(painter, element.picture, box);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "colours.h"
 
+#include <QPainter>
+
 #include <cstdint>
 
 namespace {
@@ -90,5 +92,14 @@ const QImage& picture(Picture which)
             made[i] = makePicture(static_cast<Picture>(i));
         return made;
     }();
+    Q_ASSERT(which != Picture::Label);
     return pictures[static_cast<std::size_t>(which)];
+}
+
+void drawPicture(QPainter& painter, Picture which, const QRect& box)
+{
+    const QImage& image = picture(which);
+    painter.drawImage(box.topLeft(), image,
+                      QRect(0, 0, std::min(box.width(), image.width()),
+                            std::min(box.height(), image.height())));
 }

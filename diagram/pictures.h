@@ -6,7 +6,14 @@
 
 #include <QImage>
 
+class QPainter;
+class QRect;
+
 QImage makePicture(Picture picture);
 
 // The picture made once and kept for the program's life; not for Picture::Label.
 const QImage& picture(Picture picture);
+
+// Draws `picture` at natural size from the box's top-left, cut to the box,
+// every pixel opaque; the rest of the box is left as it was.
+void drawPicture(QPainter& painter, Picture picture, const QRect& box);
