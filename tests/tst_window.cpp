@@ -70,6 +70,7 @@ private slots:
     void doubleClickRunsOnce();
     void repaintsOnlyChangedBoxes();
     void scrollsWhenSmallerThanTheLayout();
+    void labelsFitTheirBoxes();
 };
 
 void WindowTest::startState()
@@ -371,6 +372,19 @@ void WindowTest::scrollsWhenSmallerThanTheLayout()
     // Buttons scroll with the drawing.
     QCOMPARE(f.form->Button1->mapTo(f.canvas(), QPoint()), QPoint(24, 122));
     QVERIFY(f.canvas()->x() < 0);
+}
+
+void WindowTest::labelsFitTheirBoxes()
+{
+    // The substitute font must not cut a label's text at its box.
+    for (const LabelText& label : kLabels) {
+        const Element& e = kElements[elementIndex(label.name)];
+        const QFontMetrics metrics(Canvas::labelFont(label.pixelSize));
+        const QString text = QString::fromUtf8(label.text.data(), qsizetype(label.text.size()));
+        const QRect drawn = metrics.boundingRect(QRect(0, 0, e.width, e.height),
+                                                 Qt::AlignLeft | Qt::AlignTop, text);
+        QVERIFY2(drawn.width() <= e.width && drawn.height() <= e.height, label.name.data());
+    }
 }
 
 QTEST_MAIN(WindowTest)
