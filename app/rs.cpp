@@ -1,6 +1,7 @@
 #include "rs.h"
 
 #include <colours.h>
+#include <look.h>
 #include <operations.h>
 
 #include <QMessageBox>
@@ -22,19 +23,12 @@ struct ButtonPlace {
     bool inputFont;
 };
 
-QFont windowFont()
-{
-    QFont font = Canvas::labelFont(11);
-    font.setBold(false);
-    return font;
-}
-
 QPushButton* makeButton(QWidget* parent, const ButtonPlace& place)
 {
     auto* button = new QPushButton(QString::fromLatin1(place.caption), parent);
     button->setGeometry(place.left, place.top, 17, 17);
     if (place.inputFont) {
-        button->setFont(Canvas::labelFont(16));
+        button->setFont(labelFont(16));
         // A bold 16-pixel digit needs the whole 17 × 17 face.
         button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
     }
@@ -53,11 +47,7 @@ TForm1::TForm1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("J-K klopný obvod"));
-    setFont(windowFont());
-    QPalette classic = palette();
-    classic.setColor(QPalette::Window, QColor(kBackground));
-    classic.setColor(QPalette::Button, QColor(kBackground));
-    setPalette(classic);
+    applyClassicLook(*this);
 
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setFocusPolicy(Qt::NoFocus);

@@ -2,6 +2,7 @@
 
 #include "colours.h"
 #include "hittest.h"
+#include "look.h"
 #include "pictures.h"
 
 #include <QMouseEvent>
@@ -21,16 +22,6 @@ Canvas::Canvas(QWidget* parent)
         m_fonts[index] = label.pixelSize == 16 ? &m_bigFont : &m_smallFont;
         m_black[index] = label.black;
     }
-}
-
-QFont Canvas::labelFont(int pixelSize)
-{
-    QFont font;
-    // The layout was made for MS Sans Serif; Liberation Sans is metric-close.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
 }
 
 void Canvas::setShown(const ShownFlags& shown)

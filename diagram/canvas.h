@@ -26,9 +26,6 @@ public:
     QString labelText(std::size_t element) const { return m_texts[element]; }
     void setLabelText(std::size_t element, const QString& text);
 
-    // The font the labels of this character height are drawn in.
-    static QFont labelFont(int pixelSize);
-
 signals:
     // A click that pressed and released the left button inside the box of
     // the same topmost element.

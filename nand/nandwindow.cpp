@@ -1,7 +1,7 @@
 #include "nandwindow.h"
 
-#include <canvas.h>
 #include <colours.h>
+#include <look.h>
 #include <pictures.h>
 
 #include <QCheckBox>
@@ -47,7 +47,7 @@ public:
     explicit GateView(const NandGate& gate, QWidget* parent)
         : QWidget(parent)
         , m_gate(gate)
-        , m_font(Canvas::labelFont(16))
+        , m_font(labelFont(16))
     {
         setObjectName(QStringLiteral("gateView"));
         setFixedSize(kViewSize);
@@ -91,18 +91,12 @@ NandWindow::NandWindow(QWidget* parent)
     , m_table(new QTableWidget(this))
 {
     setWindowTitle(QStringLiteral("Hradlo NAND"));
-    QFont font = Canvas::labelFont(11);
-    font.setBold(false);
-    setFont(font);
-    QPalette classic = palette();
-    classic.setColor(QPalette::Window, QColor(kBackground));
-    classic.setColor(QPalette::Button, QColor(kBackground));
-    setPalette(classic);
+    applyClassicLook(*this);
 
     for (int i = 0; i < 3; ++i) {
         auto* button = new QPushButton(QStringLiteral("0"), m_view);
         button->setObjectName(QStringLiteral("input%1").arg(QLatin1String(kInputNames[i])));
-        button->setFont(Canvas::labelFont(16));
+        button->setFont(labelFont(16));
         button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
         button->setToolTip(QStringLiteral("Vstup %1: stiskem se změní mezi 0 a 1")
                                .arg(QLatin1String(kInputNames[i])));

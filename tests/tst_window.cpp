@@ -3,6 +3,7 @@
 
 #include <colours.h>
 #include <hittest.h>
+#include <look.h>
 #include <operations.h>
 
 #include <QPaintEvent>
@@ -379,7 +380,7 @@ void WindowTest::labelsFitTheirBoxes()
     // The substitute font must not cut a label's text at its box.
     for (const LabelText& label : kLabels) {
         const Element& e = kElements[elementIndex(label.name)];
-        const QFontMetrics metrics(Canvas::labelFont(label.pixelSize));
+        const QFontMetrics metrics(labelFont(label.pixelSize));
         const QString text = QString::fromUtf8(label.text.data(), qsizetype(label.text.size()));
         const QRect drawn = metrics.boundingRect(QRect(0, 0, e.width, e.height),
                                                  Qt::AlignLeft | Qt::AlignTop, text);

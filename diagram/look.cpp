@@ -1,0 +1,28 @@
+#include "look.h"
+
+#include "colours.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+
+QFont labelFont(int pixelSize)
+{
+    QFont font;
+    // The layout was made for MS Sans Serif; Liberation Sans is metric-close.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+void applyClassicLook(QWidget& window)
+{
+    QFont font = labelFont(11);
+    font.setBold(false);
+    window.setFont(font);
+    QPalette classic = window.palette();
+    classic.setColor(QPalette::Window, QColor(kBackground));
+    classic.setColor(QPalette::Button, QColor(kBackground));
+    window.setPalette(classic);
+}
