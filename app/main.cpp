@@ -1,9 +1,12 @@
 #include "rs.h"
 
+#include <look.h>
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    useWholeScaleFactors();
     QApplication application(argc, argv);
     TForm1 Form1;
     Form1.show();

@@ -3,6 +3,7 @@
 #include "colours.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -14,6 +15,11 @@ QFont labelFont(int pixelSize)
     font.setPixelSize(pixelSize);
     font.setBold(true);
     return font;
+}
+
+void useWholeScaleFactors()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
 void applyClassicLook(QWidget& window)

@@ -8,5 +8,11 @@ class QWidget;
 // Bold, as every label of the diagram is drawn.
 QFont labelFont(int pixelSize);
 
+// Call before the application object exists: scales the windows by whole
+// factors only (1.5 becomes 2, 1.25 becomes 1), so that every pixel of the
+// drawing becomes a square block of device pixels, with no seams and no
+// blurred wires.
+void useWholeScaleFactors();
+
 // The grey background and button faces, and the 11-pixel window font.
 void applyClassicLook(QWidget& window);
