@@ -21,12 +21,16 @@ struct ButtonPlace {
     int top;
     const char* caption;
     bool inputFont;
+    const char* name;        // what a screen reader calls it
+    const char* description; // what a press does
 };
 
 QPushButton* makeButton(QWidget* parent, const ButtonPlace& place)
 {
     auto* button = new QPushButton(QString::fromLatin1(place.caption), parent);
     button->setGeometry(place.left, place.top, 17, 17);
+    button->setAccessibleName(QString::fromUtf8(place.name));
+    button->setAccessibleDescription(QString::fromUtf8(place.description));
     if (place.inputFont) {
         button->setFont(labelFont(16));
         // A bold 16-pixel digit needs the whole 17 × 17 face.
@@ -58,10 +62,14 @@ TForm1::TForm1(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scrollArea);
 
-    Button1 = makeButton(m_canvas, {24, 122, "1", true});
-    Button3 = makeButton(m_canvas, {104, 192, "0", true});
-    Button2 = makeButton(m_canvas, {376, 56, "", false});
-    Button4 = makeButton(m_canvas, {376, 400, "", false});
+    Button1 = makeButton(m_canvas, {24, 122, "1", true, "J=K",
+                                    "Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu."});
+    Button3 = makeButton(m_canvas, {104, 192, "0", true, "T",
+                                    "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu."});
+    Button2 = makeButton(m_canvas, {376, 56, "", false, "nulování",
+                                    "Na okamžik sepne spínač nulování: horní výstup master dostane log0."});
+    Button4 = makeButton(m_canvas, {376, 400, "", false, "nastavení",
+                                    "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0."});
     Button1->setObjectName(QStringLiteral("Button1"));
     Button3->setObjectName(QStringLiteral("Button3"));
     Button2->setObjectName(QStringLiteral("Button2"));

@@ -1,10 +1,13 @@
 #include "canvas.h"
 
+#include "canvasaccessible.h"
+
 #include "colours.h"
 #include "hittest.h"
 #include "look.h"
 #include "pictures.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,6 +19,7 @@ Canvas::Canvas(QWidget* parent)
     , m_smallFont(labelFont(13))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    CanvasAccessible::installFactory();
     for (const LabelText& label : kLabels) {
         const std::size_t index = elementIndex(label.name);
         m_texts[index] = QString::fromUtf8(label.text.data(), qsizetype(label.text.size()));
@@ -44,6 +48,14 @@ void Canvas::setLabelText(std::size_t element, const QString& text)
         return;
     m_texts[element] = text;
     update(elementBox(kElements[element]));
+    // Tell a screen reader that the readout now says something else.
+    if (!QAccessible::isActive())
+        return;
+    auto* self = dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (QAccessibleInterface* item = self ? self->itemFor(element) : nullptr) {
+        QAccessibleEvent changed(item, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void Canvas::paintEvent(QPaintEvent* event)

@@ -1,0 +1,185 @@
+#include "canvasaccessible.h"
+
+#include "canvas.h"
+#include "hittest.h"
+
+namespace {
+
+struct GateName {
+    std::string_view element;
+    const char* name;
+};
+
+// Where each gate sits in the circuit, as a student would say it.
+constexpr GateName kGateNames[] = {
+    {"Image35", "NAND, horní vstupní hradlo master"},
+    {"Image34", "NAND, dolní vstupní hradlo master"},
+    {"Image2", "NAND, horní hradlo klopného obvodu master"},
+    {"Image3", "NAND, dolní hradlo klopného obvodu master"},
+    {"Image100", "NAND, horní vstupní hradlo slave"},
+    {"Image99", "NAND, dolní vstupní hradlo slave"},
+    {"Image68", "NAND, výstup Q"},
+    {"Image69", "NAND, výstup Q̄"},
+    {"Image17", "NAND, negace hodin T"},
+};
+
+constexpr std::size_t kReadouts[] = {element("Label5"), element("Label6")};
+
+class CanvasItem : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    CanvasItem(Canvas* canvas, std::size_t element, QString name)
+        : m_canvas(canvas)
+        , m_element(element)
+        , m_name(std::move(name))
+    {
+    }
+
+    std::size_t element() const { return m_element; }
+    bool isGate() const { return kElements[m_element].click != Click::None; }
+
+    bool isValid() const override { return m_canvas; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_canvas ? m_canvas->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_canvas); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!m_canvas)
+            return {};
+        if (t == QAccessible::Name)
+            return isGate() ? m_name : readoutDescription(m_element, m_canvas->labelText(m_element));
+        if (t == QAccessible::Description && isGate())
+            return QStringLiteral("Stiskem se otevře program nand s tímto hradlem.");
+        return {};
+    }
+
+    QRect rect() const override
+    {
+        if (!m_canvas)
+            return {};
+        const QRect box = elementBox(kElements[m_element]);
+        return QRect(m_canvas->mapToGlobal(box.topLeft()), box.size());
+    }
+
+    QAccessible::Role role() const override
+    {
+        return isGate() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !m_canvas || !m_canvas->isVisible();
+        state.readOnly = !isGate();
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface && isGate()
+                   ? static_cast<QAccessibleActionInterface*>(this)
+                   : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        return isGate() ? QStringList{pressAction()} : QStringList{};
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (m_canvas && isGate() && action == pressAction())
+            emit m_canvas->elementClicked(m_element);
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<Canvas> m_canvas;
+    std::size_t m_element;
+    QString m_name;
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("Canvas") && object && object->isWidgetType())
+        return new CanvasAccessible(static_cast<Canvas*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+QString readoutDescription(std::size_t readout, const QString& text)
+{
+    return (readout == element("Label5") ? QStringLiteral("Q = ") : QStringLiteral("Q̄ = ")) + text;
+}
+
+CanvasAccessible::CanvasAccessible(Canvas* canvas)
+    : QAccessibleWidget(canvas, QAccessible::Client, QStringLiteral("Schéma klopného obvodu J-K"))
+{
+    for (const GateName& gate : kGateNames)
+        m_items.push_back(QAccessible::registerAccessibleInterface(
+            new CanvasItem(canvas, elementIndex(gate.element), QString::fromUtf8(gate.name))));
+    for (std::size_t readout : kReadouts)
+        m_items.push_back(QAccessible::registerAccessibleInterface(new CanvasItem(canvas, readout, {})));
+}
+
+CanvasAccessible::~CanvasAccessible()
+{
+    for (QAccessible::Id id : m_items)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+void CanvasAccessible::installFactory()
+{
+    static const bool installed = (QAccessible::installFactory(factory), true);
+    Q_UNUSED(installed);
+}
+
+QAccessibleInterface* CanvasAccessible::itemFor(std::size_t element) const
+{
+    for (QAccessible::Id id : m_items)
+        if (auto* item = static_cast<CanvasItem*>(QAccessible::accessibleInterface(id));
+            item->element() == element)
+            return item;
+    return nullptr;
+}
+
+int CanvasAccessible::widgetChildCount() const { return QAccessibleWidget::childCount(); }
+
+int CanvasAccessible::childCount() const { return widgetChildCount() + int(m_items.size()); }
+
+QAccessibleInterface* CanvasAccessible::child(int index) const
+{
+    const int widgets = widgetChildCount();
+    if (index < widgets)
+        return QAccessibleWidget::child(index);
+    const int item = index - widgets;
+    return item < int(m_items.size()) ? QAccessible::accessibleInterface(m_items[std::size_t(item)])
+                                      : nullptr;
+}
+
+int CanvasAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (QAccessible::accessibleInterface(m_items[i]) == child)
+            return widgetChildCount() + int(i);
+    return QAccessibleWidget::indexOfChild(child);
+}
+
+QAccessibleInterface* CanvasAccessible::childAt(int x, int y) const
+{
+    if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y))
+        return widget;
+    for (QAccessible::Id id : m_items) {
+        QAccessibleInterface* item = QAccessible::accessibleInterface(id);
+        if (item->rect().contains(x, y))
+            return item;
+    }
+    return nullptr;
+}

@@ -1,0 +1,107 @@
+// What a screen reader finds in the main window.
+#include "formfixture.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
+namespace {
+
+QList<QAccessibleInterface*> items(QAccessibleInterface* canvas, QAccessible::Role role)
+{
+    QList<QAccessibleInterface*> found;
+    for (int i = 0; i < canvas->childCount(); ++i)
+        if (QAccessibleInterface* child = canvas->child(i); child && child->role() == role &&
+                                                            !child->object())
+            found << child;
+    return found;
+}
+
+QStringList names(const QList<QAccessibleInterface*>& list)
+{
+    QStringList out;
+    for (QAccessibleInterface* i : list)
+        out << i->text(QAccessible::Name);
+    return out;
+}
+
+} // namespace
+
+class AccessibleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buttonsAreNamedAndDescribed_data();
+    void buttonsAreNamedAndDescribed();
+    void gatesArePressable();
+    void readoutsFollowTheLevels();
+};
+
+void AccessibleTest::buttonsAreNamedAndDescribed_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("J=K") << "Button1" << "J=K" << "1";
+    QTest::newRow("T") << "Button3" << "T" << "0";
+    QTest::newRow("nulování") << "Button2" << "nulování" << "";
+    QTest::newRow("nastavení") << "Button4" << "nastavení" << "";
+}
+
+void AccessibleTest::buttonsAreNamedAndDescribed()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    FormFixture f;
+    auto* widget = f.form->findChild<QPushButton*>(button);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QVERIFY(iface->text(QAccessible::Description).size() > 20);
+    QCOMPARE(widget->text(), caption);
+}
+
+void AccessibleTest::gatesArePressable()
+{
+    FormFixture f;
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(f.canvas());
+    QVERIFY(canvas);
+    const QList<QAccessibleInterface*> gates = items(canvas, QAccessible::Button);
+    QCOMPARE(gates.size(), 9);
+    QSet<QString> distinct;
+    int expected = 0;
+    for (QAccessibleInterface* gate : gates) {
+        const QString name = gate->text(QAccessible::Name);
+        QVERIFY2(name.startsWith(QLatin1String("NAND, ")), qPrintable(name));
+        distinct.insert(name);
+        QCOMPARE(gate->parent(), canvas);
+        QCOMPARE(canvas->indexOfChild(gate) >= 0, true);
+        // The reader finds it where it is drawn.
+        QCOMPARE(canvas->childAt(gate->rect().center().x(), gate->rect().center().y()), gate);
+        QAccessibleActionInterface* action = gate->actionInterface();
+        QVERIFY(action);
+        QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(f.gateClicks, ++expected);
+    }
+    QCOMPARE(distinct.size(), 9);
+    QVERIFY(names(gates).contains(QStringLiteral("NAND, výstup Q")));
+    // The push buttons are still reached as widgets, in their own tab order.
+    QCOMPARE(canvas->child(0)->object(), f.form->Button1);
+}
+
+void AccessibleTest::readoutsFollowTheLevels()
+{
+    FormFixture f;
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(f.canvas());
+    const QList<QAccessibleInterface*> readouts = items(canvas, QAccessible::StaticText);
+    QCOMPARE(names(readouts), (QStringList{"Q = 0", "Q̄ = 1"}));
+    QTest::mouseClick(f.form->Button4, Qt::LeftButton);
+    QCOMPARE(names(readouts), (QStringList{"Q = 1", "Q̄ = 0"}));
+    QTest::mouseClick(f.form->Button2, Qt::LeftButton);
+    QCOMPARE(names(readouts), (QStringList{"Q = 0", "Q̄ = 1"}));
+}
+
+QTEST_MAIN(AccessibleTest)
+#include "tst_accessible.moc"
