@@ -2,19 +2,22 @@
 # Sets up a Debian 12 machine, builds, and then runs the program or its tests.
 #   ./build.sh run    install what is missing, build, start the window
 #   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh package  install what is missing, build, make the .deb in build/
 # Only missing packages are installed, with sudo when not run as root.
 set -eu
 cd "$(dirname "$0")"
 
 action=${1:-run}
 case $action in
-run | test) ;;
-*) echo "usage: $0 run|test" >&2; exit 2 ;;
+run | test | package) ;;
+*) echo "usage: $0 run|test|package" >&2; exit 2 ;;
 esac
 
-# Compiler and build tools, Qt 6, the label font, and the X server and tools
-# the tests drive the real window with.
-packages="g++ cmake make qt6-base-dev fonts-liberation xvfb xauth xdotool x11-apps imagemagick"
+# Compiler and build tools, Qt 6, the label font, the icon renderer and the
+# packaging tools, and what the tests use: the X server and tools that drive
+# the real window, and the validators of the menu entry and metainfo.
+packages="g++ cmake make qt6-base-dev fonts-liberation librsvg2-bin dpkg-dev file
+    xvfb xauth xdotool x11-apps imagemagick desktop-file-utils appstream"
 
 missing=""
 for package in $packages; do
@@ -40,6 +43,9 @@ cmake --build build --parallel "$(nproc)"
 
 if [ "$action" = test ]; then
     exec ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+fi
+if [ "$action" = package ]; then
+    cd build && exec cpack -G DEB
 fi
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

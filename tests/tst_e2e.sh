@@ -1,0 +1,97 @@
+#!/bin/sh
+# The real program in a real X server: real clicks through xdotool, real
+# screenshots, and a stand-in "nand" first on PATH that counts its starts.
+#   tst_e2e.sh BIN_DIR
+set -eu
+bin=$1
+work=$(mktemp -d)
+xpid="" app=""
+cleanup() {
+    [ -z "$app" ] || kill "$app" 2>/dev/null || true
+    [ -z "$xpid" ] || kill "$xpid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+n=90
+while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
+Xvfb :$n -screen 0 1024x768x24 -nolisten tcp -dpi 96 >"$work/xvfb.log" 2>&1 &
+xpid=$!
+export DISPLAY=:$n
+i=0
+until xdotool getmouselocation >/dev/null 2>&1; do
+    i=$((i + 1)); [ $i -lt 100 ] || fail "Xvfb did not start"; sleep 0.1
+done
+
+# A copy of the program with no "nand" beside it, so PATH is searched.
+mkdir "$work/app" "$work/path"
+cp "$bin/jk-klopny-obvod" "$work/app/"
+printf '#!/bin/sh\necho started >> "%s"\n' "$work/marker" >"$work/path/nand"
+chmod +x "$work/path/nand"
+: >"$work/marker"
+PATH="$work/path:$PATH" "$work/app/jk-klopny-obvod" >"$work/app.log" 2>&1 &
+app=$!
+window=$(timeout 10 xdotool search --sync --onlyvisible --name 'J-K klopn' | head -n 1) ||
+    fail "the window did not appear within 10 s"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$X top=$Y
+
+shot() { xwd -root -silent | convert xwd:- "$work/$1.png"; }
+# The colour of the client pixel X,Y in screenshot NAME, as "R,G,B".
+pixel() {
+    convert "$work/$1.png" -format \
+        "%[fx:int(255*p{$(($2 + left)),$(($3 + top))}.r)],%[fx:int(255*p{$(($2 + left)),$(($3 + top))}.g)],%[fx:int(255*p{$(($2 + left)),$(($3 + top))}.b)]" info:
+}
+crop() { convert "$work/$1.png" -crop "$4x$5+$(($2 + left))+$(($3 + top))" +repage "$work/$1-$6.png"; }
+same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = 0 ]; }
+click() { xdotool mousemove $(($1 + left)) $(($2 + top)) click 1; }
+# Waits until client pixel X,Y shows COLOUR, taking a screenshot NAME each try.
+await() {
+    tries=0
+    while shot "$1"; [ "$(pixel "$1" "$2" "$3")" != "$4" ]; do
+        tries=$((tries + 1))
+        [ $tries -lt 50 ] || fail "$5: pixel $2,$3 is $(pixel "$1" "$2" "$3"), not $4"
+        sleep 0.1
+    done
+}
+starts() { wc -l <"$work/marker" | tr -d ' '; }
+red=255,0,0 green=0,128,0 black=0,0,0 grey=212,208,200
+
+await start 150 200 $green "the clock wire at start"
+[ "$(pixel start 150 202)" = $grey ] || fail "the clock's red overlay shows at start"
+crop start 648 144 11 20 q
+crop start 648 240 11 20 qbar
+
+click 112 200 # Button3: T rises
+await clock-high 150 202 $red "the clock's red overlay after T rises"
+click 112 200 # T falls: Q becomes 1
+await clock-low 150 202 $grey "the clock's red overlay after T falls"
+crop clock-low 648 144 11 20 q
+same start-q clock-low-q && fail "the Q readout did not change"
+same clock-low-q start-qbar || fail "Q shows another picture than the 1 beside Q̄ did"
+
+sleep 1 # let the start-up second of the top switch's timer pass
+click 384 64 # Button2: nulování
+await closed 349 60 $black "the closed lever right after the press"
+[ "$(pixel closed 337 60)" = $grey ] || fail "the open lever still shows while closed"
+await reopened 337 60 $black "the open lever after its second"
+[ "$(pixel reopened 349 60)" = $grey ] || fail "the closed lever still shows after its second"
+
+click 300 130 # gate Image2
+tries=0
+until [ "$(starts)" = 1 ]; do
+    tries=$((tries + 1)); [ $tries -lt 50 ] || fail "nand was not started by a gate click"; sleep 0.1
+done
+click 320 265 # the bubble Image4 over the edge of Image3
+xdotool mousemove $((535 + left)) $((150 + top)) click --repeat 2 --delay 80 1 # double click on Image68
+tries=0
+until [ "$(starts)" = 2 ]; do
+    tries=$((tries + 1)); [ $tries -lt 50 ] || fail "nand was not started by a double click"; sleep 0.1
+done
+sleep 1
+[ "$(starts)" = 2 ] || fail "nand started $(starts) times for two gate clicks"
+kill -0 "$app" 2>/dev/null || fail "the program ended"
+echo "end-to-end test passed"

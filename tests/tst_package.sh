@@ -1,0 +1,53 @@
+#!/bin/sh
+# Installs the built tree and builds the Debian package, then checks what a
+# teacher's machine would get: both programs side by side, the menu entry,
+# the icons and the description, valid, and dependencies that cover every
+# shared library the programs load.
+#   tst_package.sh BUILD_DIR
+set -eu
+build=$1
+id=cz.logickeobvody.jk_klopny_obvod
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+DESTDIR="$work/install" cmake --install "$build" --prefix /usr >/dev/null
+usr=$work/install/usr
+for file in bin/jk-klopny-obvod bin/nand share/applications/$id.desktop \
+    share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
+    share/doc/jk-klopny-obvod/copyright; do
+    [ -f "$usr/$file" ] || fail "the install has no $file"
+done
+for size in 16 22 24 32 48 64 128 256; do
+    png=$usr/share/icons/hicolor/${size}x$size/apps/$id.png
+    [ "$(identify -format '%wx%h' "$png")" = "${size}x$size" ] || fail "icon $png is not $size pixels"
+done
+desktop-file-validate "$usr/share/applications/$id.desktop" | grep -v ': hint:' && fail "menu entry"
+appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml" >"$work/as.log" ||
+    { cat "$work/as.log"; fail "metainfo"; }
+
+(cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
+deb=$(ls "$work"/package/*.deb)
+dpkg-deb -x "$deb" "$work/root"
+(cd "$work/install" && find . -type f | sort) >"$work/installed"
+(cd "$work/root" && find . -type f | sort) >"$work/packaged"
+cmp -s "$work/installed" "$work/packaged" || { diff "$work/installed" "$work/packaged"; fail "package differs from the install"; }
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for exe in jk-klopny-obvod nand; do
+    ldd "$work/root/usr/bin/$exe" >"$work/ldd"
+    grep -q "not found" "$work/ldd" && { cat "$work/ldd"; fail "$exe needs a library nobody provides"; }
+    for lib in $(awk '$3 ~ /^\// { print $3 }' "$work/ldd"); do
+        real=$(readlink -f "$lib")
+        owner=$(dpkg -S "$real" 2>/dev/null || dpkg -S "${real#/usr}" 2>/dev/null || true)
+        package=${owner%%:*}
+        [ -n "$package" ] || continue
+        # Libraries pulled in by Qt itself are Qt's dependencies, not ours.
+        case $(basename "$real") in
+        libQt6Widgets* | libQt6Gui* | libQt6Core* | libstdc++* | libgcc_s* | libc.so* | libm.so*)
+            echo "$depends" | grep -q "$package" || fail "$package ($lib) is not in Depends: $depends" ;;
+        esac
+    done
+done
+echo "$depends" | grep -q "libqt6widgets6" || fail "Depends lacks Qt Widgets: $depends"
+echo "package test passed: $(basename "$deb"), Depends: $depends"
