@@ -17,7 +17,7 @@ esac
 # packaging tools, and what the tests use: the X server and tools that drive
 # the real window, and the validators of the menu entry and metainfo.
 packages="g++ cmake make qt6-base-dev fonts-liberation librsvg2-bin dpkg-dev file
-    xvfb xauth xdotool x11-apps imagemagick desktop-file-utils appstream"
+    xvfb xauth xdotool x11-apps imagemagick desktop-file-utils appstream debootstrap"
 
 missing=""
 for package in $packages; do
@@ -42,7 +42,11 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel "$(nproc)"
 
 if [ "$action" = test ]; then
-    exec ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+    ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+    # Once more with AddressSanitizer, LeakSanitizer and UBSan watching.
+    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DJK_SANITIZE=ON
+    cmake --build build-sanitize --parallel "$(nproc)"
+    exec ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
 fi
 if [ "$action" = package ]; then
     cd build && exec cpack -G DEB
