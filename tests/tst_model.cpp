@@ -1,19 +1,13 @@
 #include "levelsnotation.h"
 
-#include <operations.h>
+#include "reachable.h"
 
-#include <QSet>
 #include <QTest>
 
-#include <deque>
-
-using Operation = CircuitLevels (*)(CircuitLevels);
 Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(Signal)
 
 namespace {
-
-constexpr std::array<Operation, 4> kOperations{ToggleJK, ToggleT, ResetPulse, SetPulse};
 
 bool settled(const CircuitLevels& l)
 {
@@ -147,25 +141,14 @@ void ModelTest::initialLevelsAreAFixedPoint()
 
 void ModelTest::twelveRecordsAreReachable()
 {
-    QSet<QByteArray> seen{notation(kInitialLevels)};
-    std::deque<CircuitLevels> todo{kInitialLevels};
+    const std::vector<CircuitLevels> seen = reachableRecords();
     int unsettled = 0;
-    while (!todo.empty()) {
-        const CircuitLevels current = todo.front();
-        todo.pop_front();
-        if (!settled(current)) {
+    for (const CircuitLevels& record : seen)
+        if (!settled(record)) {
             ++unsettled;
-            QVERIFY2(current.MasterTop && current.MasterBottom, notation(current));
+            QVERIFY2(record.MasterTop && record.MasterBottom, notation(record));
         }
-        for (Operation operation : kOperations) {
-            const CircuitLevels next = operation(current);
-            if (!seen.contains(notation(next))) {
-                seen.insert(notation(next));
-                todo.push_back(next);
-            }
-        }
-    }
-    QCOMPARE(seen.size(), 12);
+    QCOMPARE(seen.size(), std::size_t(12));
     QCOMPARE(unsettled, 2);
 }
 
