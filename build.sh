@@ -3,20 +3,21 @@
 #   ./build.sh run    install what is missing, build, start the window
 #   ./build.sh test   install what is missing, build, run every test
 #   ./build.sh package  install what is missing, build, make the .deb in build/
+#   ./build.sh bench  install what is missing, build, run the benchmarks
 # Only missing packages are installed, with sudo when not run as root.
 set -eu
 cd "$(dirname "$0")"
 
 action=${1:-run}
 case $action in
-run | test | package) ;;
-*) echo "usage: $0 run|test|package" >&2; exit 2 ;;
+run | test | package | bench) ;;
+*) echo "usage: $0 run|test|package|bench" >&2; exit 2 ;;
 esac
 
 # Compiler and build tools, Qt 6, the label font, the icon renderer and the
 # packaging tools, and what the tests use: the X server and tools that drive
 # the real window, and the validators of the menu entry and metainfo.
-packages="g++ cmake make qt6-base-dev fonts-liberation librsvg2-bin dpkg-dev file
+packages="g++ cmake make qt6-base-dev libbenchmark-dev fonts-liberation librsvg2-bin dpkg-dev file
     xvfb xauth xdotool x11-apps imagemagick desktop-file-utils appstream debootstrap"
 
 missing=""
@@ -47,6 +48,9 @@ if [ "$action" = test ]; then
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DJK_SANITIZE=ON
     cmake --build build-sanitize --parallel "$(nproc)"
     exec ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
+fi
+if [ "$action" = bench ]; then
+    exec sh bench/run.sh build
 fi
 if [ "$action" = package ]; then
     cd build && exec cpack -G DEB

@@ -33,8 +33,6 @@ QPushButton* makeButton(QWidget* parent, const ButtonPlace& place)
     button->setAccessibleDescription(QString::fromUtf8(place.description));
     if (place.inputFont) {
         button->setFont(labelFont(16));
-        // A bold 16-pixel digit needs the whole 17 × 17 face.
-        button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
     }
     return button;
 }

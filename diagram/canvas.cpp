@@ -18,6 +18,13 @@ Canvas::Canvas(QWidget* parent)
     , m_bigFont(labelFont(16))
     , m_smallFont(labelFont(13))
 {
+    // Only a picture's own pixels change when its element is shown or hidden:
+    // the rest of its box shows what lies beneath either way.
+    for (std::size_t i = 0; i < kElementCount; ++i) {
+        const Element& e = kElements[i];
+        const QRect box = elementBox(e);
+        m_drawn[i] = e.picture == Picture::Label ? box : box & QRect(box.topLeft(), picture(e.picture).size());
+    }
     setAttribute(Qt::WA_OpaquePaintEvent);
     CanvasAccessible::installFactory();
     for (const LabelText& label : kLabels) {
@@ -25,13 +32,35 @@ Canvas::Canvas(QWidget* parent)
         m_texts[index] = QString::fromUtf8(label.text.data(), qsizetype(label.text.size()));
         m_fonts[index] = label.pixelSize == 16 ? &m_bigFont : &m_smallFont;
         m_black[index] = label.black;
+        layOutLabel(index);
     }
 }
 
+namespace {
+
+// The union of many overlapping boxes, merged pairwise: adding them one by
+// one to a growing region costs the square of their number.
+QRegion unite(std::vector<QRegion>& regions)
+{
+    for (std::size_t step = 1; step < regions.size(); step *= 2)
+        for (std::size_t i = 0; i + step < regions.size(); i += 2 * step)
+            regions[i] += regions[i + step];
+    return regions.empty() ? QRegion() : regions.front();
+}
+
+} // namespace
+
 void Canvas::setShown(const ShownFlags& shown)
 {
+    // One repaint request for all the boxes that change.
+    m_changed.clear();
     for (std::size_t i = 0; i < kElementCount; ++i)
-        setShown(i, shown[i]);
+        if (m_shown[i] != shown[i]) {
+            m_shown[i] = shown[i];
+            m_changed.emplace_back(drawnArea(i));
+        }
+    if (!m_changed.empty())
+        update(unite(m_changed));
 }
 
 void Canvas::setShown(std::size_t element, bool shown)
@@ -39,7 +68,12 @@ void Canvas::setShown(std::size_t element, bool shown)
     if (m_shown[element] == shown)
         return;
     m_shown[element] = shown;
-    update(elementBox(kElements[element]));
+    update(drawnArea(element));
+}
+
+QRect Canvas::drawnArea(std::size_t element) const
+{
+    return m_drawn[element];
 }
 
 void Canvas::setLabelText(std::size_t element, const QString& text)
@@ -47,6 +81,7 @@ void Canvas::setLabelText(std::size_t element, const QString& text)
     if (m_texts[element] == text)
         return;
     m_texts[element] = text;
+    layOutLabel(element);
     update(elementBox(kElements[element]));
     // Tell a screen reader that the readout now says something else.
     if (!QAccessible::isActive())
@@ -58,21 +93,31 @@ void Canvas::setLabelText(std::size_t element, const QString& text)
     }
 }
 
+void Canvas::layOutLabel(std::size_t element)
+{
+    m_layouts[element].setText(m_texts[element]);
+    m_layouts[element].setTextFormat(Qt::PlainText);
+    m_layouts[element].prepare(QTransform(), *m_fonts[element]);
+}
+
 void Canvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect dirty = event->rect();
-    painter.fillRect(dirty, QColor(kBackground));
+    const QRegion& dirty = event->region();
+    const QRect bounds = dirty.boundingRect();
+    const QColor background(kBackground);
+    // The painter is clipped to the region: one fill covers all of it.
+    painter.fillRect(bounds, background);
     for (std::size_t i = 0; i < kElementCount; ++i) {
         const Element& element = kElements[i];
         const QRect box = elementBox(element);
-        if (!m_shown[i] || !box.intersects(dirty))
+        if (!m_shown[i] || !m_drawn[i].intersects(bounds) || !dirty.intersects(m_drawn[i]))
             continue;
         if (element.picture == Picture::Label) {
-            painter.fillRect(box, QColor(kBackground));
+            painter.fillRect(box, background);
             painter.setFont(*m_fonts[i]);
             painter.setPen(m_black[i] ? QColor(Qt::black) : palette().color(QPalette::WindowText));
-            painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, m_texts[i]);
+            painter.drawStaticText(box.topLeft(), m_layouts[i]);
             continue;
         }
         drawPicture(painter, element.picture, box);

@@ -6,10 +6,12 @@
 #include "overlays.h"
 
 #include <QFont>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class Canvas : public QWidget {
     Q_OBJECT
@@ -22,6 +24,10 @@ public:
     // Repaints just the boxes of the elements whose flag changes.
     void setShown(const ShownFlags& shown);
     void setShown(std::size_t element, bool shown);
+    // The current text of the label, laid out in its font.
+    void layOutLabel(std::size_t element);
+    // The part of the element's box its picture covers.
+    QRect drawnArea(std::size_t element) const;
 
     QString labelText(std::size_t element) const { return m_texts[element]; }
     void setLabelText(std::size_t element, const QString& text);
@@ -40,9 +46,13 @@ protected:
 private:
     ShownFlags m_shown;
     std::array<QString, kElementCount> m_texts;
+    // Laid out once per text, so that a repaint only draws the glyphs.
+    std::array<QStaticText, kElementCount> m_layouts;
     std::array<const QFont*, kElementCount> m_fonts{};
     std::array<bool, kElementCount> m_black{};
     QFont m_bigFont;
     QFont m_smallFont;
     std::optional<std::size_t> m_pressed;
+    std::array<QRect, kElementCount> m_drawn;
+    std::vector<QRegion> m_changed; // kept to spare an allocation per press
 };

@@ -97,7 +97,6 @@ NandWindow::NandWindow(QWidget* parent)
         auto* button = new QPushButton(QStringLiteral("0"), m_view);
         button->setObjectName(QStringLiteral("input%1").arg(QLatin1String(kInputNames[i])));
         button->setFont(labelFont(16));
-        button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
         button->setToolTip(QStringLiteral("Vstup %1: stiskem se změní mezi 0 a 1")
                                .arg(QLatin1String(kInputNames[i])));
         button->setAccessibleName(QStringLiteral("Vstup %1").arg(QLatin1String(kInputNames[i])));

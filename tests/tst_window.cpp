@@ -5,6 +5,7 @@
 #include <hittest.h>
 #include <look.h>
 #include <operations.h>
+#include <pictures.h>
 
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -349,14 +350,19 @@ void WindowTest::repaintsOnlyChangedBoxes()
     QCoreApplication::processEvents();
     const ShownFlags after = f.canvas()->shown();
 
-    QRegion changed;
+    QRegion boxes, pictures;
     for (std::size_t i = 0; i < kElementCount; ++i)
-        if (before[i] != after[i])
-            changed += elementBox(kElements[i]);
-    QVERIFY(!changed.isEmpty());
+        if (before[i] != after[i]) {
+            const QRect box = elementBox(kElements[i]);
+            boxes += box;
+            // A picture covers only its own pixels of the box.
+            pictures += box & QRect(box.topLeft(), makePicture(kElements[i].picture).size());
+        }
+    QVERIFY(!pictures.isEmpty());
     // The clock button repaints its caption; the area beneath it is its own.
     const QRegion buttons = QRegion(f.form->Button3->geometry()) + f.form->Button1->geometry();
-    QCOMPARE(recorder.painted - buttons, changed - buttons);
+    QCOMPARE((recorder.painted - buttons) - boxes, QRegion());
+    QCOMPARE(pictures - recorder.painted, QRegion());
 }
 
 void WindowTest::scrollsWhenSmallerThanTheLayout()

@@ -1,0 +1,97 @@
+// How long the model's operations take, and a whole press as the window does
+// it: invert the input, take the levels, run the operation, refresh the
+// overlays, set the readouts, and repaint what changed.
+#include <rs.h>
+
+#include <hittest.h>
+#include <operations.h>
+
+#include <QApplication>
+#include <QPaintEvent>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+template <CircuitLevels (*Operation)(CircuitLevels)>
+void operation(benchmark::State& state)
+{
+    CircuitLevels levels = kInitialLevels;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(levels);
+        levels = Operation(levels);
+        benchmark::DoNotOptimize(levels);
+    }
+}
+BENCHMARK(operation<ToggleJK>)->Name("ToggleJK");
+BENCHMARK(operation<ToggleT>)->Name("ToggleT");
+BENCHMARK(operation<ResetPulse>)->Name("ResetPulse");
+BENCHMARK(operation<SetPulse>)->Name("SetPulse");
+
+// Adds up the area the canvas is asked to repaint.
+class PaintMeter : public QObject {
+public:
+    double painted = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                painted += double(r.width()) * r.height();
+        return false;
+    }
+};
+
+double area(const QRegion& region)
+{
+    double total = 0;
+    for (const QRect& r : region)
+        total += double(r.width()) * r.height();
+    return total;
+}
+
+void press(benchmark::State& state, void (TForm1::*handler)())
+{
+    TForm1 form;
+    form.show();
+    QCoreApplication::processEvents();
+    Canvas* canvas = form.canvas();
+    PaintMeter meter;
+    canvas->installEventFilter(&meter);
+    double changed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const ShownFlags before = canvas->shown();
+        state.ResumeTiming();
+
+        (form.*handler)();
+        // The repaint the press causes, as the event loop would run it.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        QRegion boxes;
+        for (std::size_t i = 0; i < kElementCount; ++i)
+            if (before[i] != canvas->shown()[i])
+                boxes += elementBox(kElements[i]);
+        changed += area(boxes);
+        state.ResumeTiming();
+    }
+    const auto presses = double(state.iterations());
+    state.counters["repainted_px"] = meter.painted / presses;
+    state.counters["changed_boxes_px"] = changed / presses;
+}
+BENCHMARK_CAPTURE(press, Button3Click, &TForm1::Button3Click);
+BENCHMARK_CAPTURE(press, Button1Click, &TForm1::Button1Click);
+BENCHMARK_CAPTURE(press, Button4Click, &TForm1::Button4Click);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

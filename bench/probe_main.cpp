@@ -1,0 +1,18 @@
+// The real program, ending as soon as its first frame is painted.
+#include "firstframe.h"
+
+#include <rs.h>
+
+#include <look.h>
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    useWholeScaleFactors();
+    QApplication application(argc, argv);
+    TForm1 Form1;
+    reportFirstFrame(*Form1.canvas());
+    Form1.show();
+    return application.exec();
+}
