@@ -249,7 +249,11 @@ void SoakTest::hundredThousandEvents()
         const long growth = run.residentAtEnd - run.residentAt10k;
         qInfo("seed %u, %d events; resident memory %ld KiB after 10,000 events, %ld KiB at the end (%+ld KiB)",
               seed, count, run.residentAt10k, run.residentAtEnd, growth);
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer keeps freed memory in quarantine: only a plain
+        // build shows what the program itself holds on to.
         QVERIFY2(growth < 1024, "resident memory grew by a MiB or more");
+#endif
     }
 }
 
