@@ -12,6 +12,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 Canvas::Canvas(QWidget* parent)
     : QWidget(parent)
     , m_shown(InitialShown())
@@ -25,6 +27,12 @@ Canvas::Canvas(QWidget* parent)
         const QRect box = elementBox(e);
         m_drawn[i] = e.picture == Picture::Label ? box : box & QRect(box.topLeft(), picture(e.picture).size());
     }
+    // A green wire under its red twin need not be drawn while the twin is
+    // shown: every pixel of it is painted over.
+    for (std::size_t i = 0; i < kElementCount; ++i)
+        for (std::size_t j = i + 1; j < kElementCount; ++j)
+            if (solidColour(kElements[j].picture) && m_drawn[j].contains(m_drawn[i]))
+                m_coveredBy[i].push_back(j);
     setAttribute(Qt::WA_OpaquePaintEvent);
     CanvasAccessible::installFactory();
     for (const LabelText& label : kLabels) {
@@ -111,7 +119,8 @@ void Canvas::paintEvent(QPaintEvent* event)
     for (std::size_t i = 0; i < kElementCount; ++i) {
         const Element& element = kElements[i];
         const QRect box = elementBox(element);
-        if (!m_shown[i] || !m_drawn[i].intersects(bounds) || !dirty.intersects(m_drawn[i]))
+        if (!m_shown[i] || !m_drawn[i].intersects(bounds) || !dirty.intersects(m_drawn[i]) ||
+            std::any_of(m_coveredBy[i].begin(), m_coveredBy[i].end(), [&](std::size_t j) { return m_shown[j]; }))
             continue;
         if (element.picture == Picture::Label) {
             painter.fillRect(box, background);

@@ -54,5 +54,7 @@ private:
     QFont m_smallFont;
     std::optional<std::size_t> m_pressed;
     std::array<QRect, kElementCount> m_drawn;
+    // Later one-colour elements that cover all of an element's picture.
+    std::array<std::vector<std::size_t>, kElementCount> m_coveredBy;
     std::vector<QRegion> m_changed; // kept to spare an allocation per press
 };

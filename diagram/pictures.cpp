@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -64,21 +65,37 @@ QImage gate()
 
 } // namespace
 
+std::optional<QRgb> solidColour(Picture picture)
+{
+    switch (picture) {
+    case Picture::WireLowH:
+    case Picture::WireLowV:
+    case Picture::DotLowSquare:
+    case Picture::SourceLine: return kGreen;
+    case Picture::WireHighH:
+    case Picture::WireHighV:
+    case Picture::DotHigh: return kRed;
+    case Picture::SwitchBar:
+    case Picture::OverBar: return kBlack;
+    default: return std::nullopt;
+    }
+}
+
 QImage makePicture(Picture picture)
 {
     switch (picture) {
     case Picture::Gate: return gate();
     case Picture::Bubble: return pattern(kBubble);
-    case Picture::WireLowH: return solid(572, 2, kGreen);
-    case Picture::WireLowV: return solid(2, 414, kGreen);
-    case Picture::WireHighH: return solid(1000, 3, kRed);
-    case Picture::WireHighV: return solid(3, 1000, kRed);
     case Picture::DotLow: return pattern(kDotLow);
-    case Picture::DotLowSquare: return solid(4, 4, kGreen);
-    case Picture::DotHigh: return solid(5, 5, kRed);
-    case Picture::SourceLine: return solid(2, 1000, kGreen);
-    case Picture::SwitchBar: return solid(4, 1000, kBlack);
-    case Picture::OverBar: return solid(800, 3, kBlack);
+    case Picture::WireLowH: return solid(572, 2, *solidColour(picture));
+    case Picture::WireLowV: return solid(2, 414, *solidColour(picture));
+    case Picture::WireHighH: return solid(1000, 3, *solidColour(picture));
+    case Picture::WireHighV: return solid(3, 1000, *solidColour(picture));
+    case Picture::DotLowSquare: return solid(4, 4, *solidColour(picture));
+    case Picture::DotHigh: return solid(5, 5, *solidColour(picture));
+    case Picture::SourceLine: return solid(2, 1000, *solidColour(picture));
+    case Picture::SwitchBar: return solid(4, 1000, *solidColour(picture));
+    case Picture::OverBar: return solid(800, 3, *solidColour(picture));
     case Picture::Label: break;
     }
     return {};
@@ -99,7 +116,11 @@ const QImage& picture(Picture which)
 void drawPicture(QPainter& painter, Picture which, const QRect& box)
 {
     const QImage& image = picture(which);
-    painter.drawImage(box.topLeft(), image,
-                      QRect(0, 0, std::min(box.width(), image.width()),
-                            std::min(box.height(), image.height())));
+    const QRect drawn(box.topLeft(), QSize(std::min(box.width(), image.width()),
+                                           std::min(box.height(), image.height())));
+    // Most pictures are one colour: filling is the same pixels, and cheaper.
+    if (const std::optional<QRgb> colour = solidColour(which))
+        painter.fillRect(drawn, QColor(*colour));
+    else
+        painter.drawImage(drawn.topLeft(), image, QRect(QPoint(), drawn.size()));
 }

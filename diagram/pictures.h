@@ -6,10 +6,15 @@
 
 #include <QImage>
 
+#include <optional>
+
 class QPainter;
 class QRect;
 
 QImage makePicture(Picture picture);
+
+// The one colour of a picture that has no other, for drawing it as a fill.
+std::optional<QRgb> solidColour(Picture picture);
 
 // The picture made once and kept for the program's life; not for Picture::Label.
 const QImage& picture(Picture picture);
