@@ -17,6 +17,7 @@ constexpr QSize kOuterSize{691, 506};
 constexpr QSize kClientSize{683, 479};
 
 struct ButtonPlace {
+    const char* objectName;
     int left;
     int top;
     const char* caption;
@@ -28,12 +29,12 @@ struct ButtonPlace {
 QPushButton* makeButton(QWidget* parent, const ButtonPlace& place)
 {
     auto* button = new QPushButton(QString::fromLatin1(place.caption), parent);
+    button->setObjectName(QLatin1String(place.objectName));
     button->setGeometry(place.left, place.top, 17, 17);
     button->setAccessibleName(QString::fromUtf8(place.name));
     button->setAccessibleDescription(QString::fromUtf8(place.description));
-    if (place.inputFont) {
+    if (place.inputFont)
         button->setFont(labelFont(16));
-    }
     return button;
 }
 
@@ -60,18 +61,14 @@ TForm1::TForm1(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scrollArea);
 
-    Button1 = makeButton(m_canvas, {24, 122, "1", true, "J=K",
+    Button1 = makeButton(m_canvas, {"Button1", 24, 122, "1", true, "J=K",
                                     "Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu."});
-    Button3 = makeButton(m_canvas, {104, 192, "0", true, "T",
+    Button3 = makeButton(m_canvas, {"Button3", 104, 192, "0", true, "T",
                                     "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu."});
-    Button2 = makeButton(m_canvas, {376, 56, "", false, "nulování",
+    Button2 = makeButton(m_canvas, {"Button2", 376, 56, "", false, "nulování",
                                     "Na okamžik sepne spínač nulování: horní výstup master dostane log0."});
-    Button4 = makeButton(m_canvas, {376, 400, "", false, "nastavení",
+    Button4 = makeButton(m_canvas, {"Button4", 376, 400, "", false, "nastavení",
                                     "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0."});
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button4->setObjectName(QStringLiteral("Button4"));
     setTabOrder(Button1, Button3);
     setTabOrder(Button3, Button2);
     setTabOrder(Button2, Button4);
