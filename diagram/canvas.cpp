@@ -25,7 +25,7 @@ Canvas::Canvas(QWidget* parent)
     for (std::size_t i = 0; i < kElementCount; ++i) {
         const Element& e = kElements[i];
         const QRect box = elementBox(e);
-        m_drawn[i] = e.picture == Picture::Label ? box : box & QRect(box.topLeft(), picture(e.picture).size());
+        m_drawn[i] = e.picture == Picture::Label ? box : box & QRect(box.topLeft(), pictureSize(e.picture));
     }
     // A green wire under its red twin need not be drawn while the twin is
     // shown: every pixel of it is painted over.
@@ -35,12 +35,16 @@ Canvas::Canvas(QWidget* parent)
                 m_coveredBy[i].push_back(j);
     setAttribute(Qt::WA_OpaquePaintEvent);
     CanvasAccessible::installFactory();
-    for (const LabelText& label : kLabels) {
-        const std::size_t index = elementIndex(label.name);
-        m_texts[index] = QString::fromUtf8(label.text.data(), qsizetype(label.text.size()));
-        m_fonts[index] = label.pixelSize == 16 ? &m_bigFont : &m_smallFont;
-        m_black[index] = label.black;
-        layOutLabel(index);
+    for (std::size_t slot = 0; slot < kLabels.size(); ++slot) {
+        const LabelText& text = kLabels[slot];
+        m_labelOf[elementIndex(text.name)] = slot;
+        Label& label = m_labels[slot];
+        label.text = QString::fromUtf8(text.text.data(), qsizetype(text.text.size()));
+        label.font = text.pixelSize == 16 ? &m_bigFont : &m_smallFont;
+        label.black = text.black;
+        label.layout.setTextFormat(Qt::PlainText);
+        label.layout.setText(label.text);
+        label.layout.prepare(QTransform(), *label.font);
     }
 }
 
@@ -65,7 +69,7 @@ void Canvas::setShown(const ShownFlags& shown)
     for (std::size_t i = 0; i < kElementCount; ++i)
         if (m_shown[i] != shown[i]) {
             m_shown[i] = shown[i];
-            m_changed.emplace_back(drawnArea(i));
+            m_changed.emplace_back(m_drawn[i]);
         }
     if (!m_changed.empty())
         update(unite(m_changed));
@@ -76,20 +80,17 @@ void Canvas::setShown(std::size_t element, bool shown)
     if (m_shown[element] == shown)
         return;
     m_shown[element] = shown;
-    update(drawnArea(element));
-}
-
-QRect Canvas::drawnArea(std::size_t element) const
-{
-    return m_drawn[element];
+    update(m_drawn[element]);
 }
 
 void Canvas::setLabelText(std::size_t element, const QString& text)
 {
-    if (m_texts[element] == text)
+    Label& changed = label(element);
+    if (changed.text == text)
         return;
-    m_texts[element] = text;
-    layOutLabel(element);
+    changed.text = text;
+    changed.layout.setText(text);
+    changed.layout.prepare(QTransform(), *changed.font);
     update(elementBox(kElements[element]));
     // Tell a screen reader that the readout now says something else.
     if (!QAccessible::isActive())
@@ -99,13 +100,6 @@ void Canvas::setLabelText(std::size_t element, const QString& text)
         QAccessibleEvent changed(item, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&changed);
     }
-}
-
-void Canvas::layOutLabel(std::size_t element)
-{
-    m_layouts[element].setText(m_texts[element]);
-    m_layouts[element].setTextFormat(Qt::PlainText);
-    m_layouts[element].prepare(QTransform(), *m_fonts[element]);
 }
 
 void Canvas::paintEvent(QPaintEvent* event)
@@ -123,10 +117,11 @@ void Canvas::paintEvent(QPaintEvent* event)
             std::any_of(m_coveredBy[i].begin(), m_coveredBy[i].end(), [&](std::size_t j) { return m_shown[j]; }))
             continue;
         if (element.picture == Picture::Label) {
+            const Label& text = label(i);
             painter.fillRect(box, background);
-            painter.setFont(*m_fonts[i]);
-            painter.setPen(m_black[i] ? QColor(Qt::black) : palette().color(QPalette::WindowText));
-            painter.drawStaticText(box.topLeft(), m_layouts[i]);
+            painter.setFont(*text.font);
+            painter.setPen(text.black ? QColor(Qt::black) : palette().color(QPalette::WindowText));
+            painter.drawStaticText(box.topLeft(), text.layout);
             continue;
         }
         drawPicture(painter, element.picture, box);

@@ -24,12 +24,8 @@ public:
     // Repaints just the boxes of the elements whose flag changes.
     void setShown(const ShownFlags& shown);
     void setShown(std::size_t element, bool shown);
-    // The current text of the label, laid out in its font.
-    void layOutLabel(std::size_t element);
-    // The part of the element's box its picture covers.
-    QRect drawnArea(std::size_t element) const;
 
-    QString labelText(std::size_t element) const { return m_texts[element]; }
+    QString labelText(std::size_t element) const { return label(element).text; }
     void setLabelText(std::size_t element, const QString& text);
 
 signals:
@@ -44,12 +40,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    struct Label {
+        QString text;
+        QStaticText layout; // laid out once per text: a repaint only draws glyphs
+        const QFont* font;
+        bool black;
+    };
+
+    Label& label(std::size_t element) { return m_labels[m_labelOf[element]]; }
+    const Label& label(std::size_t element) const { return m_labels[m_labelOf[element]]; }
+
     ShownFlags m_shown;
-    std::array<QString, kElementCount> m_texts;
-    // Laid out once per text, so that a repaint only draws the glyphs.
-    std::array<QStaticText, kElementCount> m_layouts;
-    std::array<const QFont*, kElementCount> m_fonts{};
-    std::array<bool, kElementCount> m_black{};
+    std::array<Label, kLabels.size()> m_labels;
+    std::array<std::size_t, kElementCount> m_labelOf{}; // for label elements only
     QFont m_bigFont;
     QFont m_smallFont;
     std::optional<std::size_t> m_pressed;

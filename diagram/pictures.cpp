@@ -9,6 +9,22 @@
 
 namespace {
 
+// Width and height of each picture, in the order of Picture.
+constexpr QSize kSizes[kPictureCount] = {
+    {33, 40},   // Gate
+    {5, 5},     // Bubble
+    {572, 2},   // WireLowH
+    {2, 414},   // WireLowV
+    {1000, 3},  // WireHighH
+    {3, 1000},  // WireHighV
+    {5, 5},     // DotLow
+    {4, 4},     // DotLowSquare
+    {5, 5},     // DotHigh
+    {2, 1000},  // SourceLine
+    {4, 1000},  // SwitchBar
+    {800, 3},   // OverBar
+};
+
 // The ampersand of the gate, as grey levels (0 black, 255 white), for
 // columns 17 to 24 and rows 5 to 14 of the gate picture.
 constexpr int kAmpersandLeft = 17;
@@ -31,9 +47,9 @@ constexpr std::uint8_t kAmpersand[10][8] = {
 constexpr const char* kBubble[5] = {"KKKKW", "KWKKK", "KWWKK", "KWKKK", "KKKKW"};
 constexpr const char* kDotLow[5] = {"WGGGW", "GGGGG", "GGGGG", "GGGGG", "WGGGW"};
 
-QImage solid(int width, int height, QRgb colour)
+QImage solid(QSize size, QRgb colour)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     return image;
 }
@@ -51,7 +67,7 @@ QImage pattern(const char* const (&rows)[5])
 
 QImage gate()
 {
-    QImage image = solid(33, 40, kBlack);
+    QImage image = solid(kSizes[int(Picture::Gate)], kBlack);
     for (int y = 2; y < 38; ++y)
         for (int x = 2; x < 31; ++x)
             image.setPixel(x, y, kWhite);
@@ -63,7 +79,14 @@ QImage gate()
     return image;
 }
 
+
 } // namespace
+
+QSize pictureSize(Picture picture)
+{
+    Q_ASSERT(picture != Picture::Label);
+    return kSizes[static_cast<std::size_t>(picture)];
+}
 
 std::optional<QRgb> solidColour(Picture picture)
 {
@@ -87,40 +110,29 @@ QImage makePicture(Picture picture)
     case Picture::Gate: return gate();
     case Picture::Bubble: return pattern(kBubble);
     case Picture::DotLow: return pattern(kDotLow);
-    case Picture::WireLowH: return solid(572, 2, *solidColour(picture));
-    case Picture::WireLowV: return solid(2, 414, *solidColour(picture));
-    case Picture::WireHighH: return solid(1000, 3, *solidColour(picture));
-    case Picture::WireHighV: return solid(3, 1000, *solidColour(picture));
-    case Picture::DotLowSquare: return solid(4, 4, *solidColour(picture));
-    case Picture::DotHigh: return solid(5, 5, *solidColour(picture));
-    case Picture::SourceLine: return solid(2, 1000, *solidColour(picture));
-    case Picture::SwitchBar: return solid(4, 1000, *solidColour(picture));
-    case Picture::OverBar: return solid(800, 3, *solidColour(picture));
-    case Picture::Label: break;
+    case Picture::Label: return {};
+    default: return solid(pictureSize(picture), *solidColour(picture));
     }
-    return {};
 }
 
 const QImage& picture(Picture which)
 {
-    static const std::array<QImage, kPictureCount> pictures = [] {
-        std::array<QImage, kPictureCount> made;
-        for (std::size_t i = 0; i < kPictureCount; ++i)
-            made[i] = makePicture(static_cast<Picture>(i));
-        return made;
-    }();
+    // Made on first use: the one-colour pictures are drawn as fills and
+    // never need their image.
+    static std::array<QImage, kPictureCount> pictures;
     Q_ASSERT(which != Picture::Label);
-    return pictures[static_cast<std::size_t>(which)];
+    QImage& image = pictures[static_cast<std::size_t>(which)];
+    if (image.isNull())
+        image = makePicture(which);
+    return image;
 }
 
 void drawPicture(QPainter& painter, Picture which, const QRect& box)
 {
-    const QImage& image = picture(which);
-    const QRect drawn(box.topLeft(), QSize(std::min(box.width(), image.width()),
-                                           std::min(box.height(), image.height())));
+    const QRect drawn = box & QRect(box.topLeft(), pictureSize(which));
     // Most pictures are one colour: filling is the same pixels, and cheaper.
     if (const std::optional<QRgb> colour = solidColour(which))
         painter.fillRect(drawn, QColor(*colour));
     else
-        painter.drawImage(drawn.topLeft(), image, QRect(QPoint(), drawn.size()));
+        painter.drawImage(drawn.topLeft(), picture(which), QRect(QPoint(), drawn.size()));
 }

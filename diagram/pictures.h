@@ -12,6 +12,7 @@ class QPainter;
 class QRect;
 
 QImage makePicture(Picture picture);
+QSize pictureSize(Picture picture);
 
 // The one colour of a picture that has no other, for drawing it as a fill.
 std::optional<QRgb> solidColour(Picture picture);
