@@ -11,7 +11,7 @@ namespace {
 // A stand-in for "nand" that leaves one line in `marker` each time it runs.
 QString writeFakeNand(const QString& dir, const QString& marker, bool executable = true)
 {
-    const QString path = QDir(dir).filePath(QStringLiteral("nand"));
+    QString path = QDir(dir).filePath(QStringLiteral("nand"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
