@@ -43,7 +43,7 @@ inline constexpr std::size_t kElementCount = 151;
 
 // clang-format off
 inline constexpr std::array<Element, kElementCount> kElements{{
-//   name        picture               left  top  width height shown  click
+//   name        picture               left top width height shown  click
     {"Image1",   Picture::Bubble,        320, 134,   9,   9, true,  Click::None},
     {"Image2",   Picture::Gate,          288, 117,  33,  41, true,  Click::Image2},
     {"Image3",   Picture::Gate,          288, 246,  33,  41, true,  Click::Image3},
