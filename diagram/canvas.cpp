@@ -97,8 +97,8 @@ void Canvas::setLabelText(std::size_t element, const QString& text)
         return;
     auto* self = dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(this));
     if (QAccessibleInterface* item = self ? self->itemFor(element) : nullptr) {
-        QAccessibleEvent changed(item, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
+        QAccessibleEvent renamed(item, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
     }
 }
 

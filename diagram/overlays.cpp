@@ -1,5 +1,7 @@
 #include "overlays.h"
 
+#include <QtGlobal>
+
 ShownFlags InitialShown()
 {
     ShownFlags shown{};
@@ -19,6 +21,7 @@ CircuitLevels TakeLevels(const ShownFlags& shown, std::optional<Signal> forced)
 
 void InvertInput(ShownFlags& shown, Signal input)
 {
+    Q_ASSERT(input == Signal::JK || input == Signal::T);
     const std::size_t source = input == Signal::T ? element("Image49") : element("Image45");
     shown[source] = !shown[source];
 }
