@@ -1,5 +1,7 @@
 #include "circuitlevels.h"
 
+#include "observer.h"
+
 namespace {
 
 bool nand(bool a, bool b) { return !(a && b); }
@@ -29,8 +31,58 @@ auto& field(Levels& levels, Signal signal)
 bool level(const CircuitLevels& levels, Signal signal) { return field(levels, signal); }
 bool& level(CircuitLevels& levels, Signal signal) { return field(levels, signal); }
 
-void EvaluateGate(CircuitLevels& l, Signal output)
+const char* SignalName(Signal signal)
 {
+    switch (signal) {
+    case Signal::JK: return "JK";
+    case Signal::MasterInTop: return "MasterInTop";
+    case Signal::MasterInBottom: return "MasterInBottom";
+    case Signal::MasterTop: return "MasterTop";
+    case Signal::MasterBottom: return "MasterBottom";
+    case Signal::SlaveInTop: return "SlaveInTop";
+    case Signal::SlaveInBottom: return "SlaveInBottom";
+    case Signal::T: return "T";
+    case Signal::TBar: return "TBar";
+    case Signal::Q: return "Q";
+    case Signal::QBar: return "QBar";
+    }
+    return "";
+}
+
+const GateWiring* Wiring(Signal output)
+{
+    using S = Signal;
+    // The same network as EvaluateGate below, as data for whoever shows it.
+    static constexpr GateWiring kWiring[] = {
+        {"Image35", {S::JK, S::T, S::QBar}, 3},            // MasterInTop
+        {"Image34", {S::JK, S::T, S::Q}, 3},               // MasterInBottom
+        {"Image2", {S::MasterInTop, S::MasterBottom}, 2},  // MasterTop
+        {"Image3", {S::MasterInBottom, S::MasterTop}, 2},  // MasterBottom
+        {"Image100", {S::MasterTop, S::TBar}, 2},          // SlaveInTop
+        {"Image99", {S::MasterBottom, S::TBar}, 2},        // SlaveInBottom
+        {"Image17", {S::T, S::T}, 2},                      // TBar
+        {"Image68", {S::SlaveInTop, S::QBar}, 2},          // Q
+        {"Image69", {S::SlaveInBottom, S::Q}, 2},          // QBar
+    };
+    for (std::size_t i = 0; i < kGateOutputs.size(); ++i) {
+        if (kGateOutputs[i] == output)
+            return &kWiring[i];
+    }
+    return nullptr;
+}
+
+void EvaluateGate(CircuitLevels& l, Signal output, EvaluationObserver* observer)
+{
+    Evaluation evaluation{.output = output, .inputs = {}, .inputCount = 0, .result = false};
+    if (observer) {
+        const GateWiring* wiring = Wiring(output);
+        if (!wiring)
+            return;
+        evaluation.inputCount = wiring->inputCount;
+        for (std::size_t i = 0; i < wiring->inputCount; ++i)
+            evaluation.inputs[i] = level(l, wiring->inputs[i]);
+    }
+
     switch (output) {
     case Signal::TBar: l.TBar = nand(l.T, l.T); break;
     case Signal::MasterInTop: l.MasterInTop = nand(l.JK, l.T, l.QBar); break;
@@ -43,7 +95,12 @@ void EvaluateGate(CircuitLevels& l, Signal output)
     case Signal::QBar: l.QBar = nand(l.SlaveInBottom, l.Q); break;
     case Signal::JK:
     case Signal::T:
-        break; // inputs: driven by the user, not by a gate
+        return; // inputs: driven by the user, not by a gate
+    }
+
+    if (observer) {
+        evaluation.result = level(l, output);
+        observer->evaluated(evaluation);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 
+class EvaluationObserver;
+
 // Field order is the order the signals are listed in everywhere else.
 struct CircuitLevels {
     bool JK;
@@ -57,15 +59,35 @@ inline constexpr CircuitLevels kInitialLevels{
 bool level(const CircuitLevels& levels, Signal signal);
 bool& level(CircuitLevels& levels, Signal signal);
 
+// The field's name, "MasterTop" and so on.
+const char* SignalName(Signal signal);
+
+// The gate that drives a signal, named by its picture in the diagram, and the
+// signals on its inputs. The two inputs JK and T have no gate.
+struct GateWiring {
+    const char* element;
+    std::array<Signal, 3> inputs;
+    std::size_t inputCount;
+};
+const GateWiring* Wiring(Signal output);
+
+inline constexpr std::array<Signal, 9> kGateOutputs{
+    Signal::MasterInTop,   Signal::MasterInBottom, Signal::MasterTop,
+    Signal::MasterBottom,  Signal::SlaveInTop,     Signal::SlaveInBottom,
+    Signal::TBar,          Signal::Q,              Signal::QBar,
+};
+
 // Computes the NAND driving `output` from the record as it stands and stores
-// it at once, so that a later evaluation sees this result.
-void EvaluateGate(CircuitLevels& levels, Signal output);
+// it at once, so that a later evaluation sees this result. An observer, when
+// given, hears of the evaluation; it changes nothing.
+void EvaluateGate(CircuitLevels& levels, Signal output, EvaluationObserver* observer = nullptr);
 
 template <std::size_t N>
-void EvaluateSequence(CircuitLevels& levels, const std::array<Signal, N>& outputs)
+void EvaluateSequence(CircuitLevels& levels, const std::array<Signal, N>& outputs,
+                      EvaluationObserver* observer = nullptr)
 {
     for (Signal output : outputs)
-        EvaluateGate(levels, output);
+        EvaluateGate(levels, output, observer);
 }
 
 // "1" or "0", as the readouts and the input buttons show a level.

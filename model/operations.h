@@ -14,14 +14,21 @@ inline constexpr std::array<Signal, 4> kTailPass{
     Signal::SlaveInTop, Signal::SlaveInBottom, Signal::Q, Signal::QBar,
 };
 
+// Each operation also comes with an observer, which hears of every step and
+// changes no result.
+
 // What follows the inversion of an input: TBar from T, then the full pass twice.
 // The window inverts the input on its own record first and then calls this.
-CircuitLevels SettleInputChange(CircuitLevels levels);
+CircuitLevels SettleInputChange(CircuitLevels levels, EvaluationObserver* observer = nullptr);
 
 CircuitLevels ToggleJK(CircuitLevels levels);
+CircuitLevels ToggleJK(CircuitLevels levels, EvaluationObserver* observer);
 CircuitLevels ToggleT(CircuitLevels levels);
+CircuitLevels ToggleT(CircuitLevels levels, EvaluationObserver* observer);
 
 // The "nulování" switch: MasterTop held at 0 for the first pass.
 CircuitLevels ResetPulse(CircuitLevels levels);
+CircuitLevels ResetPulse(CircuitLevels levels, EvaluationObserver* observer);
 // The "nastavení" switch: MasterBottom held at 0 for the first pass.
 CircuitLevels SetPulse(CircuitLevels levels);
+CircuitLevels SetPulse(CircuitLevels levels, EvaluationObserver* observer);
