@@ -17,7 +17,7 @@ esac
 # Compiler and build tools, Qt 6, the label font, the icon renderer and the
 # packaging tools, and what the tests use: the X server and tools that drive
 # the real window, and the validators of the menu entry and metainfo.
-packages="g++ cmake make qt6-base-dev libbenchmark-dev fonts-liberation librsvg2-bin dpkg-dev file
+packages="g++ cmake make qt6-base-dev libbenchmark-dev fonts-liberation fonts-dejavu-core librsvg2-bin dpkg-dev file
     xvfb xauth xdotool x11-apps imagemagick desktop-file-utils appstream debootstrap clang-tidy"
 
 missing=""

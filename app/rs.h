@@ -7,13 +7,20 @@
 #include "switchtimer.h"
 
 #include <canvas.h>
+#include <history.h>
+#include <trace.h>
 
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
 #include <functional>
 
+class QMenu;
+class QMessageBox;
 class QScrollArea;
+class TimingWindow;
+class TraceWindow;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -42,6 +49,21 @@ public:
     // What a gate click does; by default starts the companion program.
     std::function<void()> launchGate;
 
+    // Every operation since the start, and the gate-by-gate record of the last.
+    const TimingHistory& history() const { return m_history; }
+    const Trace& lastTrace() const { return m_recorder.trace(); }
+    std::optional<Cause> lastCause() const { return m_lastCause; }
+
+    // The right-click menu and the windows it opens; null until first asked for.
+    QMenu* contextMenu() const { return m_menu; }
+    TimingWindow* timingWindow() const;
+    TraceWindow* traceWindow() const;
+    QMessageBox* aboutBox() const;
+
+signals:
+    // An operation has run and been recorded.
+    void recorded();
+
 public slots:
     void Button1Click();
     void Button3Click();
@@ -60,17 +82,33 @@ public slots:
     void Image99Click();
     void Image100Click();
 
+    void openTimingDiagram();
+    void openTrace();
+    void openAbout();
+    void clearHistory();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void toggleInput(Signal input);
     void pulse(Signal forced, std::size_t openLever, std::size_t closedLever, SwitchTimer& timer);
     void showLevels(const CircuitLevels& levels, ShownFlags shown);
+    void record(Cause cause, const CircuitLevels& levels);
+    void showContextMenu(QPoint position);
     void dispatchClick(std::size_t element);
     void fitOuterSize();
 
     Canvas* m_canvas;
     QScrollArea* m_scrollArea;
     bool m_shownOnce = false;
+
+    TimingHistory m_history{kInitialLevels};
+    TraceRecorder m_recorder;
+    std::optional<Cause> m_lastCause;
+    QMenu* m_menu = nullptr;
+    QPointer<TimingWindow> m_timingWindow;
+    QPointer<TraceWindow> m_traceWindow;
+    QPointer<QMessageBox> m_about;
 };

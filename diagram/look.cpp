@@ -22,13 +22,31 @@ void useWholeScaleFactors()
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
+namespace {
+
+void useClassicGrey(QWidget& window)
+{
+    QPalette classic = window.palette();
+    classic.setColor(QPalette::Window, QColor(kBackground));
+    classic.setColor(QPalette::Button, QColor(kBackground));
+    window.setPalette(classic);
+}
+
+} // namespace
+
 void applyClassicLook(QWidget& window)
 {
     QFont font = labelFont(11);
     font.setBold(false);
     window.setFont(font);
-    QPalette classic = window.palette();
-    classic.setColor(QPalette::Window, QColor(kBackground));
-    classic.setColor(QPalette::Button, QColor(kBackground));
-    window.setPalette(classic);
+    useClassicGrey(window);
+}
+
+void applyCompanionLook(QWidget& window)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(12);
+    window.setFont(font);
+    useClassicGrey(window);
 }

@@ -16,3 +16,7 @@ void useWholeScaleFactors();
 
 // The grey background and button faces, and the 11-pixel window font.
 void applyClassicLook(QWidget& window);
+
+// The same grey for the windows beside the diagram, with a font that draws
+// the overline of Q̅ and T̅ above the letter.
+void applyCompanionLook(QWidget& window);

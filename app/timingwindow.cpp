@@ -1,0 +1,78 @@
+#include "timingwindow.h"
+
+#include <look.h>
+#include <timingchart.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+TimingWindow::TimingWindow(const TimingHistory& history, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_history(history)
+    , m_chart(new TimingChart(history))
+    , m_scrollArea(new QScrollArea)
+    , m_count(new QLabel)
+    , m_clear(new QPushButton(QStringLiteral("Vymazat průběh")))
+{
+    setObjectName(QStringLiteral("TimingWindow"));
+    setWindowTitle(QStringLiteral("Časový průběh"));
+    applyCompanionLook(*this);
+
+    m_scrollArea->setWidget(m_chart);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFixedHeight(m_chart->height() + m_scrollArea->horizontalScrollBar()->sizeHint().height());
+    m_scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* legend = new QLabel(QStringLiteral(
+        "Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), dole log0 (zeleně)."));
+    legend->setWordWrap(true);
+    m_clear->setToolTip(QStringLiteral("Začne záznam znovu od současných úrovní."));
+
+    auto* chartRow = new QHBoxLayout;
+    chartRow->setSpacing(0);
+    chartRow->addWidget(new TimingRowNames, 0, Qt::AlignTop);
+    chartRow->addWidget(m_scrollArea, 1, Qt::AlignTop);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_count, 1);
+    buttons->addWidget(m_clear);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(legend);
+    layout->addLayout(chartRow);
+    layout->addLayout(buttons);
+
+    connect(m_clear, &QPushButton::clicked, this, &TimingWindow::clearRequested);
+    historyChanged();
+    resize(720, sizeHint().height());
+}
+
+void TimingWindow::historyChanged()
+{
+    const QScrollBar* bar = m_scrollArea->horizontalScrollBar();
+    const bool following = bar->value() == bar->maximum();
+    m_chart->historyChanged();
+    const std::size_t count = m_history.columns().size();
+    m_count->setText(count < m_history.capacity()
+                         ? QStringLiteral("Sloupců: %1").arg(count)
+                         : QStringLiteral("Sloupců: %1 (starší se zahazují)").arg(count));
+    if (following)
+        scrollToNewest();
+}
+
+void TimingWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    scrollToNewest();
+}
+
+void TimingWindow::scrollToNewest()
+{
+    QScrollBar* bar = m_scrollArea->horizontalScrollBar();
+    bar->setValue(bar->maximum());
+}

@@ -1,0 +1,43 @@
+// "Časový průběh": the timing diagram of every operation since the start,
+// following the presses live.
+#pragma once
+
+#include <history.h>
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class TimingChart;
+
+class TimingWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // `history` outlives the window; `parent` owns it and closes it.
+    TimingWindow(const TimingHistory& history, QWidget* parent);
+
+    TimingChart* chart() const { return m_chart; }
+    QPushButton* clearButton() const { return m_clear; }
+    QScrollArea* scrollArea() const { return m_scrollArea; }
+
+public slots:
+    // A column came or went; keeps the newest in view while it was in view.
+    void historyChanged();
+
+signals:
+    void clearRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void scrollToNewest();
+
+    const TimingHistory& m_history;
+    TimingChart* m_chart;
+    QScrollArea* m_scrollArea;
+    QLabel* m_count;
+    QPushButton* m_clear;
+};

@@ -1,0 +1,55 @@
+// "Krokování": the last operation gate by gate, in the order the model
+// evaluated them, with the eleven levels as they stand after a chosen step.
+#pragma once
+
+#include <history.h>
+#include <trace.h>
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// One Czech sentence on whether every gate agrees with its inputs, naming
+// those that do not.
+QString settlingVerdict(const CircuitLevels& levels);
+
+class TraceWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TraceWindow(QWidget* parent);
+
+    // `cause` is empty before the first operation; the trace then has no steps.
+    void showTrace(std::optional<Cause> cause, const Trace& trace);
+
+    // 0 is the working copy before the first evaluation.
+    std::size_t step() const { return m_step; }
+    void setStep(std::size_t step);
+    CircuitLevels levelsShown() const { return m_trace.levelsAfter(m_step); }
+
+    QTableWidget* table() const { return m_table; }
+    QPushButton* backButton() const { return m_back; }
+    QPushButton* forwardButton() const { return m_forward; }
+    QLabel* verdict() const { return m_verdict; }
+    QLabel* levelLabel(Signal signal) const { return m_values[std::size_t(signal)]; }
+
+private:
+    void fillTable(std::optional<Cause> cause);
+    void showLevels();
+
+    Trace m_trace;
+    std::size_t m_step = 0;
+    QLabel* m_heading;
+    QTableWidget* m_table;
+    QPushButton* m_back;
+    QPushButton* m_forward;
+    QLabel* m_position;
+    std::array<QLabel*, kSignalCount> m_values{};
+    QLabel* m_heldNote;
+    QLabel* m_verdict;
+};

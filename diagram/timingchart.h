@@ -1,0 +1,53 @@
+// The timing diagram: one column per operation, one waveform per row. A
+// waveform stands high at 1 and low at 0, so the level reads without colour;
+// the colour is the wire colour of the diagram.
+#pragma once
+
+#include <history.h>
+
+#include <QWidget>
+
+#include <array>
+
+class TimingChart : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr std::array<Signal, 6> kRows{Signal::JK,           Signal::T, Signal::MasterTop,
+                                                 Signal::MasterBottom, Signal::Q, Signal::QBar};
+    static constexpr int kColumnWidth = 64;
+    static constexpr int kHeaderHeight = 40;
+    static constexpr int kRowHeight = 36;
+
+    explicit TimingChart(const TimingHistory& history, QWidget* parent = nullptr);
+
+    // Call after the history has changed.
+    void historyChanged();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // The column under a point of the widget, if any.
+    std::optional<std::size_t> columnAt(QPoint point) const;
+    // The row's waveform at one column: the y of its level line.
+    static int levelY(std::size_t row, bool level);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QString describe(const TimingColumn& column) const;
+
+    const TimingHistory& m_history;
+};
+
+// The row names beside the chart; they stay put while the chart scrolls.
+class TimingRowNames : public QWidget {
+public:
+    explicit TimingRowNames(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
