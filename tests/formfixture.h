@@ -36,6 +36,10 @@ struct FormFixture {
     {
         QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, canvasToWindow(point));
     }
+    void rightClick(QPoint point) const
+    {
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, canvasToWindow(point));
+    }
     void doubleClick(QPoint point) const
     {
         QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, canvasToWindow(point));

@@ -93,5 +93,22 @@ until [ "$(starts)" = 2 ]; do
 done
 sleep 1
 [ "$(starts)" = 2 ] || fail "nand started $(starts) times for two gate clicks"
+
+# The right-click menu opens the timing diagram, the menu key the trace; no
+# gate handler runs.
+appears() {
+    timeout 10 xdotool search --sync --onlyvisible --name "$1" >/dev/null ||
+        fail "the window \"$1\" did not appear"
+}
+xdotool mousemove $((300 + left)) $((130 + top)) click 3 # right click on gate Image2
+sleep 0.5
+xdotool key Down Return
+appears 'Časový průběh'
+xdotool windowfocus --sync "$window" key Menu
+sleep 0.5
+xdotool key Down Down Return
+appears 'Krokování'
+sleep 1
+[ "$(starts)" = 2 ] || fail "a right click started nand"
 kill -0 "$app" 2>/dev/null || fail "the program ended"
 echo "end-to-end test passed"

@@ -1,0 +1,384 @@
+// The right-click menu and the windows it opens: the timing diagram, the
+// gate-by-gate trace and the about box, driven through the real main window.
+#include "formfixture.h"
+#include "levelsnotation.h"
+
+#include "reachable.h"
+
+#include <colours.h>
+#include <timingchart.h>
+#include <timingwindow.h>
+#include <tracewindow.h>
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+Q_DECLARE_METATYPE(Cause)
+
+namespace {
+
+constexpr QPoint kGateImage2{300, 130};
+constexpr QPoint kGround{600, 400};
+
+QMenu* openMenu(const FormFixture& f, QPoint at)
+{
+    f.rightClick(at);
+    QMenu* menu = f.form->contextMenu();
+    if (menu && !QTest::qWaitForWindowExposed(menu))
+        return nullptr;
+    return menu;
+}
+
+void choose(const FormFixture& f, const char* action)
+{
+    QMenu* menu = openMenu(f, kGround);
+    QVERIFY(menu);
+    auto* item = menu->findChild<QAction*>(QLatin1String(action));
+    QVERIFY(item);
+    item->trigger();
+    menu->hide();
+}
+
+QList<QWidget*> visibleInMainWindow(const FormFixture& f)
+{
+    QList<QWidget*> widgets;
+    for (QWidget* w : f.form->findChildren<QWidget*>())
+        if (w->window() == f.form.get() && w->isVisible())
+            widgets << w;
+    return widgets;
+}
+
+QList<QWidget*> tabCycle()
+{
+    QList<QWidget*> order;
+    for (int i = 0; i < 5; ++i) {
+        order << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return order;
+}
+
+// The colour drawn where a row's waveform would stand at `level`.
+QRgb waveAt(const QImage& chart, std::size_t column, std::size_t row, bool level)
+{
+    const int x = int(column) * TimingChart::kColumnWidth + TimingChart::kColumnWidth / 2;
+    return chart.pixel(x, TimingChart::levelY(row, level));
+}
+
+QStringList gatesNamedIn(const QString& sentence)
+{
+    QStringList named;
+    for (Signal gate : kGateOutputs) {
+        const QString element = QLatin1String(Wiring(gate)->element);
+        if (sentence.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(element))))
+            named << element;
+    }
+    return named;
+}
+
+} // namespace
+
+class ClassroomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rightClickOpensTheMenuAndRunsNoGate();
+    void leftClicksKeepTheirRuleAfterTheMenu();
+    void mainWindowIsUnchangedByTheMenu();
+    void eachItemOpensOrRaisesItsWindow();
+    void closingTheMainWindowClosesTheOthers();
+    void timingDiagramFollowsThePresses();
+    void timingDiagramClearsAndKeepsTheLastThousand();
+    void traceStepsThroughTheLastOperation();
+    void traceShowsTheHeldNode();
+    void verdictNamesTheDisagreeingGates_data();
+    void verdictNamesTheDisagreeingGates();
+};
+
+void ClassroomTest::rightClickOpensTheMenuAndRunsNoGate()
+{
+    FormFixture f;
+    QMenu* menu = openMenu(f, kGateImage2);
+    QVERIFY(menu);
+    QVERIFY(menu->isVisible());
+    QStringList items;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text();
+    QCOMPARE(items, (QStringList{QStringLiteral("Časový průběh…"), QStringLiteral("Krokování…"),
+                                 QStringLiteral("O programu…")}));
+    QCOMPARE(f.gateClicks, 0);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(f.gateClicks, 0);
+    QCOMPARE(f.form->levels(), kInitialLevels);
+
+    // The menu key's event, which the window system sends to the focused
+    // push button, reaches the canvas and opens the same menu.
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(8, 8));
+    QApplication::sendEvent(f.form->Button1, &key);
+    QVERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QCOMPARE(f.form->Button1->text(), QStringLiteral("1"));
+}
+
+void ClassroomTest::leftClicksKeepTheirRuleAfterTheMenu()
+{
+    FormFixture f;
+    choose(f, "traceAction");
+    f.form->activateWindow();
+    f.click(kGateImage2);
+    QCOMPARE(f.gateClicks, 1);
+    f.press(kGateImage2);
+    f.release(QPoint(300, 260)); // another gate's box
+    QCOMPARE(f.gateClicks, 1);
+    f.click(kGround);
+    QCOMPARE(f.gateClicks, 1);
+}
+
+void ClassroomTest::mainWindowIsUnchangedByTheMenu()
+{
+    FormFixture f;
+    const QImage before = f.form->grab().toImage();
+    const QList<QWidget*> widgets = visibleInMainWindow(f);
+
+    choose(f, "timingAction");
+    choose(f, "traceAction");
+    choose(f, "aboutAction");
+    // Presses that neither hover over nor focus a button, so that only what
+    // the levels draw can differ. A whole clock cycle and another bring Q back
+    // to 0 and the levels to the initial ones, so the picture must be too.
+    for (int press = 0; press < 4; ++press)
+        f.form->Button3->click();
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QCOMPARE(f.form->levels(), kInitialLevels);
+    QCOMPARE(f.form->grab().toImage(), before);
+    QCOMPARE(visibleInMainWindow(f), widgets);
+
+    // Tabbing stays among the four push buttons, none of the new windows'.
+    QCOMPARE(QApplication::focusWidget(), f.form->Button1);
+    QCOMPARE(tabCycle(), (QList<QWidget*>{f.form->Button1, f.form->Button3, f.form->Button2,
+                                          f.form->Button4, f.form->Button1}));
+}
+
+void ClassroomTest::eachItemOpensOrRaisesItsWindow()
+{
+    FormFixture f;
+    QVERIFY(!f.form->timingWindow());
+    QVERIFY(!f.form->traceWindow());
+    QVERIFY(!f.form->aboutBox());
+
+    choose(f, "timingAction");
+    choose(f, "traceAction");
+    choose(f, "aboutAction");
+    QPointer<TimingWindow> timing = f.form->timingWindow();
+    QPointer<TraceWindow> trace = f.form->traceWindow();
+    QPointer<QMessageBox> about = f.form->aboutBox();
+    QVERIFY(timing && trace && about);
+    QCOMPARE(timing->windowTitle(), QStringLiteral("Časový průběh"));
+    QCOMPARE(trace->windowTitle(), QStringLiteral("Krokování"));
+    QCOMPARE(about->windowTitle(), QStringLiteral("O programu"));
+    QVERIFY(timing->isWindow() && trace->isWindow());
+    QVERIFY(about->text().contains(QStringLiteral("J-K klopný obvod")));
+    QVERIFY(about->text().contains(QLatin1String(JK_VERSION)));
+    QVERIFY(about->informativeText().contains(QStringLiteral("GPL-3.0-or-later")));
+    QVERIFY(about->informativeText().contains(QStringLiteral("sestupné hraně")));
+    QCOMPARE(about->windowModality(), Qt::NonModal);
+
+    timing->close();
+    about->close();
+    choose(f, "timingAction");
+    choose(f, "aboutAction");
+    choose(f, "traceAction");
+    QCOMPARE(f.form->timingWindow(), timing.data());
+    QCOMPARE(f.form->traceWindow(), trace.data());
+    QCOMPARE(f.form->aboutBox(), about.data());
+    QVERIFY(timing->isVisible() && trace->isVisible() && about->isVisible());
+}
+
+void ClassroomTest::closingTheMainWindowClosesTheOthers()
+{
+    FormFixture f;
+    choose(f, "timingAction");
+    choose(f, "traceAction");
+    choose(f, "aboutAction");
+    QVERIFY(f.form->timingWindow()->isVisible());
+    f.form->close();
+    QVERIFY(!f.form->timingWindow()->isVisible());
+    QVERIFY(!f.form->traceWindow()->isVisible());
+    QVERIFY(!f.form->aboutBox()->isVisible());
+}
+
+void ClassroomTest::timingDiagramFollowsThePresses()
+{
+    FormFixture f;
+    choose(f, "timingAction");
+    TimingWindow* window = f.form->timingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    struct Press {
+        QPushButton* button;
+        Cause cause;
+    };
+    const Press script[] = {
+        {f.form->Button3, Cause::ClockRise}, {f.form->Button3, Cause::ClockFall},
+        {f.form->Button3, Cause::ClockRise}, {f.form->Button3, Cause::ClockFall},
+        {f.form->Button4, Cause::SetPulse},  {f.form->Button1, Cause::InputJK},
+        {f.form->Button3, Cause::ClockRise}, {f.form->Button2, Cause::ResetPulse},
+    };
+    std::vector<CircuitLevels> expected{kInitialLevels};
+    for (const Press& press : script) {
+        QTest::mouseClick(press.button, Qt::LeftButton);
+        expected.push_back(f.form->levels());
+    }
+    // The switches' ticks draw them open and add no column.
+    f.form->Button5click();
+    f.form->Button6click();
+
+    const std::deque<TimingColumn>& columns = f.form->history().columns();
+    QCOMPARE(columns.size(), std::size(script) + 1);
+    QCOMPARE(columns[0].cause, Cause::Start);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        QCOMPARE(columns[i].index, i);
+        QCOMPARE(columns[i].levels, expected[i]);
+        if (i > 0)
+            QCOMPARE(columns[i].cause, script[i - 1].cause);
+    }
+    QCOMPARE(expected[4].Q, false); // two whole clock cycles: Q back at 0
+    QCOMPARE(expected[5].Q, true);  // "nastavení"
+
+    // The drawing: each waveform at its level's height and in its colour.
+    TimingChart* chart = window->chart();
+    QCOMPARE(chart->width(), int(columns.size()) * TimingChart::kColumnWidth);
+    const QImage image = chart->grab().toImage();
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t row = 0; row < TimingChart::kRows.size(); ++row) {
+            const bool value = level(columns[c].levels, TimingChart::kRows[row]);
+            QCOMPARE(waveAt(image, c, row, value), levelColour(value));
+            QCOMPARE(waveAt(image, c, row, !value), kBackground);
+        }
+}
+
+void ClassroomTest::timingDiagramClearsAndKeepsTheLastThousand()
+{
+    FormFixture f;
+    choose(f, "timingAction");
+    TimingWindow* window = f.form->timingWindow();
+    for (int press = 0; press < 1003; ++press)
+        f.form->Button1Click();
+    QCOMPARE(f.form->history().columns().size(), std::size_t(1000));
+    QCOMPARE(f.form->history().columns().front().index, std::size_t(4));
+    QCOMPARE(f.form->history().columns().back().index, std::size_t(1003));
+    QCOMPARE(window->chart()->width(), 1000 * TimingChart::kColumnWidth);
+
+    const CircuitLevels now = f.form->levels();
+    QTest::mouseClick(window->clearButton(), Qt::LeftButton);
+    QCOMPARE(f.form->history().columns().size(), std::size_t(1));
+    QCOMPARE(f.form->history().columns().front().levels, now);
+    QCOMPARE(window->chart()->width(), TimingChart::kColumnWidth);
+    QCOMPARE(f.form->levels(), now); // clearing the record changes no level
+
+    QTest::mouseClick(f.form->Button3, Qt::LeftButton);
+    QCOMPARE(f.form->history().columns().back().index, std::size_t(1));
+    QCOMPARE(window->chart()->width(), 2 * TimingChart::kColumnWidth);
+}
+
+void ClassroomTest::traceStepsThroughTheLastOperation()
+{
+    FormFixture f;
+    choose(f, "traceAction");
+    TraceWindow* window = f.form->traceWindow();
+    QCOMPARE(window->table()->rowCount(), 1); // no operation yet: the start only
+    QCOMPARE(window->levelsShown(), kInitialLevels);
+
+    const CircuitLevels before = f.form->levels();
+    QTest::mouseClick(f.form->Button3, Qt::LeftButton); // the trace follows live
+    QCOMPARE(window->table()->rowCount(), 17);
+    QCOMPARE(window->step(), std::size_t(0));
+    QCOMPARE(window->table()->item(1, 1)->text(), QStringLiteral("Image35"));
+    QCOMPARE(window->table()->item(1, 2)->text(), QStringLiteral("MasterInTop"));
+    QCOMPARE(window->table()->item(1, 4)->text(), QStringLiteral("0"));
+    QCOMPARE(window->table()->item(16, 1)->text(), QStringLiteral("Image69"));
+
+    const Trace& trace = f.form->lastTrace();
+    QCOMPARE(window->levelsShown(), trace.start);
+    QCOMPARE(trace.start.T, !before.T);
+    QVERIFY(!window->backButton()->isEnabled());
+    for (std::size_t step = 1; step <= 16; ++step) {
+        QTest::mouseClick(window->forwardButton(), Qt::LeftButton);
+        QCOMPARE(window->step(), step);
+        QCOMPARE(window->table()->currentRow(), int(step));
+        QCOMPARE(window->levelsShown(), trace.levelsAfter(step));
+        for (std::size_t s = 0; s < kSignalCount; ++s)
+            QCOMPARE(window->levelLabel(Signal(s))->text(),
+                     QString::number(int(level(trace.levelsAfter(step), Signal(s)))));
+    }
+    QCOMPARE(window->levelsShown(), f.form->levels());
+    QVERIFY(!window->forwardButton()->isEnabled());
+
+    QTest::mouseClick(window->backButton(), Qt::LeftButton);
+    QCOMPARE(window->levelsShown(), trace.levelsAfter(15));
+    window->table()->setCurrentCell(3, 0); // choosing a row steps there too
+    QCOMPARE(window->step(), std::size_t(3));
+    QCOMPARE(window->levelsShown(), trace.levelsAfter(3));
+}
+
+void ClassroomTest::traceShowsTheHeldNode()
+{
+    FormFixture f;
+    QTest::mouseClick(f.form->Button3, Qt::LeftButton); // clock high, Q 0
+    QTest::mouseClick(f.form->Button2, Qt::LeftButton); // "nulování": unsettled
+    choose(f, "traceAction");
+    TraceWindow* window = f.form->traceWindow();
+    QCOMPARE(window->table()->rowCount(), 14);
+
+    // MasterTop is held during the first pass, which ends after step 7.
+    for (std::size_t step : {0, 3, 7}) {
+        window->setStep(step);
+        QCOMPARE(window->levelLabel(Signal::MasterTop)->text(), QStringLiteral("0*"));
+        QCOMPARE(window->table()->item(int(step), 6)->text(), QStringLiteral("sepnut"));
+    }
+    window->setStep(8);
+    QCOMPARE(window->table()->item(8, 6)->text(), QStringLiteral("rozepnut"));
+    QVERIFY(!window->levelLabel(Signal::MasterTop)->text().contains(u'*'));
+
+    const QString verdict = window->verdict()->text();
+    QVERIFY2(verdict.contains(QStringLiteral("není ustálený")), qPrintable(verdict));
+    QCOMPARE(gatesNamedIn(verdict), QStringList{QStringLiteral("Image3")});
+}
+
+void ClassroomTest::verdictNamesTheDisagreeingGates_data()
+{
+    QTest::addColumn<CircuitLevels>("levels");
+    for (const CircuitLevels& record : reachableRecords())
+        QTest::newRow(notation(record).constData()) << record;
+    QTest::newRow("every gate wrong") << levels("0 0 0 0 0 0 0 0 0 0 0");
+}
+
+void ClassroomTest::verdictNamesTheDisagreeingGates()
+{
+    QFETCH(CircuitLevels, levels);
+    const QString verdict = settlingVerdict(levels);
+    QStringList disagreeing;
+    for (Signal gate : kGateOutputs) {
+        CircuitLevels again = levels;
+        EvaluateGate(again, gate);
+        if (again != levels)
+            disagreeing << QLatin1String(Wiring(gate)->element);
+    }
+    QCOMPARE(gatesNamedIn(verdict), disagreeing);
+    QCOMPARE(verdict.contains(QStringLiteral("není ustálený")), !disagreeing.isEmpty());
+    QCOMPARE(verdict.contains(QStringLiteral("oba výstupy master")), levels.MasterTop && levels.MasterBottom);
+    // One sentence.
+    QCOMPARE(verdict.count(u'.'), 1);
+    QVERIFY(verdict.endsWith(u'.'));
+}
+
+QTEST_MAIN(ClassroomTest)
+#include "tst_classroom.moc"
