@@ -20,6 +20,7 @@ TimingWindow::TimingWindow(const TimingHistory& history, QWidget* parent)
 {
     setObjectName(QStringLiteral("TimingWindow"));
     setWindowTitle(QStringLiteral("Časový průběh"));
+    m_count->setObjectName(QStringLiteral("count"));
     applyCompanionLook(*this);
 
     m_scrollArea->setWidget(m_chart);

@@ -5,6 +5,7 @@
 
 #include <hittest.h>
 #include <operations.h>
+#include <trace.h>
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -27,6 +28,19 @@ BENCHMARK(operation<ToggleJK>)->Name("ToggleJK");
 BENCHMARK(operation<ToggleT>)->Name("ToggleT");
 BENCHMARK(operation<ResetPulse>)->Name("ResetPulse");
 BENCHMARK(operation<SetPulse>)->Name("SetPulse");
+
+// The same with the trace recorded, as the window does on every press.
+void tracedToggleT(benchmark::State& state)
+{
+    TraceRecorder recorder;
+    CircuitLevels levels = kInitialLevels;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(levels);
+        levels = ToggleT(levels, &recorder);
+        benchmark::DoNotOptimize(levels);
+    }
+}
+BENCHMARK(tracedToggleT)->Name("ToggleT traced");
 
 // Adds up the area the canvas is asked to repaint.
 class PaintMeter : public QObject {

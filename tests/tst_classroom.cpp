@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableWidget>
 
 Q_DECLARE_METATYPE(Cause)
@@ -275,7 +276,22 @@ void ClassroomTest::timingDiagramClearsAndKeepsTheLastThousand()
     QCOMPARE(f.form->history().columns().size(), std::size_t(1000));
     QCOMPARE(f.form->history().columns().front().index, std::size_t(4));
     QCOMPARE(f.form->history().columns().back().index, std::size_t(1003));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("count"))->text(),
+             QStringLiteral("Sloupců: 1000 (starší se zahazují)"));
     QCOMPARE(window->chart()->width(), 1000 * TimingChart::kColumnWidth);
+
+    // The newest column stays in view while the view is at the end, and a
+    // look back at older columns is not interrupted.
+    QScrollBar* bar = window->scrollArea()->horizontalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+    bar->setValue(0);
+    f.form->Button1Click();
+    QCOMPARE(bar->value(), 0);
+    bar->setValue(bar->maximum());
+    f.form->Button1Click();
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(f.form->history().columns().back().index, std::size_t(1005));
 
     const CircuitLevels now = f.form->levels();
     QTest::mouseClick(window->clearButton(), Qt::LeftButton);
