@@ -1,16 +1,11 @@
 #include "rs.h"
 
-#include "timingwindow.h"
-#include "tracewindow.h"
-
 #include <colours.h>
 #include <look.h>
 #include <operations.h>
 
 #include <QCloseEvent>
-#include <QMenu>
 #include <QMessageBox>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -53,6 +48,7 @@ TForm1::TForm1(QWidget* parent)
     , launchGate([this] { gateLauncher.launch(); })
     , m_canvas(new Canvas)
     , m_scrollArea(new QScrollArea(this))
+    , m_classroom(new ClassroomMenu(*this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("J-K klopný obvod"));
@@ -88,7 +84,8 @@ TForm1::TForm1(QWidget* parent)
     connect(&Timer2.timer(), &QTimer::timeout, this, &TForm1::Button6click);
     connect(m_canvas, &Canvas::elementClicked, this, &TForm1::dispatchClick);
     m_canvas->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_canvas, &QWidget::customContextMenuRequested, this, &TForm1::showContextMenu);
+    connect(m_canvas, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { m_classroom->popup(m_canvas->mapToGlobal(at)); });
 
     // The top switch's timer runs from the start: its first tick finds the
     // switch already open and only disarms itself.
@@ -227,114 +224,14 @@ void TForm1::fitOuterSize()
         resize(kOuterSize - frame);
 }
 
-TimingWindow* TForm1::timingWindow() const { return m_timingWindow; }
-TraceWindow* TForm1::traceWindow() const { return m_traceWindow; }
-QMessageBox* TForm1::aboutBox() const { return m_about; }
-
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    for (QWidget* window : {static_cast<QWidget*>(m_timingWindow), static_cast<QWidget*>(m_traceWindow),
-                            static_cast<QWidget*>(m_about)})
-        if (window)
-            window->close();
+    m_classroom->closeWindows();
     QWidget::closeEvent(event);
-}
-
-void TForm1::showContextMenu(QPoint position)
-{
-    if (!m_menu) {
-        m_menu = new QMenu(this);
-        m_menu->setObjectName(QStringLiteral("contextMenu"));
-        m_menu->addAction(QStringLiteral("Časový průběh…"), this, &TForm1::openTimingDiagram)
-            ->setObjectName(QStringLiteral("timingAction"));
-        m_menu->addAction(QStringLiteral("Krokování…"), this, &TForm1::openTrace)
-            ->setObjectName(QStringLiteral("traceAction"));
-        m_menu->addSeparator();
-        m_menu->addAction(QStringLiteral("O programu…"), this, &TForm1::openAbout)
-            ->setObjectName(QStringLiteral("aboutAction"));
-    }
-    m_menu->popup(m_canvas->mapToGlobal(position));
-}
-
-namespace {
-
-enum class Side { Right, Below };
-
-// Opens a window next to the main one where the screen has room for it, so
-// that the diagram stays in view; otherwise a little below its top left.
-void placeBeside(QWidget& window, const QWidget& main, std::initializer_list<Side> sides)
-{
-    const QRect screen = main.screen()->availableGeometry();
-    const QRect frame = main.frameGeometry();
-    const QSize size = window.size();
-    for (Side side : sides) {
-        const QPoint at = side == Side::Right ? QPoint(frame.right() + 1, frame.top())
-                                              : QPoint(frame.left(), frame.bottom() + 1);
-        if (screen.contains(QRect(at, size))) {
-            window.move(at);
-            return;
-        }
-    }
-    QPoint at = frame.topLeft() + QPoint(40, 40);
-    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - size.width())));
-    at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - size.height())));
-    window.move(at);
-}
-
-void present(QWidget& window)
-{
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
-} // namespace
-
-void TForm1::openTimingDiagram()
-{
-    if (!m_timingWindow) {
-        m_timingWindow = new TimingWindow(m_history, this);
-        connect(this, &TForm1::recorded, m_timingWindow, &TimingWindow::historyChanged);
-        connect(m_timingWindow, &TimingWindow::clearRequested, this, &TForm1::clearHistory);
-        placeBeside(*m_timingWindow, *this, {Side::Below, Side::Right});
-    }
-    present(*m_timingWindow);
-}
-
-void TForm1::openTrace()
-{
-    if (!m_traceWindow) {
-        m_traceWindow = new TraceWindow(this);
-        auto follow = [this] { m_traceWindow->showTrace(m_lastCause, m_recorder.trace()); };
-        follow();
-        connect(this, &TForm1::recorded, m_traceWindow, follow);
-        placeBeside(*m_traceWindow, *this, {Side::Right, Side::Below});
-    }
-    present(*m_traceWindow);
-}
-
-void TForm1::openAbout()
-{
-    if (!m_about) {
-        m_about = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("O programu"),
-                                  QStringLiteral("J-K klopný obvod, verze %1").arg(QLatin1String(JK_VERSION)),
-                                  QMessageBox::Close, this);
-        m_about->setObjectName(QStringLiteral("aboutBox"));
-        m_about->setInformativeText(QStringLiteral(
-            "Učební pomůcka: klopný obvod J-K typu master–slave z devíti hradel NAND. Master "
-            "přebírá vstup, dokud je T = 1; výstup Q se mění na sestupné hraně hodin a při "
-            "J=K = 1 se s každým taktem překlopí.\n\n"
-            "Licence: GNU General Public License verze 3 nebo pozdější (GPL-3.0-or-later). "
-            "Program je bez jakékoli záruky."));
-        m_about->setIconPixmap(windowIcon().pixmap(64));
-        m_about->setWindowModality(Qt::NonModal);
-    }
-    present(*m_about);
 }
 
 void TForm1::clearHistory()
 {
     m_history.clear();
-    if (m_timingWindow)
-        m_timingWindow->historyChanged();
+    emit historyCleared();
 }

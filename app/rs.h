@@ -3,6 +3,7 @@
 // overlays on the canvas hold the circuit's levels between presses.
 #pragma once
 
+#include "classroommenu.h"
 #include "gatelauncher.h"
 #include "switchtimer.h"
 
@@ -10,17 +11,12 @@
 #include <history.h>
 #include <trace.h>
 
-#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
 #include <functional>
 
-class QMenu;
-class QMessageBox;
 class QScrollArea;
-class TimingWindow;
-class TraceWindow;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -54,15 +50,13 @@ public:
     const Trace& lastTrace() const { return m_recorder.trace(); }
     std::optional<Cause> lastCause() const { return m_lastCause; }
 
-    // The right-click menu and the windows it opens; null until first asked for.
-    QMenu* contextMenu() const { return m_menu; }
-    TimingWindow* timingWindow() const;
-    TraceWindow* traceWindow() const;
-    QMessageBox* aboutBox() const;
+    // The right-click menu and the windows it opens.
+    ClassroomMenu& classroom() const { return *m_classroom; }
 
 signals:
     // An operation has run and been recorded.
     void recorded();
+    void historyCleared();
 
 public slots:
     void Button1Click();
@@ -82,9 +76,7 @@ public slots:
     void Image99Click();
     void Image100Click();
 
-    void openTimingDiagram();
-    void openTrace();
-    void openAbout();
+    // Begins the timing diagram again from the levels as they are.
     void clearHistory();
 
 protected:
@@ -96,7 +88,6 @@ private:
     void pulse(Signal forced, std::size_t openLever, std::size_t closedLever, SwitchTimer& timer);
     void showLevels(const CircuitLevels& levels, ShownFlags shown);
     void record(Cause cause, const CircuitLevels& levels);
-    void showContextMenu(QPoint position);
     void dispatchClick(std::size_t element);
     void fitOuterSize();
 
@@ -107,8 +98,5 @@ private:
     TimingHistory m_history{kInitialLevels};
     TraceRecorder m_recorder;
     std::optional<Cause> m_lastCause;
-    QMenu* m_menu = nullptr;
-    QPointer<TimingWindow> m_timingWindow;
-    QPointer<TraceWindow> m_traceWindow;
-    QPointer<QMessageBox> m_about;
+    ClassroomMenu* m_classroom;
 };

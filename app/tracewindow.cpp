@@ -184,7 +184,6 @@ void TraceWindow::showTrace(std::optional<Cause> cause, const Trace& trace)
                 .arg(signalLabel(*trace.held)));
     m_verdict->setText(settlingVerdict(trace.result()));
     fillTable(cause);
-    m_step = 1; // so that setStep(0) below always refreshes
     setStep(0);
 }
 
@@ -218,17 +217,14 @@ void TraceWindow::fillTable(std::optional<Cause> cause)
 
 void TraceWindow::setStep(std::size_t step)
 {
-    step = std::min(step, m_trace.steps.size());
-    if (step == m_step && m_table->currentRow() == int(step))
-        return;
-    m_step = step;
+    m_step = std::min(step, m_trace.steps.size());
     {
         const QSignalBlocker quiet(m_table);
-        m_table->setCurrentCell(int(step), 0);
+        m_table->setCurrentCell(int(m_step), 0);
     }
-    m_back->setEnabled(step > 0);
-    m_forward->setEnabled(step < m_trace.steps.size());
-    m_position->setText(QStringLiteral("Krok %1 z %2").arg(step).arg(m_trace.steps.size()));
+    m_back->setEnabled(m_step > 0);
+    m_forward->setEnabled(m_step < m_trace.steps.size());
+    m_position->setText(QStringLiteral("Krok %1 z %2").arg(m_step).arg(m_trace.steps.size()));
     showLevels();
 }
 

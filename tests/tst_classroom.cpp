@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -29,7 +30,7 @@ constexpr QPoint kGround{600, 400};
 QMenu* openMenu(const FormFixture& f, QPoint at)
 {
     f.rightClick(at);
-    QMenu* menu = f.form->contextMenu();
+    QMenu* menu = f.form->classroom().contextMenu();
     if (menu && !QTest::qWaitForWindowExposed(menu))
         return nullptr;
     return menu;
@@ -121,7 +122,8 @@ void ClassroomTest::rightClickOpensTheMenuAndRunsNoGate()
 
     // The menu key's event, which the window system sends to the focused
     // push button, reaches the canvas and opens the same menu.
-    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(8, 8));
+    const QPoint centre(8, 8);
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, centre, f.form->Button1->mapToGlobal(centre));
     QApplication::sendEvent(f.form->Button1, &key);
     QVERIFY(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_Escape);
@@ -171,21 +173,24 @@ void ClassroomTest::mainWindowIsUnchangedByTheMenu()
 void ClassroomTest::eachItemOpensOrRaisesItsWindow()
 {
     FormFixture f;
-    QVERIFY(!f.form->timingWindow());
-    QVERIFY(!f.form->traceWindow());
-    QVERIFY(!f.form->aboutBox());
+    QVERIFY(!f.form->classroom().timingWindow());
+    QVERIFY(!f.form->classroom().traceWindow());
+    QVERIFY(!f.form->classroom().aboutBox());
 
     choose(f, "timingAction");
     choose(f, "traceAction");
     choose(f, "aboutAction");
-    QPointer<TimingWindow> timing = f.form->timingWindow();
-    QPointer<TraceWindow> trace = f.form->traceWindow();
-    QPointer<QMessageBox> about = f.form->aboutBox();
+    QPointer<TimingWindow> timing = f.form->classroom().timingWindow();
+    QPointer<TraceWindow> trace = f.form->classroom().traceWindow();
+    QPointer<QMessageBox> about = f.form->classroom().aboutBox();
     QVERIFY(timing && trace && about);
     QCOMPARE(timing->windowTitle(), QStringLiteral("Časový průběh"));
     QCOMPARE(trace->windowTitle(), QStringLiteral("Krokování"));
     QCOMPARE(about->windowTitle(), QStringLiteral("O programu"));
     QVERIFY(timing->isWindow() && trace->isWindow());
+    const QRect screen = f.form->screen()->availableGeometry();
+    QVERIFY2(screen.contains(timing->frameGeometry()), "the timing diagram opens off the screen");
+    QVERIFY2(screen.contains(trace->frameGeometry()), "the trace opens off the screen");
     QVERIFY(about->text().contains(QStringLiteral("J-K klopný obvod")));
     QVERIFY(about->text().contains(QLatin1String(JK_VERSION)));
     QVERIFY(about->informativeText().contains(QStringLiteral("GPL-3.0-or-later")));
@@ -197,9 +202,9 @@ void ClassroomTest::eachItemOpensOrRaisesItsWindow()
     choose(f, "timingAction");
     choose(f, "aboutAction");
     choose(f, "traceAction");
-    QCOMPARE(f.form->timingWindow(), timing.data());
-    QCOMPARE(f.form->traceWindow(), trace.data());
-    QCOMPARE(f.form->aboutBox(), about.data());
+    QCOMPARE(f.form->classroom().timingWindow(), timing.data());
+    QCOMPARE(f.form->classroom().traceWindow(), trace.data());
+    QCOMPARE(f.form->classroom().aboutBox(), about.data());
     QVERIFY(timing->isVisible() && trace->isVisible() && about->isVisible());
 }
 
@@ -209,18 +214,18 @@ void ClassroomTest::closingTheMainWindowClosesTheOthers()
     choose(f, "timingAction");
     choose(f, "traceAction");
     choose(f, "aboutAction");
-    QVERIFY(f.form->timingWindow()->isVisible());
+    QVERIFY(f.form->classroom().timingWindow()->isVisible());
     f.form->close();
-    QVERIFY(!f.form->timingWindow()->isVisible());
-    QVERIFY(!f.form->traceWindow()->isVisible());
-    QVERIFY(!f.form->aboutBox()->isVisible());
+    QVERIFY(!f.form->classroom().timingWindow()->isVisible());
+    QVERIFY(!f.form->classroom().traceWindow()->isVisible());
+    QVERIFY(!f.form->classroom().aboutBox()->isVisible());
 }
 
 void ClassroomTest::timingDiagramFollowsThePresses()
 {
     FormFixture f;
     choose(f, "timingAction");
-    TimingWindow* window = f.form->timingWindow();
+    TimingWindow* window = f.form->classroom().timingWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     struct Press {
@@ -270,7 +275,7 @@ void ClassroomTest::timingDiagramClearsAndKeepsTheLastThousand()
 {
     FormFixture f;
     choose(f, "timingAction");
-    TimingWindow* window = f.form->timingWindow();
+    TimingWindow* window = f.form->classroom().timingWindow();
     for (int press = 0; press < 1003; ++press)
         f.form->Button1Click();
     QCOMPARE(f.form->history().columns().size(), std::size_t(1000));
@@ -309,7 +314,7 @@ void ClassroomTest::traceStepsThroughTheLastOperation()
 {
     FormFixture f;
     choose(f, "traceAction");
-    TraceWindow* window = f.form->traceWindow();
+    TraceWindow* window = f.form->classroom().traceWindow();
     QCOMPARE(window->table()->rowCount(), 1); // no operation yet: the start only
     QCOMPARE(window->levelsShown(), kInitialLevels);
 
@@ -351,7 +356,7 @@ void ClassroomTest::traceShowsTheHeldNode()
     QTest::mouseClick(f.form->Button3, Qt::LeftButton); // clock high, Q 0
     QTest::mouseClick(f.form->Button2, Qt::LeftButton); // "nulování": unsettled
     choose(f, "traceAction");
-    TraceWindow* window = f.form->traceWindow();
+    TraceWindow* window = f.form->classroom().traceWindow();
     QCOMPARE(window->table()->rowCount(), 14);
 
     // MasterTop is held during the first pass, which ends after step 7.

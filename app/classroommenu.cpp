@@ -1,0 +1,121 @@
+#include "classroommenu.h"
+
+#include "rs.h"
+#include "timingwindow.h"
+#include "tracewindow.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+enum class Side { Right, Below };
+
+// Opens a window next to the main one where the screen has room for it, so
+// that the diagram stays in view; otherwise a little below its top left.
+void placeBeside(QWidget& window, const QWidget& main, std::initializer_list<Side> sides)
+{
+    const QRect screen = main.screen()->availableGeometry();
+    const QRect frame = main.frameGeometry();
+    // Its frame is not known before it is shown; the main window's is alike.
+    const QSize size = window.size() + (frame.size() - main.size());
+    for (Side side : sides) {
+        const QPoint at = side == Side::Right ? QPoint(frame.right() + 1, frame.top())
+                                              : QPoint(frame.left(), frame.bottom() + 1);
+        if (screen.contains(QRect(at, size))) {
+            window.move(at);
+            return;
+        }
+    }
+    QPoint at = frame.topLeft() + QPoint(40, 40);
+    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - size.width())));
+    at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - size.height())));
+    window.move(at);
+}
+
+void present(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
+ClassroomMenu::ClassroomMenu(TForm1& form)
+    : QObject(&form)
+    , m_form(form)
+{
+}
+
+TimingWindow* ClassroomMenu::timingWindow() const { return m_timingWindow; }
+TraceWindow* ClassroomMenu::traceWindow() const { return m_traceWindow; }
+QMessageBox* ClassroomMenu::aboutBox() const { return m_about; }
+
+void ClassroomMenu::popup(QPoint global)
+{
+    if (!m_menu) {
+        m_menu = new QMenu(&m_form);
+        m_menu->setObjectName(QStringLiteral("contextMenu"));
+        m_menu->addAction(QStringLiteral("Časový průběh…"), this, &ClassroomMenu::openTimingDiagram)
+            ->setObjectName(QStringLiteral("timingAction"));
+        m_menu->addAction(QStringLiteral("Krokování…"), this, &ClassroomMenu::openTrace)
+            ->setObjectName(QStringLiteral("traceAction"));
+        m_menu->addSeparator();
+        m_menu->addAction(QStringLiteral("O programu…"), this, &ClassroomMenu::openAbout)
+            ->setObjectName(QStringLiteral("aboutAction"));
+    }
+    m_menu->popup(global);
+}
+
+void ClassroomMenu::closeWindows()
+{
+    for (QWidget* window : {static_cast<QWidget*>(m_timingWindow), static_cast<QWidget*>(m_traceWindow),
+                            static_cast<QWidget*>(m_about)})
+        if (window)
+            window->close();
+}
+
+void ClassroomMenu::openTimingDiagram()
+{
+    if (!m_timingWindow) {
+        m_timingWindow = new TimingWindow(m_form.history(), &m_form);
+        connect(&m_form, &TForm1::recorded, m_timingWindow, &TimingWindow::historyChanged);
+        connect(&m_form, &TForm1::historyCleared, m_timingWindow, &TimingWindow::historyChanged);
+        connect(m_timingWindow, &TimingWindow::clearRequested, &m_form, &TForm1::clearHistory);
+        placeBeside(*m_timingWindow, m_form, {Side::Below, Side::Right});
+    }
+    present(*m_timingWindow);
+}
+
+void ClassroomMenu::openTrace()
+{
+    if (!m_traceWindow) {
+        m_traceWindow = new TraceWindow(&m_form);
+        auto follow = [this] { m_traceWindow->showTrace(m_form.lastCause(), m_form.lastTrace()); };
+        follow();
+        connect(&m_form, &TForm1::recorded, m_traceWindow, follow);
+        placeBeside(*m_traceWindow, m_form, {Side::Right, Side::Below});
+    }
+    present(*m_traceWindow);
+}
+
+void ClassroomMenu::openAbout()
+{
+    if (!m_about) {
+        m_about = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("O programu"),
+                                  QStringLiteral("J-K klopný obvod, verze %1").arg(QLatin1String(JK_VERSION)),
+                                  QMessageBox::Close, &m_form);
+        m_about->setObjectName(QStringLiteral("aboutBox"));
+        m_about->setInformativeText(QStringLiteral(
+            "Učební pomůcka: klopný obvod J-K typu master–slave z devíti hradel NAND. Master "
+            "přebírá vstup, dokud je T = 1; výstup Q se mění na sestupné hraně hodin a při "
+            "J=K = 1 se s každým taktem překlopí.\n\n"
+            "Licence: GNU General Public License verze 3 nebo pozdější (GPL-3.0-or-later). "
+            "Program je bez jakékoli záruky."));
+        m_about->setIconPixmap(m_form.windowIcon().pixmap(64));
+        m_about->setWindowModality(Qt::NonModal);
+    }
+    present(*m_about);
+}
