@@ -77,15 +77,22 @@ void ClassroomMenu::closeWindows()
             window->close();
 }
 
+// A closed window does not follow the presses; it catches up when opened.
 void ClassroomMenu::openTimingDiagram()
 {
     if (!m_timingWindow) {
         m_timingWindow = new TimingWindow(m_form.history(), &m_form);
-        connect(&m_form, &TForm1::recorded, m_timingWindow, &TimingWindow::historyChanged);
-        connect(&m_form, &TForm1::historyCleared, m_timingWindow, &TimingWindow::historyChanged);
+        auto follow = [this] {
+            if (m_timingWindow->isVisible())
+                m_timingWindow->historyChanged();
+        };
+        connect(&m_form, &TForm1::recorded, m_timingWindow, follow);
+        connect(&m_form, &TForm1::historyCleared, m_timingWindow, follow);
         connect(m_timingWindow, &TimingWindow::clearRequested, &m_form, &TForm1::clearHistory);
         placeBeside(*m_timingWindow, m_form, {Side::Below, Side::Right});
     }
+    if (!m_timingWindow->isVisible())
+        m_timingWindow->historyChanged();
     present(*m_timingWindow);
 }
 
@@ -93,12 +100,21 @@ void ClassroomMenu::openTrace()
 {
     if (!m_traceWindow) {
         m_traceWindow = new TraceWindow(&m_form);
-        auto follow = [this] { m_traceWindow->showTrace(m_form.lastCause(), m_form.lastTrace()); };
-        follow();
-        connect(&m_form, &TForm1::recorded, m_traceWindow, follow);
+        connect(&m_form, &TForm1::recorded, m_traceWindow, [this] {
+            if (m_traceWindow->isVisible())
+                showLastTrace();
+        });
         placeBeside(*m_traceWindow, m_form, {Side::Right, Side::Below});
     }
+    // Raising an open trace keeps the step the user is at.
+    if (!m_traceWindow->isVisible())
+        showLastTrace();
     present(*m_traceWindow);
+}
+
+void ClassroomMenu::showLastTrace()
+{
+    m_traceWindow->showTrace(m_form.lastCause(), m_form.lastTrace());
 }
 
 void ClassroomMenu::openAbout()

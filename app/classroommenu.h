@@ -35,6 +35,8 @@ public slots:
     void openAbout();
 
 private:
+    void showLastTrace();
+
     TForm1& m_form;
     QMenu* m_menu = nullptr;
     QPointer<TimingWindow> m_timingWindow;

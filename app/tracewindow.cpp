@@ -116,9 +116,8 @@ TraceWindow::TraceWindow(QWidget* parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->setWordWrap(false);
 
     auto* levels = new QGridLayout;
@@ -213,6 +212,8 @@ void TraceWindow::fillTable(std::optional<Cause> cause)
         m_table->setItem(row, 5, cell(step.changed ? QStringLiteral("ano") : QStringLiteral("–")));
         m_table->setItem(row, 6, cell(step.held ? closed : m_trace.held ? QStringLiteral("rozepnut") : QString()));
     }
+    // Once for the whole table: sizing per cell would redo every row each time.
+    m_table->resizeColumnsToContents();
 }
 
 void TraceWindow::setStep(std::size_t step)

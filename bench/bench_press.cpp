@@ -98,6 +98,25 @@ BENCHMARK_CAPTURE(press, Button3Click, &TForm1::Button3Click);
 BENCHMARK_CAPTURE(press, Button1Click, &TForm1::Button1Click);
 BENCHMARK_CAPTURE(press, Button4Click, &TForm1::Button4Click);
 
+// A clock press while the timing diagram and the trace follow it, repainted
+// as the event loop would.
+void pressWithClassroomWindows(benchmark::State& state)
+{
+    TForm1 form;
+    form.show();
+    if (state.range(0) & 1)
+        form.classroom().openTimingDiagram();
+    if (state.range(0) & 2)
+        form.classroom().openTrace();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        form.Button3Click();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(pressWithClassroomWindows)->Name("press/Button3Click, windows open")->Arg(1)->Arg(2)->Arg(3);
+
 } // namespace
 
 int main(int argc, char** argv)

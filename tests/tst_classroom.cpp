@@ -94,6 +94,7 @@ private slots:
     void mainWindowIsUnchangedByTheMenu();
     void eachItemOpensOrRaisesItsWindow();
     void closingTheMainWindowClosesTheOthers();
+    void closedWindowsCatchUpWhenOpened();
     void timingDiagramFollowsThePresses();
     void timingDiagramClearsAndKeepsTheLastThousand();
     void traceStepsThroughTheLastOperation();
@@ -219,6 +220,30 @@ void ClassroomTest::closingTheMainWindowClosesTheOthers()
     QVERIFY(!f.form->classroom().timingWindow()->isVisible());
     QVERIFY(!f.form->classroom().traceWindow()->isVisible());
     QVERIFY(!f.form->classroom().aboutBox()->isVisible());
+}
+
+void ClassroomTest::closedWindowsCatchUpWhenOpened()
+{
+    FormFixture f;
+    choose(f, "timingAction");
+    choose(f, "traceAction");
+    TimingWindow* timing = f.form->classroom().timingWindow();
+    TraceWindow* trace = f.form->classroom().traceWindow();
+    QTest::mouseClick(f.form->Button3, Qt::LeftButton);
+    trace->setStep(5);
+    choose(f, "traceAction"); // raised, not reset
+    QCOMPARE(trace->step(), std::size_t(5));
+
+    timing->close();
+    trace->close();
+    QTest::mouseClick(f.form->Button3, Qt::LeftButton);
+    QTest::mouseClick(f.form->Button4, Qt::LeftButton);
+    choose(f, "timingAction");
+    choose(f, "traceAction");
+    QCOMPARE(timing->chart()->width(), 4 * TimingChart::kColumnWidth);
+    QCOMPARE(trace->table()->rowCount(), 14);
+    QCOMPARE(trace->step(), std::size_t(0));
+    QCOMPARE(trace->levelsShown(), f.form->lastTrace().start);
 }
 
 void ClassroomTest::timingDiagramFollowsThePresses()

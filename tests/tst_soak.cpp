@@ -1,12 +1,14 @@
 // A long seeded run of everything a class can do to the window: presses by
-// mouse and keyboard, timer ticks, gate clicks and clicks anywhere. After
-// every event the window must still tell the truth about the circuit.
+// mouse and keyboard, timer ticks, gate clicks and clicks anywhere, the first
+// 10,000 with the timing diagram and the trace open. After every event the
+// window must still tell the truth about the circuit.
 // SOAK_SEED and SOAK_EVENTS override the seed and the length.
 #include "formfixture.h"
 #include "levelsnotation.h"
 #include "reachable.h"
 
 #include <hittest.h>
+#include <tracewindow.h>
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -77,9 +79,12 @@ long residentKiB()
     return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
 }
 
+constexpr std::size_t kWindowsOpenUntil = 10000;
+
 struct Run {
     std::optional<QString> failure;
     std::size_t failedAt = 0;
+    long residentWithWindows = 0; // after 2,000 events, the windows open
     long residentAt10k = 0;
     long residentAtEnd = 0;
 };
@@ -97,6 +102,12 @@ Run replay(const std::vector<Event>& events)
     const Operation operations[] = {ToggleJK, ToggleT, ResetPulse, SetPulse};
     const std::vector<CircuitLevels> reachable = reachableRecords();
     const std::vector<std::size_t> gateElements = gates();
+    // For the first stretch the timing diagram and the trace are open and
+    // follow every press; then they are closed and the window goes on alone.
+    form.classroom().openTimingDiagram();
+    form.classroom().openTrace();
+    form.activateWindow();
+    bool windowsOpen = true;
 
     CircuitLevels expected = kInitialLevels;
     int expectedGateClicks = 0;
@@ -184,6 +195,13 @@ Run replay(const std::vector<Event>& events)
             (f.shown("Image140") != expectedClosed[0] || f.shown("Image135") == expectedClosed[0] ||
              f.shown("Image141") != expectedClosed[1] || f.shown("Image134") == expectedClosed[1]))
             problem = QStringLiteral("a switch is drawn against its timer");
+        if (problem.isEmpty() && form.history().columns().back().levels != levels)
+            problem = QStringLiteral("the timing diagram's last column is not the levels");
+        if (problem.isEmpty() && windowsOpen && form.lastCause() &&
+            form.classroom().traceWindow()->levelsShown() != form.lastTrace().start)
+            problem = QStringLiteral("the trace does not show the last operation's start");
+        if (problem.isEmpty() && form.lastCause() && form.lastTrace().result() != levels)
+            problem = QStringLiteral("the trace does not replay to the levels");
         if (problem.isEmpty() && f.gateClicks != expectedGateClicks)
             problem = QStringLiteral("%1 gate launches, expected %2").arg(f.gateClicks).arg(expectedGateClicks);
         if (!problem.isEmpty()) {
@@ -191,8 +209,13 @@ Run replay(const std::vector<Event>& events)
             run.failedAt = i;
             return run;
         }
-        if (i + 1 == 10000)
+        if (i + 1 == kWindowsOpenUntil / 5)
+            run.residentWithWindows = residentKiB();
+        if (i + 1 == kWindowsOpenUntil) {
             run.residentAt10k = residentKiB();
+            form.classroom().closeWindows();
+            windowsOpen = false;
+        }
     }
     run.residentAtEnd = residentKiB();
     return run;
@@ -246,12 +269,15 @@ void SoakTest::hundredThousandEvents()
                              .arg(steps)));
     }
     if (count >= 10000) {
+        const long withWindows = run.residentAt10k - run.residentWithWindows;
         const long growth = run.residentAtEnd - run.residentAt10k;
-        qInfo("seed %u, %d events; resident memory %ld KiB after 10,000 events, %ld KiB at the end (%+ld KiB)",
-              seed, count, run.residentAt10k, run.residentAtEnd, growth);
+        qInfo("seed %u, %d events; resident memory %ld KiB after 2,000 events, %ld KiB after 10,000 "
+              "(%+ld KiB with the timing diagram and the trace open), %ld KiB at the end (%+ld KiB)",
+              seed, count, run.residentWithWindows, run.residentAt10k, withWindows, run.residentAtEnd, growth);
 #ifndef __SANITIZE_ADDRESS__
         // AddressSanitizer keeps freed memory in quarantine: only a plain
         // build shows what the program itself holds on to.
+        QVERIFY2(withWindows < 1024, "resident memory grew by a MiB or more with the windows open");
         QVERIFY2(growth < 1024, "resident memory grew by a MiB or more");
 #endif
     }
