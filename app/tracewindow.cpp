@@ -44,12 +44,13 @@ QString startText(std::optional<Cause> cause, const Trace& trace)
     switch (*cause) {
     case Cause::ClockRise:
     case Cause::ClockFall:
-        return QStringLiteral("T obráceno na %1, %2").arg(int(trace.start.T)).arg(tBar);
+        return QStringLiteral("vstup T obrácen na %1, %2").arg(int(trace.start.T)).arg(tBar);
     case Cause::InputJK:
-        return QStringLiteral("J=K obráceno na %1, %2").arg(int(trace.start.JK)).arg(tBar);
+        return QStringLiteral("vstup J=K obrácen na %1, %2").arg(int(trace.start.JK)).arg(tBar);
     case Cause::ResetPulse:
     case Cause::SetPulse:
-        return QStringLiteral("%1 = 0 ze spínače, %2").arg(signalLabel(*trace.held), tBar);
+        return QStringLiteral("%1 = 0 ze spínače %2, %3")
+            .arg(signalLabel(*trace.held), switchName(*trace.held), tBar);
     case Cause::Start:
         break;
     }
@@ -247,12 +248,12 @@ void TraceWindow::showLevels()
         palette.setColor(QPalette::WindowText, QColor(levelColour(value)));
         palette.setColor(QPalette::Window, evaluated == s ? QColor(kWhite) : QColor(kBackground));
         label->setPalette(palette);
-        label->setToolTip(forced ? QStringLiteral("%1 drží spínač %2 v log0.")
-                                       .arg(signalLabel(Signal(s)), switchName(Signal(s)))
+        label->setToolTip(forced ? QStringLiteral("Spínač %1 drží %2 v log0.")
+                                       .arg(switchName(Signal(s)), signalLabel(Signal(s)))
                                  : QStringLiteral("%1 = %2").arg(signalLabel(Signal(s))).arg(int(value)));
         label->setAccessibleName(label->toolTip());
     }
-    m_heldNote->setText(held ? QStringLiteral("* %1 drží spínač %2 v log0.")
-                                   .arg(signalLabel(*m_trace.held), switchName(*m_trace.held))
+    m_heldNote->setText(held ? QStringLiteral("* Spínač %1 drží %2 v log0.")
+                                   .arg(switchName(*m_trace.held), signalLabel(*m_trace.held))
                              : QString());
 }
