@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -59,9 +58,6 @@ TForm1::TForm1(QWidget* parent)
     m_scrollArea->setWidgetResizable(true);
     m_canvas->setMinimumSize(kContentSize);
     m_scrollArea->setWidget(m_canvas);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scrollArea);
 
     Button1 = makeButton(m_canvas, {"Button1", 24, 122, "1", true, "J=K",
                                     "Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu."});
@@ -222,6 +218,14 @@ void TForm1::fitOuterSize()
     const QSize frame = frameGeometry().size() - size();
     if (frame.width() > 0 || frame.height() > 0)
         resize(kOuterSize - frame);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    // The scroll area fills the window. Sized here rather than by a layout,
+    // which would ask for its size hint and so load a font no text uses.
+    m_scrollArea->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
