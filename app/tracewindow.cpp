@@ -163,7 +163,7 @@ TraceWindow::TraceWindow(QWidget* parent)
             [this](int row) { setStep(std::size_t(std::max(row, 0))); });
 
     showTrace(std::nullopt, Trace{});
-    resize(720, 600);
+    resize(760, 600);
 }
 
 void TraceWindow::showTrace(std::optional<Cause> cause, const Trace& trace)
