@@ -191,27 +191,22 @@ void TraceWindow::fillTable(std::optional<Cause> cause)
 {
     const QSignalBlocker quiet(m_table);
     m_table->setRowCount(int(m_trace.steps.size()) + 1);
+    auto setRow = [this](int row, const std::array<QString, 7>& texts) {
+        for (int column = 0; column < int(texts.size()); ++column)
+            m_table->setItem(row, column, cell(texts[std::size_t(column)]));
+    };
+
     const QString closed = m_trace.held ? QStringLiteral("sepnut") : QString();
-    m_table->setItem(0, 0, cell(QStringLiteral("0")));
-    m_table->setItem(0, 1, cell({}));
-    m_table->setItem(0, 2, cell({}));
-    m_table->setItem(0, 3, cell(startText(cause, m_trace)));
-    m_table->setItem(0, 4, cell({}));
-    m_table->setItem(0, 5, cell({}));
-    m_table->setItem(0, 6, cell(closed));
+    const QString open = m_trace.held ? QStringLiteral("rozepnut") : QString();
+    setRow(0, {QStringLiteral("0"), {}, {}, startText(cause, m_trace), {}, {}, closed});
     for (std::size_t i = 0; i < m_trace.steps.size(); ++i) {
         const TraceStep& step = m_trace.steps[i];
         const Evaluation& e = step.evaluation;
         const int row = int(i) + 1;
-        m_table->setItem(row, 0, cell(QString::number(row)));
-        m_table->setItem(row, 1, cell(QLatin1String(Wiring(e.output)->element)));
-        m_table->setItem(row, 2, cell(signalLabel(e.output)));
-        m_table->setItem(row, 3, cell(inputsText(e)));
-        auto* result = cell(QString::number(int(e.result)));
-        result->setForeground(QColor(levelColour(e.result)));
-        m_table->setItem(row, 4, result);
-        m_table->setItem(row, 5, cell(step.changed ? QStringLiteral("ano") : QStringLiteral("–")));
-        m_table->setItem(row, 6, cell(step.held ? closed : m_trace.held ? QStringLiteral("rozepnut") : QString()));
+        setRow(row, {QString::number(row), QLatin1String(Wiring(e.output)->element), signalLabel(e.output),
+                     inputsText(e), QString::number(int(e.result)),
+                     step.changed ? QStringLiteral("ano") : QStringLiteral("–"), step.held ? closed : open});
+        m_table->item(row, 4)->setForeground(QColor(levelColour(e.result)));
     }
     // Once for the whole table: sizing per cell would redo every row each time.
     m_table->resizeColumnsToContents();

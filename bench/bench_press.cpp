@@ -98,15 +98,15 @@ BENCHMARK_CAPTURE(press, Button3Click, &TForm1::Button3Click);
 BENCHMARK_CAPTURE(press, Button1Click, &TForm1::Button1Click);
 BENCHMARK_CAPTURE(press, Button4Click, &TForm1::Button4Click);
 
-// A clock press while the timing diagram and the trace follow it, repainted
-// as the event loop would.
-void pressWithClassroomWindows(benchmark::State& state)
+// A clock press while the timing diagram, the trace or both follow it,
+// repainted as the event loop would.
+void pressWithWindowsOpen(benchmark::State& state, bool timing, bool trace)
 {
     TForm1 form;
     form.show();
-    if (state.range(0) & 1)
+    if (timing)
         form.classroom().openTimingDiagram();
-    if (state.range(0) & 2)
+    if (trace)
         form.classroom().openTrace();
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -115,7 +115,9 @@ void pressWithClassroomWindows(benchmark::State& state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(pressWithClassroomWindows)->Name("press/Button3Click, windows open")->Arg(1)->Arg(2)->Arg(3);
+BENCHMARK_CAPTURE(pressWithWindowsOpen, Button3Click timing diagram open, true, false);
+BENCHMARK_CAPTURE(pressWithWindowsOpen, Button3Click trace open, false, true);
+BENCHMARK_CAPTURE(pressWithWindowsOpen, Button3Click both open, true, true);
 
 } // namespace
 

@@ -256,17 +256,18 @@ void ClassroomTest::timingDiagramFollowsThePresses()
     struct Press {
         QPushButton* button;
         Cause cause;
+        Operation operation;
     };
     const Press script[] = {
-        {f.form->Button3, Cause::ClockRise}, {f.form->Button3, Cause::ClockFall},
-        {f.form->Button3, Cause::ClockRise}, {f.form->Button3, Cause::ClockFall},
-        {f.form->Button4, Cause::SetPulse},  {f.form->Button1, Cause::InputJK},
-        {f.form->Button3, Cause::ClockRise}, {f.form->Button2, Cause::ResetPulse},
+        {f.form->Button3, Cause::ClockRise, ToggleT}, {f.form->Button3, Cause::ClockFall, ToggleT},
+        {f.form->Button3, Cause::ClockRise, ToggleT}, {f.form->Button3, Cause::ClockFall, ToggleT},
+        {f.form->Button4, Cause::SetPulse, SetPulse}, {f.form->Button1, Cause::InputJK, ToggleJK},
+        {f.form->Button3, Cause::ClockRise, ToggleT}, {f.form->Button2, Cause::ResetPulse, ResetPulse},
     };
     std::vector<CircuitLevels> expected{kInitialLevels};
     for (const Press& press : script) {
         QTest::mouseClick(press.button, Qt::LeftButton);
-        expected.push_back(f.form->levels());
+        expected.push_back(press.operation(expected.back()));
     }
     // The switches' ticks draw them open and add no column.
     f.form->Button5click();
@@ -411,13 +412,10 @@ void ClassroomTest::verdictNamesTheDisagreeingGates()
 {
     QFETCH(CircuitLevels, levels);
     const QString verdict = settlingVerdict(levels);
+    // Which gates disagree is the model's to say, and tested there.
     QStringList disagreeing;
-    for (Signal gate : kGateOutputs) {
-        CircuitLevels again = levels;
-        EvaluateGate(again, gate);
-        if (again != levels)
-            disagreeing << QLatin1String(Wiring(gate)->element);
-    }
+    for (Signal gate : DisagreeingGates(levels))
+        disagreeing << QLatin1String(Wiring(gate)->element);
     QCOMPARE(gatesNamedIn(verdict), disagreeing);
     QCOMPARE(verdict.contains(QStringLiteral("není ustálený")), !disagreeing.isEmpty());
     QCOMPARE(verdict.contains(QStringLiteral("oba výstupy master")), levels.MasterTop && levels.MasterBottom);
