@@ -89,6 +89,8 @@ void ClassroomMenu::openTimingDiagram()
         connect(&m_form, &TForm1::recorded, m_timingWindow, follow);
         connect(&m_form, &TForm1::historyCleared, m_timingWindow, follow);
         connect(m_timingWindow, &TimingWindow::clearRequested, &m_form, &TForm1::clearHistory);
+        // As wide as the diagram above it, so that it clears the trace beside.
+        m_timingWindow->resize(m_form.width(), m_timingWindow->height());
         placeBeside(*m_timingWindow, m_form, {Side::Below, Side::Right});
     }
     if (!m_timingWindow->isVisible())
