@@ -96,18 +96,20 @@ sleep 1
 
 # The right-click menu opens the timing diagram, the menu key the trace; no
 # gate handler runs.
+# The titles are matched by their ASCII letters: outside a UTF-8 locale
+# xdotool sees the accented ones as something else.
 appears() {
     timeout 10 xdotool search --sync --onlyvisible --name "$1" >/dev/null ||
-        fail "the window \"$1\" did not appear"
+        fail "the window \"$2\" did not appear"
 }
 xdotool mousemove $((300 + left)) $((130 + top)) click 3 # right click on gate Image2
 sleep 0.5
 xdotool key Down Return
-appears 'Časový průběh'
+appears 'asov.*pr.*b.*h' 'Časový průběh'
 xdotool windowfocus --sync "$window" key Menu
 sleep 0.5
 xdotool key Down Down Return
-appears 'Krokování'
+appears 'Krokov' 'Krokování'
 sleep 1
 [ "$(starts)" = 2 ] || fail "a right click started nand"
 kill -0 "$app" 2>/dev/null || fail "the program ended"
