@@ -1,6 +1,7 @@
 #include "rs.h"
 
 #include <colours.h>
+#include <gates.h>
 #include <look.h>
 #include <operations.h>
 
@@ -8,6 +9,8 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QShowEvent>
+
+#include <string>
 
 namespace {
 
@@ -91,12 +94,7 @@ TForm1::TForm1(QWidget* parent)
     resize(kClientSize);
 }
 
-CircuitLevels TForm1::levels() const
-{
-    CircuitLevels levels = TakeLevels(m_canvas->shown());
-    levels.TBar = !levels.T;
-    return levels;
-}
+CircuitLevels TForm1::levels() const { return TakeLevels(m_canvas->shown()); }
 
 void TForm1::showLevels(const CircuitLevels& levels, ShownFlags shown)
 {
@@ -186,21 +184,9 @@ void TForm1::Image100Click() { launchGate(); }
 
 void TForm1::dispatchClick(std::size_t index)
 {
-    using Handler = void (TForm1::*)();
-    static constexpr Handler kHandlers[] = {
-        nullptr,
-        &TForm1::Image2Click,
-        &TForm1::Image3Click,
-        &TForm1::Image17Click,
-        &TForm1::Image34Click,
-        &TForm1::Image35Click,
-        &TForm1::Image68Click,
-        &TForm1::Image69Click,
-        &TForm1::Image99Click,
-        &TForm1::Image100Click,
-    };
-    if (const Handler handler = kHandlers[static_cast<int>(kElements[index].click)])
-        (this->*handler)();
+    // Each gate runs its own handler, named in the gate table.
+    if (const Gate* gate = gateAt(index))
+        QMetaObject::invokeMethod(this, std::string(gate->handler).c_str(), Qt::DirectConnection);
 }
 
 void TForm1::showEvent(QShowEvent* event)

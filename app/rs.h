@@ -26,7 +26,7 @@ public:
 
     // The client area the layout is made for: the readouts' right edge and
     // the lower source line's bottom edge.
-    static constexpr QSize kContentSize{659, 449};
+    static constexpr QSize kContentSize{kDiagramSize.width, kDiagramSize.height};
 
     Canvas* canvas() const { return m_canvas; }
     QScrollArea* scrollArea() const { return m_scrollArea; }

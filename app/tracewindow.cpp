@@ -2,6 +2,7 @@
 
 #include <captions.h>
 #include <colours.h>
+#include <gates.h>
 #include <look.h>
 
 #include <QGridLayout>
@@ -14,9 +15,11 @@
 
 namespace {
 
+QLatin1String latin1(std::string_view text) { return QLatin1String(text.data(), qsizetype(text.size())); }
+
 QString gateName(Signal output)
 {
-    return QStringLiteral("%1 (%2)").arg(QLatin1String(Wiring(output)->element), signalLabel(output));
+    return QStringLiteral("%1 (%2)").arg(latin1(gateDriving(output)->element), signalLabel(output));
 }
 
 QString inputsText(const Evaluation& evaluation)
@@ -203,7 +206,7 @@ void TraceWindow::fillTable(std::optional<Cause> cause)
         const TraceStep& step = m_trace.steps[i];
         const Evaluation& e = step.evaluation;
         const int row = int(i) + 1;
-        setRow(row, {QString::number(row), QLatin1String(Wiring(e.output)->element), signalLabel(e.output),
+        setRow(row, {QString::number(row), latin1(gateDriving(e.output)->element), signalLabel(e.output),
                      inputsText(e), QString::number(int(e.result)),
                      step.changed ? QStringLiteral("ano") : QStringLiteral("–"), step.held ? closed : open});
         m_table->item(row, 4)->setForeground(QColor(levelColour(e.result)));

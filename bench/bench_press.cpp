@@ -3,7 +3,7 @@
 // overlays, set the readouts, and repaint what changed.
 #include <rs.h>
 
-#include <hittest.h>
+#include <qtscene.h>
 #include <operations.h>
 #include <trace.h>
 

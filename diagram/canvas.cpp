@@ -1,18 +1,17 @@
 #include "canvas.h"
 
 #include "canvasaccessible.h"
-
-#include "colours.h"
-#include "hittest.h"
 #include "look.h"
-#include "pictures.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 Canvas::Canvas(QWidget* parent)
     : QWidget(parent)
@@ -20,24 +19,11 @@ Canvas::Canvas(QWidget* parent)
     , m_bigFont(labelFont(16))
     , m_smallFont(labelFont(13))
 {
-    // Only a picture's own pixels change when its element is shown or hidden:
-    // the rest of its box shows what lies beneath either way.
-    for (std::size_t i = 0; i < kElementCount; ++i) {
-        const Element& e = kElements[i];
-        const QRect box = elementBox(e);
-        m_drawn[i] = e.picture == Picture::Label ? box : box & QRect(box.topLeft(), pictureSize(e.picture));
-    }
-    // A green wire under its red twin need not be drawn while the twin is
-    // shown: every pixel of it is painted over.
-    for (std::size_t i = 0; i < kElementCount; ++i)
-        for (std::size_t j = i + 1; j < kElementCount; ++j)
-            if (solidColour(kElements[j].picture) && m_drawn[j].contains(m_drawn[i]))
-                m_coveredBy[i].push_back(j);
     setAttribute(Qt::WA_OpaquePaintEvent);
     CanvasAccessible::installFactory();
     for (std::size_t slot = 0; slot < kLabels.size(); ++slot) {
         const LabelText& text = kLabels[slot];
-        m_labelOf[elementIndex(text.name)] = slot;
+        m_labelOf[kLabelElements[slot]] = slot;
         Label& label = m_labels[slot];
         label.text = QString::fromUtf8(text.text.data(), qsizetype(text.text.size()));
         label.font = text.pixelSize == 16 ? &m_bigFont : &m_smallFont;
@@ -45,34 +31,88 @@ Canvas::Canvas(QWidget* parent)
         label.layout.setTextFormat(Qt::PlainText);
         label.layout.setText(label.text);
         label.layout.prepare(QTransform(), *label.font);
+        label.laidOut.push_back(label.layout);
     }
+    useScale(1);
+}
+
+void Canvas::useScale(int scale)
+{
+    m_frame = Frame(scale, PixelOrder::NativeArgb);
+    drawScene(m_frame, m_shown);
+    m_image = frameImage(m_frame);
 }
 
 namespace {
 
+int area(const QRect& r) { return r.width() * r.height(); }
+
+// Joins boxes whose joint bounding box wastes little: a few larger
+// rectangles repaint faster than the many bands of an exact union, since
+// each band is clipped against all the others.
+// Text is the costliest thing to draw again: a joint box may not reach
+// into a label that neither of its parts touches.
+bool reachesNewLabel(const QRect& joint, const QRect& a, const QRect& b)
+{
+    for (std::size_t label : kLabelElements) {
+        const QRect box = elementBox(kElements[label]);
+        if (joint.intersects(box) && !a.intersects(box) && !b.intersects(box))
+            return true;
+    }
+    return false;
+}
+
+void coalesce(std::vector<QRect>& boxes, int waste)
+{
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const QRect joint = boxes[i] | boxes[j];
+                if (area(joint) - area(boxes[i]) - area(boxes[j]) <= waste &&
+                    !reachesNewLabel(joint, boxes[i], boxes[j])) {
+                    boxes[i] = joint;
+                    boxes[j] = boxes.back();
+                    boxes.pop_back();
+                    merged = true;
+                    --j;
+                }
+            }
+    }
+}
+
 // The union of many overlapping boxes, merged pairwise: adding them one by
 // one to a growing region costs the square of their number.
-QRegion unite(std::vector<QRegion>& regions)
+QRegion unite(const std::vector<QRect>& boxes, std::vector<QRegion>& scratch)
 {
-    for (std::size_t step = 1; step < regions.size(); step *= 2)
-        for (std::size_t i = 0; i + step < regions.size(); i += 2 * step)
-            regions[i] += regions[i + step];
-    return regions.empty() ? QRegion() : regions.front();
+    scratch.assign(boxes.begin(), boxes.end());
+    for (std::size_t step = 1; step < scratch.size(); step *= 2)
+        for (std::size_t i = 0; i + step < scratch.size(); i += 2 * step)
+            scratch[i] += scratch[i + step];
+    return scratch.empty() ? QRegion() : scratch.front();
 }
 
 } // namespace
 
 void Canvas::setShown(const ShownFlags& shown)
 {
-    // One repaint request for all the boxes that change.
     m_changed.clear();
     for (std::size_t i = 0; i < kElementCount; ++i)
-        if (m_shown[i] != shown[i]) {
-            m_shown[i] = shown[i];
-            m_changed.emplace_back(m_drawn[i]);
-        }
-    if (!m_changed.empty())
-        update(unite(m_changed));
+        if (m_shown[i] != shown[i])
+            m_changed.push_back(i);
+    if (m_changed.empty())
+        return;
+    m_shown = shown;
+    // The frame is drawn again where something changed, and one repaint
+    // request covers all of it.
+    m_dirty.clear();
+    for (std::size_t i : m_changed) {
+        redrawElement(m_frame, m_shown, i);
+        m_dirty.push_back(toQRect(drawnBoxOf(kElements[i])));
+    }
+    // Up to 4,096 pixels drawn again without need, to spare a band.
+    coalesce(m_dirty, 4096);
+    update(unite(m_dirty, m_regions));
 }
 
 void Canvas::setShown(std::size_t element, bool shown)
@@ -80,7 +120,8 @@ void Canvas::setShown(std::size_t element, bool shown)
     if (m_shown[element] == shown)
         return;
     m_shown[element] = shown;
-    update(m_drawn[element]);
+    redrawElement(m_frame, m_shown, element);
+    update(toQRect(drawnBoxOf(kElements[element])));
 }
 
 void Canvas::setLabelText(std::size_t element, const QString& text)
@@ -89,8 +130,17 @@ void Canvas::setLabelText(std::size_t element, const QString& text)
     if (changed.text == text)
         return;
     changed.text = text;
-    changed.layout.setText(text);
-    changed.layout.prepare(QTransform(), *changed.font);
+    // The readouts go back and forth between two texts: each is laid out once.
+    auto cached = std::find_if(changed.laidOut.begin(), changed.laidOut.end(),
+                               [&](const QStaticText& layout) { return layout.text() == text; });
+    if (cached == changed.laidOut.end()) {
+        QStaticText layout(text);
+        layout.setTextFormat(Qt::PlainText);
+        layout.prepare(QTransform(), *changed.font);
+        changed.laidOut.push_back(layout);
+        cached = changed.laidOut.end() - 1;
+    }
+    changed.layout = *cached;
     update(elementBox(kElements[element]));
     // Tell a screen reader that the readout now says something else.
     if (!QAccessible::isActive())
@@ -105,27 +155,67 @@ void Canvas::setLabelText(std::size_t element, const QString& text)
 void Canvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    // Whole factors only: each layout pixel is a square block of the frame.
+    const int scale = std::max(1, int(std::lround(painter.device()->devicePixelRatioF())));
+    if (scale != m_frame.scale())
+        useScale(scale);
+
     const QRegion& dirty = event->region();
-    const QRect bounds = dirty.boundingRect();
-    const QColor background(kBackground);
-    // The painter is clipped to the region: one fill covers all of it.
-    painter.fillRect(bounds, background);
-    for (std::size_t i = 0; i < kElementCount; ++i) {
-        const Element& element = kElements[i];
-        const QRect box = elementBox(element);
-        if (!m_shown[i] || !m_drawn[i].intersects(bounds) || !dirty.intersects(m_drawn[i]) ||
-            std::any_of(m_coveredBy[i].begin(), m_coveredBy[i].end(), [&](std::size_t j) { return m_shown[j]; }))
+    const QRect diagram(0, 0, kDiagramSize.width, kDiagramSize.height);
+    auto blit = [&](const QRect& r) {
+        painter.drawImage(r.topLeft(), m_image, QRect(r.topLeft() * scale, r.size() * scale));
+    };
+    if (!copyToDevice(painter, dirty & diagram, scale))
+        for (const QRect& r : dirty & diagram)
+            blit(r);
+    // Beyond the layout, when the window is larger: only the background.
+    for (const QRect& r : dirty - diagram)
+        painter.fillRect(r, QColor(kBackground));
+    // The label texts, each over its box; later elements that cross a box
+    // are drawn again over the text.
+    for (std::size_t slot = 0; slot < kLabels.size(); ++slot) {
+        const std::size_t i = kLabelElements[slot];
+        const QRect box = elementBox(kElements[i]);
+        if (!m_shown[i] || !dirty.intersects(box))
             continue;
-        if (element.picture == Picture::Label) {
-            const Label& text = label(i);
-            painter.fillRect(box, background);
-            painter.setFont(*text.font);
-            painter.setPen(text.black ? QColor(Qt::black) : palette().color(QPalette::WindowText));
-            painter.drawStaticText(box.topLeft(), text.layout);
-            continue;
-        }
-        drawPicture(painter, element.picture, box);
+        const Label& text = m_labels[slot];
+        painter.setFont(*text.font);
+        painter.setPen(text.black ? QColor(Qt::black) : palette().color(QPalette::WindowText));
+        painter.drawStaticText(box.topLeft(), text.layout);
+        for (const Rect& over : coverOfLabel(m_shown, i))
+            blit(toQRect(over));
     }
+}
+
+bool Canvas::copyToDevice(QPainter& painter, const QRegion& region, int scale) const
+{
+    // Where the window paints into an image of the frame's own format at the
+    // frame's scale, the frame's rows are copied straight in: far cheaper
+    // than clipping one image draw per rectangle against all the others.
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto* target = static_cast<QImage*>(device);
+    const QTransform t = painter.deviceTransform();
+    if (t.type() > QTransform::TxScale || t.m11() != scale || t.m22() != scale ||
+        (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const QPoint offset(int(t.dx()), int(t.dy()));
+    const QRect bounds = target->rect();
+    uchar* bits = target->bits();
+    const auto stride = std::size_t(target->bytesPerLine());
+    for (const QRect& r : region) {
+        const QRect source(r.topLeft() * scale, r.size() * scale);
+        const QRect to = source.translated(offset) & bounds;
+        const QRect from = to.translated(-offset);
+        for (int y = 0; y < to.height(); ++y)
+            std::memcpy(bits + std::size_t(to.top() + y) * stride + std::size_t(to.left()) * 4,
+                        m_frame.bytes() + (std::size_t(from.top() + y) * std::size_t(m_frame.width()) +
+                                           std::size_t(from.left())) * 4,
+                        std::size_t(to.width()) * 4);
+    }
+    return true;
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event)

@@ -1,9 +1,10 @@
-// The client area of the main window: paints the diagram and its labels from
-// the element table and its own shown flags, and turns left clicks into
-// element clicks. Child widgets (the push buttons) lie above everything.
+// The client area of the main window: shows the drawing core's picture of
+// its own shown flags, draws the label texts over their boxes, and turns
+// left clicks into element clicks. Child widgets (the push buttons) lie
+// above everything.
 #pragma once
 
-#include "overlays.h"
+#include "qtscene.h"
 
 #include <QFont>
 #include <QStaticText>
@@ -43,6 +44,7 @@ private:
     struct Label {
         QString text;
         QStaticText layout; // laid out once per text: a repaint only draws glyphs
+        std::vector<QStaticText> laidOut; // every text it has shown
         const QFont* font;
         bool black;
     };
@@ -50,14 +52,22 @@ private:
     Label& label(std::size_t element) { return m_labels[m_labelOf[element]]; }
     const Label& label(std::size_t element) const { return m_labels[m_labelOf[element]]; }
 
+    // Copies the frame's pixels of `region` straight into the painter's
+    // device where it can; false where it cannot.
+    bool copyToDevice(QPainter& painter, const QRegion& region, int scale) const;
+    // Draws the frame anew at `scale` device pixels per layout pixel.
+    void useScale(int scale);
+
     ShownFlags m_shown;
+    Frame m_frame;
+    QImage m_image; // m_frame's pixels
     std::array<Label, kLabels.size()> m_labels;
     std::array<std::size_t, kElementCount> m_labelOf{}; // for label elements only
     QFont m_bigFont;
     QFont m_smallFont;
     std::optional<std::size_t> m_pressed;
-    std::array<QRect, kElementCount> m_drawn;
-    // Later one-colour elements that cover all of an element's picture.
-    std::array<std::vector<std::size_t>, kElementCount> m_coveredBy;
-    std::vector<QRegion> m_changed; // kept to spare an allocation per press
+    // Kept to spare allocations per press.
+    std::vector<std::size_t> m_changed;
+    std::vector<QRect> m_dirty;
+    std::vector<QRegion> m_regions;
 };

@@ -1,27 +1,9 @@
 #include "canvasaccessible.h"
 
 #include "canvas.h"
-#include "hittest.h"
+#include "qtscene.h"
 
 namespace {
-
-struct GateName {
-    std::string_view element;
-    const char* name;
-};
-
-// Where each gate sits in the circuit, as a student would say it.
-constexpr GateName kGateNames[] = {
-    {"Image35", "NAND, horní vstupní hradlo master"},
-    {"Image34", "NAND, dolní vstupní hradlo master"},
-    {"Image2", "NAND, horní hradlo klopného obvodu master"},
-    {"Image3", "NAND, dolní hradlo klopného obvodu master"},
-    {"Image100", "NAND, horní vstupní hradlo slave"},
-    {"Image99", "NAND, dolní vstupní hradlo slave"},
-    {"Image68", "NAND, výstup Q"},
-    {"Image69", "NAND, výstup Q̄"},
-    {"Image17", "NAND, negace hodin T"},
-};
 
 constexpr std::size_t kReadouts[] = {element("Label5"), element("Label6")};
 
@@ -35,7 +17,7 @@ public:
     }
 
     std::size_t element() const { return m_element; }
-    bool isGate() const { return kElements[m_element].click != Click::None; }
+    bool isGate() const { return gateAt(m_element) != nullptr; }
 
     bool isValid() const override { return m_canvas; }
     QObject* object() const override { return nullptr; }
@@ -122,9 +104,10 @@ QString readoutDescription(std::size_t readout, const QString& text)
 CanvasAccessible::CanvasAccessible(Canvas* canvas)
     : QAccessibleWidget(canvas, QAccessible::Client, QStringLiteral("Schéma klopného obvodu J-K"))
 {
-    for (const GateName& gate : kGateNames)
-        m_items.push_back(QAccessible::registerAccessibleInterface(
-            new CanvasItem(canvas, elementIndex(gate.element), QString::fromUtf8(gate.name))));
+    for (const Gate& gate : kGates)
+        m_items.push_back(QAccessible::registerAccessibleInterface(new CanvasItem(
+            canvas, elementIndex(gate.element),
+            QStringLiteral("NAND, ") + QString::fromUtf8(gate.name.data(), qsizetype(gate.name.size())))));
     for (std::size_t readout : kReadouts)
         m_items.push_back(QAccessible::registerAccessibleInterface(new CanvasItem(canvas, readout, {})));
 }

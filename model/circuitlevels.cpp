@@ -49,28 +49,6 @@ const char* SignalName(Signal signal)
     return "";
 }
 
-const GateWiring* Wiring(Signal output)
-{
-    using S = Signal;
-    // The same network as EvaluateGate below, as data for whoever shows it.
-    static constexpr GateWiring kWiring[] = {
-        {"Image35", {S::JK, S::T, S::QBar}, 3},            // MasterInTop
-        {"Image34", {S::JK, S::T, S::Q}, 3},               // MasterInBottom
-        {"Image2", {S::MasterInTop, S::MasterBottom}, 2},  // MasterTop
-        {"Image3", {S::MasterInBottom, S::MasterTop}, 2},  // MasterBottom
-        {"Image100", {S::MasterTop, S::TBar}, 2},          // SlaveInTop
-        {"Image99", {S::MasterBottom, S::TBar}, 2},        // SlaveInBottom
-        {"Image17", {S::T, S::T}, 2},                      // TBar
-        {"Image68", {S::SlaveInTop, S::QBar}, 2},          // Q
-        {"Image69", {S::SlaveInBottom, S::Q}, 2},          // QBar
-    };
-    for (std::size_t i = 0; i < kGateOutputs.size(); ++i) {
-        if (kGateOutputs[i] == output)
-            return &kWiring[i];
-    }
-    return nullptr;
-}
-
 void EvaluateGate(CircuitLevels& l, Signal output, EvaluationObserver* observer)
 {
     Evaluation evaluation{.output = output, .inputs = {}, .inputCount = 0, .result = false};

@@ -62,20 +62,47 @@ bool& level(CircuitLevels& levels, Signal signal);
 // The field's name, "MasterTop" and so on.
 const char* SignalName(Signal signal);
 
-// The gate that drives a signal, named by its picture in the diagram, and the
-// signals on its inputs. The two inputs JK and T have no gate.
-struct GateWiring {
-    const char* element;
-    std::array<Signal, 3> inputs;
-    std::size_t inputCount;
-};
-const GateWiring* Wiring(Signal output);
-
 inline constexpr std::array<Signal, 9> kGateOutputs{
     Signal::MasterInTop,   Signal::MasterInBottom, Signal::MasterTop,
     Signal::MasterBottom,  Signal::SlaveInTop,     Signal::SlaveInBottom,
     Signal::TBar,          Signal::Q,              Signal::QBar,
 };
+
+// The gate that drives a signal and the signals on its inputs: the same
+// network as EvaluateGate, as data for whoever shows it.
+struct GateWiring {
+    Signal output;
+    std::array<Signal, 3> inputs;
+    std::size_t inputCount;
+};
+
+inline constexpr std::array<GateWiring, 9> kNetwork{{
+    {Signal::MasterInTop,    {Signal::JK, Signal::T, Signal::QBar}, 3},
+    {Signal::MasterInBottom, {Signal::JK, Signal::T, Signal::Q}, 3},
+    {Signal::MasterTop,      {Signal::MasterInTop, Signal::MasterBottom}, 2},
+    {Signal::MasterBottom,   {Signal::MasterInBottom, Signal::MasterTop}, 2},
+    {Signal::SlaveInTop,     {Signal::MasterTop, Signal::TBar}, 2},
+    {Signal::SlaveInBottom,  {Signal::MasterBottom, Signal::TBar}, 2},
+    {Signal::TBar,           {Signal::T, Signal::T}, 2},
+    {Signal::Q,              {Signal::SlaveInTop, Signal::QBar}, 2},
+    {Signal::QBar,           {Signal::SlaveInBottom, Signal::Q}, 2},
+}};
+
+// The wiring of the gate that drives `output`; null for the inputs JK and T.
+constexpr const GateWiring* Wiring(Signal output)
+{
+    for (const GateWiring& gate : kNetwork)
+        if (gate.output == output)
+            return &gate;
+    return nullptr;
+}
+
+static_assert([] {
+    for (std::size_t i = 0; i < kNetwork.size(); ++i)
+        if (kNetwork[i].output != kGateOutputs[i])
+            return false;
+    return true;
+}(), "the network lists the gates in the order of kGateOutputs");
 
 // Computes the NAND driving `output` from the record as it stands and stores
 // it at once, so that a later evaluation sees this result. An observer, when

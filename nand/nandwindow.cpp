@@ -2,7 +2,7 @@
 
 #include <colours.h>
 #include <look.h>
-#include <pictures.h>
+#include <qtscene.h>
 
 #include <QCheckBox>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 set -eu
 source=$1 build=$2
 cd "$source"
-files=$(ls model/*.cpp diagram/*.cpp app/*.cpp nand/*.cpp bench/*.cpp tests/*.cpp)
+files=$(ls model/*.cpp scene/*.cpp diagram/*.cpp app/*.cpp nand/*.cpp bench/*.cpp tests/*.cpp)
 # Two at a time, on a machine of two cores.
 echo "$files" | xargs -n 1 -P 2 clang-tidy -p "$build" --quiet 2>&1 | grep -v "warnings generated" >"$build/clang-tidy.log" || true
 if grep -qE "(warning|error):" "$build/clang-tidy.log"; then

@@ -6,6 +6,7 @@
 #include "reachable.h"
 
 #include <colours.h>
+#include <gates.h>
 #include <timingchart.h>
 #include <timingwindow.h>
 #include <tracewindow.h>
@@ -76,7 +77,7 @@ QStringList gatesNamedIn(const QString& sentence)
 {
     QStringList named;
     for (Signal gate : kGateOutputs) {
-        const QString element = QLatin1String(Wiring(gate)->element);
+        const QString element = QLatin1String(gateDriving(gate)->element.data());
         if (sentence.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(element))))
             named << element;
     }
@@ -415,7 +416,7 @@ void ClassroomTest::verdictNamesTheDisagreeingGates()
     // Which gates disagree is the model's to say, and tested there.
     QStringList disagreeing;
     for (Signal gate : DisagreeingGates(levels))
-        disagreeing << QLatin1String(Wiring(gate)->element);
+        disagreeing << QLatin1String(gateDriving(gate)->element.data());
     QCOMPARE(gatesNamedIn(verdict), disagreeing);
     QCOMPARE(verdict.contains(QStringLiteral("není ustálený")), !disagreeing.isEmpty());
     QCOMPARE(verdict.contains(QStringLiteral("oba výstupy master")), levels.MasterTop && levels.MasterBottom);

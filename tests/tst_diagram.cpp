@@ -3,9 +3,8 @@
 #include "levelsnotation.h"
 
 #include <colours.h>
-#include <hittest.h>
+#include <qtscene.h>
 #include <operations.h>
-#include <pictures.h>
 
 #include <QPainter>
 #include <QSet>
@@ -14,6 +13,7 @@
 #include <map>
 
 Q_DECLARE_METATYPE(Picture)
+Q_DECLARE_METATYPE(Signal)
 Q_DECLARE_METATYPE(std::optional<std::size_t>)
 
 namespace {
@@ -36,7 +36,8 @@ class DiagramTest : public QObject {
 private slots:
     void tableHasEveryElementOnce();
     void pictureCounts();
-    void gatesAreTheOnlyClickableElements();
+    void gateTable_data();
+    void gateTable();
     void hiddenAtStart();
     void everyRedElementIsBoundOnce();
     void initialFlagsShowInitialLevels();
@@ -48,6 +49,9 @@ private slots:
     void wiresAreNeverCutByTheirPicture();
     void takeLevels();
     void refreshWritesEveryOverlay();
+    void frameBytesAreRgba_data();
+    void frameBytesAreRgba();
+    void frameScalesEachPixelToABlock();
     void elementAt_data();
     void elementAt();
 };
@@ -83,20 +87,36 @@ void DiagramTest::pictureCounts()
     QVERIFY(counts == expected);
 }
 
-void DiagramTest::gatesAreTheOnlyClickableElements()
+void DiagramTest::gateTable_data()
 {
-    int clickable = 0;
-    for (const Element& e : kElements) {
-        QCOMPARE(e.click != Click::None, e.picture == Picture::Gate);
-        if (e.click == Click::None)
-            continue;
-        ++clickable;
-        // Each gate's action is its own handler: Image35 runs Image35Click.
-        static const char* const kNames[] = {"",        "Image2",  "Image3",  "Image17", "Image34",
-                                             "Image35", "Image68", "Image69", "Image99", "Image100"};
-        QCOMPARE(e.name, std::string_view(kNames[int(e.click)]));
-    }
-    QCOMPARE(clickable, 9);
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<Signal>("output");
+    QTest::addColumn<int>("inputs");
+    // element     output                  inputs
+    QTest::newRow("Image17") << "Image17" << Signal::TBar << 2;
+    QTest::newRow("Image35") << "Image35" << Signal::MasterInTop << 3;
+    QTest::newRow("Image34") << "Image34" << Signal::MasterInBottom << 3;
+    QTest::newRow("Image2") << "Image2" << Signal::MasterTop << 2;
+    QTest::newRow("Image3") << "Image3" << Signal::MasterBottom << 2;
+    QTest::newRow("Image100") << "Image100" << Signal::SlaveInTop << 2;
+    QTest::newRow("Image99") << "Image99" << Signal::SlaveInBottom << 2;
+    QTest::newRow("Image68") << "Image68" << Signal::Q << 2;
+    QTest::newRow("Image69") << "Image69" << Signal::QBar << 2;
+}
+
+void DiagramTest::gateTable()
+{
+    QFETCH(QString, element);
+    QFETCH(Signal, output);
+    QFETCH(int, inputs);
+    const std::size_t index = elementIndex(element.toStdString());
+    const Gate* gate = gateAt(index);
+    QVERIFY(gate);
+    QCOMPARE(gate->wiring->output, output);
+    QCOMPARE(int(gate->wiring->inputCount), inputs);
+    QCOMPARE(gateDriving(output), gate);
+    QCOMPARE(QString::fromLatin1(gate->handler.data(), qsizetype(gate->handler.size())), element + "Click");
+    QVERIFY(!gate->name.empty());
 }
 
 void DiagramTest::hiddenAtStart()
@@ -141,9 +161,8 @@ void DiagramTest::initialFlagsShowInitialLevels()
     const ShownFlags before = shown;
     Refresh(shown, kInitialLevels);
     QVERIFY(shown == before);
-    CircuitLevels taken = TakeLevels(shown);
-    taken.TBar = !taken.T;
-    QCOMPARE(taken, kInitialLevels);
+    // A taken record is complete: TBar follows from T.
+    QCOMPARE(TakeLevels(shown), kInitialLevels);
 }
 
 void DiagramTest::pictureSizes_data()
@@ -283,6 +302,39 @@ void DiagramTest::refreshWritesEveryOverlay()
     for (std::size_t i = 0; i < kElementCount; ++i)
         if (!isRed(kElements[i].picture))
             QCOMPARE(shown[i], kElements[i].shownAtStart);
+}
+
+void DiagramTest::frameBytesAreRgba_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QByteArray>("rgba");
+    QTest::newRow("background") << QPoint(10, 10) << QByteArray("\xd4\xd0\xc8\xff", 4);
+    QTest::newRow("red J=K wire") << QPoint(100, 129) << QByteArray("\xff\x00\x00\xff", 4);
+    QTest::newRow("green clock wire") << QPoint(140, 200) << QByteArray("\x00\x80\x00\xff", 4);
+    QTest::newRow("grey of the ampersand") << QPoint(288 + 18, 117 + 5) << QByteArray("\xe9\xe9\xe9\xff", 4);
+}
+
+void DiagramTest::frameBytesAreRgba()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QByteArray, rgba);
+    Frame frame(1);
+    drawScene(frame, InitialShown());
+    const auto* at = frame.bytes() + (point.y() * frame.width() + point.x()) * 4;
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(at), 4), rgba);
+}
+
+void DiagramTest::frameScalesEachPixelToABlock()
+{
+    Frame one(1), three(3);
+    drawScene(one, InitialShown());
+    drawScene(three, InitialShown());
+    QCOMPARE(three.width(), 3 * kDiagramSize.width);
+    QCOMPARE(three.height(), 3 * kDiagramSize.height);
+    for (int y = 0; y < three.height(); ++y)
+        for (int x = 0; x < three.width(); ++x)
+            if (three.pixel(x, y) != one.pixel(x / 3, y / 3))
+                QFAIL(qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
 void DiagramTest::elementAt_data()

@@ -4,7 +4,7 @@
 #include <rs.h>
 
 #include <colours.h>
-#include <hittest.h>
+#include <qtscene.h>
 #include <look.h>
 
 #include <QApplication>

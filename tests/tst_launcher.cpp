@@ -119,7 +119,7 @@ void LauncherTest::eachGateStartsItOnce()
 
     int started = 0;
     for (const Element& e : kElements) {
-        if (e.click == Click::None)
+        if (e.picture != Picture::Gate)
             continue;
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
                           form.canvas()->mapTo(&form, QPoint(e.left + 12, e.top + 30)));

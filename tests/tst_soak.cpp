@@ -7,7 +7,7 @@
 #include "levelsnotation.h"
 #include "reachable.h"
 
-#include <hittest.h>
+#include <qtscene.h>
 #include <tracewindow.h>
 
 #include <QFile>
@@ -42,7 +42,7 @@ std::vector<std::size_t> gates()
 {
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < kElementCount; ++i)
-        if (kElements[i].click != Click::None)
+        if (gateAt(i))
             found.push_back(i);
     return found;
 }
@@ -167,7 +167,7 @@ Run replay(const std::vector<Event>& events)
             f.click(e.point);
             if (onButton >= 0)
                 pressed(onButton);
-            else if (hit && kElements[*hit].click != Click::None)
+            else if (hit && gateAt(*hit))
                 ++expectedGateClicks;
             break;
         }

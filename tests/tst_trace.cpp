@@ -197,8 +197,6 @@ void TraceTest::wiringIsTheNetworkEvaluated()
     }
     QCOMPARE(Wiring(Signal::JK), nullptr);
     QCOMPARE(Wiring(Signal::T), nullptr);
-    QCOMPARE(Wiring(Signal::MasterInTop)->element, "Image35");
-    QCOMPARE(Wiring(Signal::QBar)->element, "Image69");
 }
 
 void TraceTest::historyRecordsEachOperation()

@@ -1,7 +1,5 @@
 #include "overlays.h"
 
-#include <QtGlobal>
-
 ShownFlags InitialShown()
 {
     ShownFlags shown{};
@@ -16,12 +14,15 @@ CircuitLevels TakeLevels(const ShownFlags& shown, std::optional<Signal> forced)
     for (const Overlay& representative : kRepresentatives)
         if (representative.signal != forced)
             level(levels, representative.signal) = shown[representative.element];
+    levels.TBar = !levels.T;
     return levels;
 }
 
 void InvertInput(ShownFlags& shown, Signal input)
 {
-    Q_ASSERT(input == Signal::JK || input == Signal::T);
+    // Only the two inputs have a source overlay.
+    if (input != Signal::JK && input != Signal::T)
+        return;
     const std::size_t source = input == Signal::T ? element("Image49") : element("Image45");
     shown[source] = !shown[source];
 }

@@ -78,8 +78,8 @@ inline constexpr std::array<Overlay, 10> kRepresentatives{{
 
 ShownFlags InitialShown();
 
-// The levels an operation starts from. The node a pulse forces to 0 is not
-// read; TBar is left at 0 for the operation to compute from T.
+// The levels the overlays hold, complete: TBar follows from T. For a pulse,
+// the node its switch forces to 0 is not read and comes back 0.
 CircuitLevels TakeLevels(const ShownFlags& shown, std::optional<Signal> forced = std::nullopt);
 
 // Flips the source overlay of J=K (Image45) or T (Image49).

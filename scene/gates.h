@@ -1,0 +1,93 @@
+// The nine gates, once: the element that draws each, the handler its click
+// runs, the signal it drives with its inputs, and what a student calls it.
+// The click rule, the handlers, the screen reader's names and the trace all
+// read this table.
+#pragma once
+
+#include "layout.h"
+
+#include <circuitlevels.h>
+
+struct Gate {
+    std::string_view element;
+    std::string_view handler;
+    const GateWiring* wiring; // the signal it drives and its inputs
+    std::string_view name;    // UTF-8
+};
+
+// clang-format off
+inline constexpr std::array<Gate, 9> kGates{{
+//   element     handler            wiring                            name
+    {"Image35",  "Image35Click",  Wiring(Signal::MasterInTop),    "horní vstupní hradlo master"},
+    {"Image34",  "Image34Click",  Wiring(Signal::MasterInBottom), "dolní vstupní hradlo master"},
+    {"Image2",   "Image2Click",   Wiring(Signal::MasterTop),      "horní hradlo klopného obvodu master"},
+    {"Image3",   "Image3Click",   Wiring(Signal::MasterBottom),   "dolní hradlo klopného obvodu master"},
+    {"Image100", "Image100Click", Wiring(Signal::SlaveInTop),     "horní vstupní hradlo slave"},
+    {"Image99",  "Image99Click",  Wiring(Signal::SlaveInBottom),  "dolní vstupní hradlo slave"},
+    {"Image68",  "Image68Click",  Wiring(Signal::Q),              "výstup Q"},
+    {"Image69",  "Image69Click",  Wiring(Signal::QBar),           "výstup Q̄"},
+    {"Image17",  "Image17Click",  Wiring(Signal::TBar),           "negace hodin T"},
+}};
+// clang-format on
+
+// The gate drawn by element `index`, or null: only gates answer a click.
+constexpr const Gate* gateAt(std::size_t index)
+{
+    for (const Gate& gate : kGates)
+        if (elementIndex(gate.element) == index)
+            return &gate;
+    return nullptr;
+}
+
+// The gate that drives `output`; null for the inputs JK and T.
+constexpr const Gate* gateDriving(Signal output)
+{
+    for (const Gate& gate : kGates)
+        if (gate.wiring->output == output)
+            return &gate;
+    return nullptr;
+}
+
+namespace gate_checks {
+
+constexpr bool eachGateIsAGatePicture()
+{
+    for (const Gate& gate : kGates) {
+        const std::size_t index = elementIndex(gate.element);
+        if (index == kElementCount || kElements[index].picture != Picture::Gate || !gate.wiring)
+            return false;
+    }
+    for (std::size_t i = 0; i < kElementCount; ++i)
+        if ((kElements[i].picture == Picture::Gate) != (gateAt(i) != nullptr))
+            return false;
+    return true;
+}
+
+constexpr bool eachSignalOnce()
+{
+    for (Signal output : kGateOutputs) {
+        int count = 0;
+        for (const Gate& gate : kGates)
+            count += gate.wiring->output == output ? 1 : 0;
+        if (count != 1)
+            return false;
+    }
+    return true;
+}
+
+// The handler is named after its element: Image35 runs Image35Click.
+constexpr bool handlersFollowTheirElements()
+{
+    for (const Gate& gate : kGates)
+        if (gate.handler.size() != gate.element.size() + 5 ||
+            gate.handler.substr(0, gate.element.size()) != gate.element ||
+            gate.handler.substr(gate.element.size()) != "Click")
+            return false;
+    return true;
+}
+
+} // namespace gate_checks
+
+static_assert(gate_checks::eachGateIsAGatePicture(), "the gates are exactly the gate pictures");
+static_assert(gate_checks::eachSignalOnce(), "each gate drives its own signal");
+static_assert(gate_checks::handlersFollowTheirElements(), "each gate has its own handler");

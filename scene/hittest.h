@@ -1,0 +1,16 @@
+// Which element a click belongs to: the last shown element whose whole box
+// holds the point, whether or not its picture draws there. Only the gates
+// answer it.
+#pragma once
+
+#include "gates.h"
+#include "geometry.h"
+#include "overlays.h"
+
+#include <optional>
+
+std::optional<std::size_t> elementAt(const ShownFlags& shown, int x, int y);
+
+// The gate a click at (x, y) belongs to, or null when the click belongs to
+// no element or to one that is not a gate.
+const Gate* gateClickedAt(const ShownFlags& shown, int x, int y);

@@ -1,0 +1,155 @@
+#include "render.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "pixels are written as little-endian words");
+
+// 0xAARRGGBB as the word whose bytes are R, G, B, A.
+constexpr std::uint32_t rgbaWord(Rgb c)
+{
+    return (c & 0xff00ff00u) | (c >> 16 & 0xffu) | (c & 0xffu) << 16;
+}
+
+} // namespace
+
+Frame::Frame(int scale, PixelOrder order)
+    : m_scale(scale < 1 ? 1 : scale)
+    , m_order(order)
+    , m_width(kDiagramSize.width * m_scale)
+    , m_height(kDiagramSize.height * m_scale)
+    , m_pixels(std::size_t(m_width) * std::size_t(m_height), word(kBackground))
+{
+}
+
+std::uint32_t Frame::word(Rgb colour) const
+{
+    return m_order == PixelOrder::Rgba ? rgbaWord(colour) : colour;
+}
+
+Rgb Frame::pixel(int x, int y) const
+{
+    // The swap of red and blue is its own inverse.
+    return word(m_pixels[std::size_t(y) * std::size_t(m_width) + std::size_t(x)]);
+}
+
+void Frame::fill(const Rect& r, Rgb colour)
+{
+    const Rect cut = r.intersected({0, 0, kDiagramSize.width, kDiagramSize.height});
+    if (cut.empty())
+        return;
+    const std::uint32_t word = this->word(colour);
+    const int s = m_scale;
+    for (int y = cut.top * s; y < cut.bottom() * s; ++y) {
+        std::uint32_t* row = m_pixels.data() + std::size_t(y) * std::size_t(m_width);
+        std::fill(row + cut.left * s, row + cut.right() * s, word);
+    }
+}
+
+void Frame::drawPicture(Picture picture, int left, int top, const Rect& clip)
+{
+    const Size size = pictureSize(picture);
+    const Rect drawn = clip.intersected({left, top, size.width, size.height});
+    if (drawn.empty())
+        return;
+    if (const std::optional<Rgb> colour = solidColour(picture))
+        return fill(drawn, *colour);
+    const int s = m_scale;
+    for (int y = drawn.top; y < drawn.bottom(); ++y)
+        for (int x = drawn.left; x < drawn.right(); ++x) {
+            const std::uint32_t word = this->word(picturePixel(picture, x - left, y - top));
+            for (int dy = 0; dy < s; ++dy) {
+                std::uint32_t* row = m_pixels.data() + std::size_t(y * s + dy) * std::size_t(m_width);
+                std::fill(row + x * s, row + x * s + s, word);
+            }
+        }
+}
+
+void drawScene(Frame& frame, const ShownFlags& shown, const Rect& clip)
+{
+    frame.fill(clip, kBackground);
+    for (std::size_t i = 0; i < kElementCount; ++i) {
+        if (!shown[i])
+            continue;
+        const Element& e = kElements[i];
+        if (e.picture == Picture::Label)
+            frame.fill(boxOf(e).intersected(clip), kBackground);
+        else
+            frame.drawPicture(e.picture, e.left, e.top, boxOf(e).intersected(clip));
+    }
+}
+
+void drawScene(Frame& frame, const ShownFlags& shown)
+{
+    drawScene(frame, shown, {0, 0, kDiagramSize.width, kDiagramSize.height});
+}
+
+namespace {
+
+// For each element, the elements whose boxes overlap its drawn box, itself
+// included, in stacking order. The layout never moves, so this is made once.
+const std::array<std::vector<std::size_t>, kElementCount>& overlapping()
+{
+    static const auto table = [] {
+        std::array<std::vector<std::size_t>, kElementCount> lists;
+        for (std::size_t i = 0; i < kElementCount; ++i)
+            for (std::size_t j = 0; j < kElementCount; ++j)
+                if (boxOf(kElements[j]).intersects(drawnBoxOf(kElements[i])))
+                    lists[i].push_back(j);
+        return lists;
+    }();
+    return table;
+}
+
+} // namespace
+
+void redrawElement(Frame& frame, const ShownFlags& shown, std::size_t element)
+{
+    const Element& changed = kElements[element];
+    const Rect clip = drawnBoxOf(changed);
+    const std::vector<std::size_t>& overlaps = overlapping()[element];
+    // An element just shown with nothing shown above it is simply drawn.
+    const bool coveredLater = std::any_of(overlaps.begin(), overlaps.end(),
+                                          [&](std::size_t i) { return i > element && shown[i]; });
+    if (shown[element] && !coveredLater && changed.picture != Picture::Label)
+        return frame.drawPicture(changed.picture, changed.left, changed.top, clip);
+    // Whatever a later shown one-colour element paints over entirely need
+    // not be drawn first: a green wire under its red twin, say.
+    auto hidden = [&](std::size_t at, const Rect& part) {
+        return std::any_of(overlaps.begin(), overlaps.end(), [&](std::size_t j) {
+            return j > at && shown[j] && solidColour(kElements[j].picture) &&
+                   drawnBoxOf(kElements[j]).intersected(part) == part;
+        });
+    };
+    frame.fill(clip, kBackground);
+    for (std::size_t i : overlaps) {
+        const Element& e = kElements[i];
+        if (!shown[i] || e.picture == Picture::Label)
+            continue;
+        const Size size = pictureSize(e.picture);
+        const Rect part = clip.intersected(boxOf(e)).intersected({e.left, e.top, size.width, size.height});
+        if (!part.empty() && !hidden(i, part))
+            frame.drawPicture(e.picture, e.left, e.top, part);
+    }
+}
+
+std::vector<Rect> coverOfLabel(const ShownFlags& shown, std::size_t label)
+{
+    std::vector<Rect> cover;
+    const Rect box = boxOf(kElements[label]);
+    for (std::size_t j = label + 1; j < kElementCount; ++j)
+        if (shown[j])
+            if (const Rect part = drawnBoxOf(kElements[j]).intersected(box); !part.empty())
+                cover.push_back(part);
+    return cover;
+}
+
+void changedBoxes(const ShownFlags& before, const ShownFlags& after, std::vector<Rect>& out)
+{
+    out.clear();
+    for (std::size_t i = 0; i < kElementCount; ++i)
+        if (before[i] != after[i])
+            out.push_back(drawnBoxOf(kElements[i]));
+}
