@@ -4,6 +4,7 @@
 #include <gates.h>
 #include <look.h>
 #include <operations.h>
+#include <press.h>
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -96,9 +97,8 @@ TForm1::TForm1(QWidget* parent)
 
 CircuitLevels TForm1::levels() const { return TakeLevels(m_canvas->shown()); }
 
-void TForm1::showLevels(const CircuitLevels& levels, ShownFlags shown)
+void TForm1::showLevels(const CircuitLevels& levels, const ShownFlags& shown)
 {
-    Refresh(shown, levels);
     m_canvas->setShown(shown);
     m_canvas->setLabelText(element("Label5"), QString::fromLatin1(ReadoutText(levels.Q)));
     m_canvas->setLabelText(element("Label6"), QString::fromLatin1(ReadoutText(levels.QBar)));
@@ -106,11 +106,8 @@ void TForm1::showLevels(const CircuitLevels& levels, ShownFlags shown)
 
 void TForm1::toggleInput(Signal input)
 {
-    // The input is inverted once, on its source overlay; the operation then
-    // starts from the inverted level and must not invert it again.
     ShownFlags shown = m_canvas->shown();
-    InvertInput(shown, input);
-    const CircuitLevels levels = SettleInputChange(TakeLevels(shown), &m_recorder);
+    const CircuitLevels levels = pressInput(shown, input, &m_recorder);
     showLevels(levels, shown);
     Button1->setText(QString::fromLatin1(ReadoutText(levels.JK)));
     Button3->setText(QString::fromLatin1(ReadoutText(levels.T)));
@@ -118,10 +115,10 @@ void TForm1::toggleInput(Signal input)
     record(input == Signal::T ? clock : Cause::InputJK, levels);
 }
 
-void TForm1::pulse(Signal forced, std::size_t openLever, std::size_t closedLever, SwitchTimer& timer)
+void TForm1::pulse(const Switch& which, SwitchTimer& timer)
 {
-    m_canvas->setShown(openLever, false);
-    m_canvas->setShown(closedLever, true);
+    m_canvas->setShown(which.openLever, false);
+    m_canvas->setShown(which.closedLever, true);
     if (!timer.arm()) {
         auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
                                     QStringLiteral("Not enough timers available."),
@@ -130,12 +127,10 @@ void TForm1::pulse(Signal forced, std::size_t openLever, std::size_t closedLever
         box->open();
         return;
     }
-    const ShownFlags& shown = m_canvas->shown();
-    const CircuitLevels taken = TakeLevels(shown, forced);
-    const bool reset = forced == Signal::MasterTop;
-    const CircuitLevels levels = reset ? ResetPulse(taken, &m_recorder) : SetPulse(taken, &m_recorder);
+    ShownFlags shown = m_canvas->shown();
+    const CircuitLevels levels = pulseSwitch(shown, which.node, &m_recorder);
     showLevels(levels, shown);
-    record(reset ? Cause::ResetPulse : Cause::SetPulse, levels);
+    record(which.node == Signal::MasterTop ? Cause::ResetPulse : Cause::SetPulse, levels);
 }
 
 void TForm1::record(Cause cause, const CircuitLevels& levels)
@@ -148,15 +143,8 @@ void TForm1::record(Cause cause, const CircuitLevels& levels)
 void TForm1::Button1Click() { toggleInput(Signal::JK); }
 void TForm1::Button3Click() { toggleInput(Signal::T); }
 
-void TForm1::Button2Click()
-{
-    pulse(Signal::MasterTop, element("Image135"), element("Image140"), Timer1);
-}
-
-void TForm1::Button4Click()
-{
-    pulse(Signal::MasterBottom, element("Image134"), element("Image141"), Timer2);
-}
+void TForm1::Button2Click() { pulse(kSwitches[0], Timer1); }
+void TForm1::Button4Click() { pulse(kSwitches[1], Timer2); }
 
 void TForm1::Button5click()
 {

@@ -8,6 +8,7 @@
 #include "switchtimer.h"
 
 #include <canvas.h>
+#include <press.h>
 #include <history.h>
 #include <trace.h>
 
@@ -86,8 +87,8 @@ protected:
 
 private:
     void toggleInput(Signal input);
-    void pulse(Signal forced, std::size_t openLever, std::size_t closedLever, SwitchTimer& timer);
-    void showLevels(const CircuitLevels& levels, ShownFlags shown);
+    void pulse(const Switch& which, SwitchTimer& timer);
+    void showLevels(const CircuitLevels& levels, const ShownFlags& shown);
     void record(Cause cause, const CircuitLevels& levels);
     void dispatchClick(std::size_t element);
     void fitOuterSize();

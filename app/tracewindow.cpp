@@ -15,51 +15,6 @@
 
 namespace {
 
-QLatin1String latin1(std::string_view text) { return QLatin1String(text.data(), qsizetype(text.size())); }
-
-QString gateName(Signal output)
-{
-    return QStringLiteral("%1 (%2)").arg(latin1(gateDriving(output)->element), signalLabel(output));
-}
-
-QString inputsText(const Evaluation& evaluation)
-{
-    QStringList inputs;
-    const GateWiring& wiring = *Wiring(evaluation.output);
-    for (std::size_t i = 0; i < evaluation.inputCount; ++i)
-        inputs << QStringLiteral("%1 = %2").arg(signalLabel(wiring.inputs[i])).arg(int(evaluation.inputs[i]));
-    // TBar's gate has T on both inputs; once says it.
-    if (evaluation.output == Signal::TBar)
-        inputs.removeLast();
-    return inputs.join(QStringLiteral(", "));
-}
-
-QString switchName(Signal held)
-{
-    return held == Signal::MasterTop ? QStringLiteral("nulování") : QStringLiteral("nastavení");
-}
-
-QString startText(std::optional<Cause> cause, const Trace& trace)
-{
-    const QString tBar = QStringLiteral("%1 = %2").arg(signalLabel(Signal::TBar)).arg(int(trace.start.TBar));
-    if (!cause)
-        return QStringLiteral("počáteční úrovně");
-    switch (*cause) {
-    case Cause::ClockRise:
-    case Cause::ClockFall:
-        return QStringLiteral("vstup T obrácen na %1, %2").arg(int(trace.start.T)).arg(tBar);
-    case Cause::InputJK:
-        return QStringLiteral("vstup J=K obrácen na %1, %2").arg(int(trace.start.JK)).arg(tBar);
-    case Cause::ResetPulse:
-    case Cause::SetPulse:
-        return QStringLiteral("%1 = 0 ze spínače %2, %3")
-            .arg(signalLabel(*trace.held), switchName(*trace.held), tBar);
-    case Cause::Start:
-        break;
-    }
-    return {};
-}
-
 constexpr std::size_t kFirstBandEnd = 7; // JK to SlaveInBottom
 
 QTableWidgetItem* cell(const QString& text)
@@ -71,25 +26,7 @@ QTableWidgetItem* cell(const QString& text)
 
 } // namespace
 
-QString settlingVerdict(const CircuitLevels& levels)
-{
-    const std::vector<Signal> gates = DisagreeingGates(levels);
-    if (gates.empty())
-        return QStringLiteral("Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům.");
-
-    QStringList names;
-    for (Signal gate : gates)
-        names << gateName(gate);
-    const QString masters = levels.MasterTop && levels.MasterBottom
-                                ? QStringLiteral("oba výstupy master jsou v log1 a ")
-                                : QString();
-    if (names.size() == 1)
-        return QStringLiteral("Obvod není ustálený: %1výstup hradla %2 neodpovídá jeho vstupům.")
-            .arg(masters, names.front());
-    const QString last = names.takeLast();
-    return QStringLiteral("Obvod není ustálený: %1výstupy hradel %2 a %3 neodpovídají jejich vstupům.")
-        .arg(masters, names.join(QStringLiteral(", ")), last);
-}
+QString settlingVerdict(const CircuitLevels& levels) { return fromUtf8(verdictOf(levels)); }
 
 TraceWindow::TraceWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -172,19 +109,7 @@ TraceWindow::TraceWindow(QWidget* parent)
 void TraceWindow::showTrace(std::optional<Cause> cause, const Trace& trace)
 {
     m_trace = trace;
-    if (!cause)
-        m_heading->setText(QStringLiteral("Zatím nebyla provedena žádná operace; ukazují se počáteční úrovně."));
-    else if (!trace.held)
-        m_heading->setText(QStringLiteral("Poslední operace: %1, %2 vyhodnocení hradel.")
-                               .arg(causeCaption(*cause))
-                               .arg(trace.steps.size()));
-    else
-        m_heading->setText(
-            QStringLiteral("Poslední operace: %1, %2 vyhodnocení hradel. Spínač drží %3 v log0 "
-                           "během prvního průchodu, pak se rozepne.")
-                .arg(causeCaption(*cause))
-                .arg(trace.steps.size())
-                .arg(signalLabel(*trace.held)));
+    m_heading->setText(fromUtf8(traceHeading(cause, trace)));
     m_verdict->setText(settlingVerdict(trace.result()));
     fillTable(cause);
     setStep(0);
@@ -201,13 +126,13 @@ void TraceWindow::fillTable(std::optional<Cause> cause)
 
     const QString closed = m_trace.held ? QStringLiteral("sepnut") : QString();
     const QString open = m_trace.held ? QStringLiteral("rozepnut") : QString();
-    setRow(0, {QStringLiteral("0"), {}, {}, startText(cause, m_trace), {}, {}, closed});
+    setRow(0, {QStringLiteral("0"), {}, {}, fromUtf8(traceStart(cause, m_trace)), {}, {}, closed});
     for (std::size_t i = 0; i < m_trace.steps.size(); ++i) {
         const TraceStep& step = m_trace.steps[i];
         const Evaluation& e = step.evaluation;
         const int row = int(i) + 1;
-        setRow(row, {QString::number(row), latin1(gateDriving(e.output)->element), signalLabel(e.output),
-                     inputsText(e), QString::number(int(e.result)),
+        setRow(row, {QString::number(row), fromUtf8(gateDriving(e.output)->element), signalLabel(e.output),
+                     fromUtf8(evaluationInputs(e)), QString::number(int(e.result)),
                      step.changed ? QStringLiteral("ano") : QStringLiteral("–"), step.held ? closed : open});
         m_table->item(row, 4)->setForeground(QColor(levelColour(e.result)));
     }
@@ -246,12 +171,9 @@ void TraceWindow::showLevels()
         palette.setColor(QPalette::WindowText, QColor(levelColour(value)));
         palette.setColor(QPalette::Window, evaluated == s ? QColor(kWhite) : QColor(kBackground));
         label->setPalette(palette);
-        label->setToolTip(forced ? QStringLiteral("Spínač %1 drží %2 v log0.")
-                                       .arg(switchName(Signal(s)), signalLabel(Signal(s)))
+        label->setToolTip(forced ? fromUtf8(heldSentence(Signal(s)))
                                  : QStringLiteral("%1 = %2").arg(signalLabel(Signal(s))).arg(int(value)));
         label->setAccessibleName(label->toolTip());
     }
-    m_heldNote->setText(held ? QStringLiteral("* Spínač %1 drží %2 v log0.")
-                                   .arg(switchName(*m_trace.held), signalLabel(*m_trace.held))
-                             : QString());
+    m_heldNote->setText(held ? QStringLiteral("* ") + fromUtf8(heldSentence(*m_trace.held)) : QString());
 }

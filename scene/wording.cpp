@@ -1,0 +1,110 @@
+#include "wording.h"
+
+#include "gates.h"
+
+namespace {
+
+std::string digit(bool level) { return level ? "1" : "0"; }
+
+std::string equals(Signal signal, bool level) { return labelOf(signal) + " = " + digit(level); }
+
+} // namespace
+
+std::string labelOf(Signal signal)
+{
+    switch (signal) {
+    case Signal::JK: return "J=K";
+    case Signal::TBar: return "T\u0305"; // T with a combining overline
+    case Signal::QBar: return "Q\u0305";
+    default: return SignalName(signal);
+    }
+}
+
+std::string_view captionOf(Cause cause)
+{
+    switch (cause) {
+    case Cause::Start: return "začátek";
+    case Cause::ClockRise: return "T↑";
+    case Cause::ClockFall: return "T↓";
+    case Cause::InputJK: return "J=K";
+    case Cause::ResetPulse: return "nulování";
+    case Cause::SetPulse: return "nastavení";
+    }
+    return {};
+}
+
+std::string_view switchName(Signal node) { return node == Signal::MasterTop ? "nulování" : "nastavení"; }
+
+std::string gateLabel(Signal output)
+{
+    const Gate* gate = gateDriving(output);
+    return std::string(gate ? gate->element : "") + " (" + labelOf(output) + ")";
+}
+
+std::string traceHeading(std::optional<Cause> cause, const Trace& trace)
+{
+    if (!cause)
+        return "Zatím nebyla provedena žádná operace; ukazují se počáteční úrovně.";
+    std::string heading = "Poslední operace: " + std::string(captionOf(*cause)) + ", " +
+                          std::to_string(trace.steps.size()) + " vyhodnocení hradel.";
+    if (trace.held)
+        heading += " Spínač drží " + labelOf(*trace.held) +
+                   " v log0 během prvního průchodu, pak se rozepne.";
+    return heading;
+}
+
+std::string traceStart(std::optional<Cause> cause, const Trace& trace)
+{
+    const std::string tBar = equals(Signal::TBar, trace.start.TBar);
+    if (!cause)
+        return "počáteční úrovně";
+    switch (*cause) {
+    case Cause::ClockRise:
+    case Cause::ClockFall: return "vstup T obrácen na " + digit(trace.start.T) + ", " + tBar;
+    case Cause::InputJK: return "vstup J=K obrácen na " + digit(trace.start.JK) + ", " + tBar;
+    case Cause::ResetPulse:
+    case Cause::SetPulse:
+        if (trace.held)
+            return labelOf(*trace.held) + " = 0 ze spínače " + std::string(switchName(*trace.held)) +
+                   ", " + tBar;
+        break;
+    case Cause::Start: break;
+    }
+    return {};
+}
+
+std::string evaluationInputs(const Evaluation& evaluation)
+{
+    const GateWiring* wiring = Wiring(evaluation.output);
+    if (!wiring)
+        return {};
+    // TBar's gate has T on both inputs; once says it.
+    const std::size_t count = evaluation.output == Signal::TBar ? 1 : evaluation.inputCount;
+    std::string inputs;
+    for (std::size_t i = 0; i < count && i < wiring->inputs.size(); ++i)
+        inputs += (i ? ", " : "") + equals(wiring->inputs[i], evaluation.inputs[i]);
+    return inputs;
+}
+
+std::string heldSentence(Signal node)
+{
+    return "Spínač " + std::string(switchName(node)) + " drží " + labelOf(node) + " v log0.";
+}
+
+std::string verdictOf(const CircuitLevels& levels)
+{
+    const std::vector<Signal> gates = DisagreeingGates(levels);
+    if (gates.empty())
+        return "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům.";
+
+    const std::string masters =
+        levels.MasterTop && levels.MasterBottom ? "oba výstupy master jsou v log1 a " : "";
+    if (gates.size() == 1)
+        return "Obvod není ustálený: " + masters + "výstup hradla " + gateLabel(gates.front()) +
+               " neodpovídá jeho vstupům.";
+    std::string names;
+    for (std::size_t i = 0; i + 1 < gates.size(); ++i)
+        names += (i ? ", " : "") + gateLabel(gates[i]);
+    return "Obvod není ustálený: " + masters + "výstupy hradel " + names + " a " + gateLabel(gates.back()) +
+           " neodpovídají jejich vstupům.";
+}

@@ -1,0 +1,41 @@
+// What the classroom views say, in Czech and UTF-8, for both front ends: the
+// names of signals and operations, the gate-by-gate sentences of the trace,
+// and the verdict on whether the circuit is left settled.
+#pragma once
+
+#include <history.h>
+#include <trace.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// As the diagram labels a signal where it does ("J=K", "T̅", "Q̅"), by the
+// model's name elsewhere.
+std::string labelOf(Signal signal);
+
+// "začátek", "T↑", "T↓", "J=K", "nulování", "nastavení".
+std::string_view captionOf(Cause cause);
+
+// The switch that holds `node`: "nulování" for MasterTop, else "nastavení".
+std::string_view switchName(Signal node);
+
+// "Image35 (MasterInTop)": a gate by its element and the signal it drives.
+std::string gateLabel(Signal output);
+
+// The line above the trace: what the last operation was and how many
+// evaluations it made; `cause` is empty before the first operation.
+std::string traceHeading(std::optional<Cause> cause, const Trace& trace);
+
+// Step 0 of the trace: how the working copy began.
+std::string traceStart(std::optional<Cause> cause, const Trace& trace);
+
+// "JK = 1, T = 0, QBar = 1": the levels a gate found on its inputs.
+std::string evaluationInputs(const Evaluation& evaluation);
+
+// "Spínač nulování drží MasterTop v log0."
+std::string heldSentence(Signal node);
+
+// One sentence on whether every gate agrees with its inputs, naming those
+// that do not.
+std::string verdictOf(const CircuitLevels& levels);
