@@ -1,24 +1,35 @@
 #!/bin/sh
 # Sets up a Debian 12 machine, builds, and then runs the program or its tests.
-#   ./build.sh run    install what is missing, build, start the window
-#   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh run      install what is missing, build, start the window
+#   ./build.sh web      install what is missing, build the web page, print its path
+#   ./build.sh test     install what is missing, build both, run every test
 #   ./build.sh package  install what is missing, build, make the .deb in build/
-#   ./build.sh bench  install what is missing, build, run the benchmarks
+#   ./build.sh bench    install what is missing, build both, run the benchmarks
 # Only missing packages are installed, with sudo when not run as root.
 set -eu
 cd "$(dirname "$0")"
 
 action=${1:-run}
 case $action in
-run | test | package | bench) ;;
-*) echo "usage: $0 run|test|package|bench" >&2; exit 2 ;;
+run | web | test | package | bench) ;;
+*) echo "usage: $0 run|web|test|package|bench" >&2; exit 2 ;;
 esac
 
 # Compiler and build tools, Qt 6, the label font, the icon renderer and the
-# packaging tools, and what the tests use: the X server and tools that drive
-# the real window, and the validators of the menu entry and metainfo.
-packages="g++ cmake make qt6-base-dev libbenchmark-dev fonts-liberation fonts-dejavu-core librsvg2-bin dpkg-dev file
-    xvfb xauth xdotool x11-apps imagemagick desktop-file-utils appstream debootstrap clang-tidy"
+# packaging tools.
+desktop="g++ cmake make qt6-base-dev fonts-liberation fonts-dejavu-core librsvg2-bin dpkg-dev file"
+# Emscripten, the label font to embed in the page and the tools that subset it.
+web="cmake make emscripten fonts-liberation2 fonttools python3-brotli"
+# What the tests and benchmarks use: the X server and tools that drive the
+# real window, the validators of the menu entry and metainfo, the browser
+# that drives the page, and the benchmark library.
+checks="libbenchmark-dev xvfb xauth xdotool x11-apps imagemagick desktop-file-utils appstream debootstrap
+    clang-tidy chromium chromium-driver python3-selenium python3-pil"
+case $action in
+run | package) packages=$desktop ;;
+web) packages=$web ;;
+test | bench) packages="$desktop $web $checks" ;;
+esac
 
 missing=""
 for package in $packages; do
@@ -39,7 +50,26 @@ if [ -n "$missing" ]; then
     $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build_web() {
+    # Emscripten's JavaScript tools need Debian's node modules (acorn) even
+    # where another node comes first on PATH.
+    export NODE_PATH=/usr/share/nodejs
+    emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build-web --parallel "$(nproc)"
+}
+
+if [ "$action" = web ]; then
+    build_web
+    echo "The page: $PWD/build-web/jk-klopny-obvod.html"
+    exit 0
+fi
+
+web_dir=""
+if [ "$action" = test ] || [ "$action" = bench ]; then
+    build_web
+    web_dir=$PWD/build-web
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJK_WEB_BUILD_DIR="$web_dir"
 cmake --build build --parallel "$(nproc)"
 
 if [ "$action" = test ]; then
@@ -50,7 +80,7 @@ if [ "$action" = test ]; then
     exec ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
 fi
 if [ "$action" = bench ]; then
-    exec sh bench/run.sh build
+    exec sh bench/run.sh build build-web
 fi
 if [ "$action" = package ]; then
     cd build && exec cpack -G DEB

@@ -30,13 +30,21 @@ inline constexpr std::array<Gate, 9> kGates{{
 }};
 // clang-format on
 
+// For each element, the gate it draws, or kGates.size() for none.
+inline constexpr std::array<std::size_t, kElementCount> kGateOfElement = [] {
+    std::array<std::size_t, kElementCount> gates{};
+    gates.fill(kGates.size());
+    for (std::size_t g = 0; g < kGates.size(); ++g)
+        if (const std::size_t index = elementIndex(kGates[g].element); index < kElementCount)
+            gates[index] = g;
+    return gates;
+}();
+
 // The gate drawn by element `index`, or null: only gates answer a click.
 constexpr const Gate* gateAt(std::size_t index)
 {
-    for (const Gate& gate : kGates)
-        if (elementIndex(gate.element) == index)
-            return &gate;
-    return nullptr;
+    return index < kElementCount && kGateOfElement[index] < kGates.size() ? &kGates[kGateOfElement[index]]
+                                                                          : nullptr;
 }
 
 // The gate that drives `output`; null for the inputs JK and T.

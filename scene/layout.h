@@ -204,12 +204,15 @@ constexpr std::size_t elementIndex(std::string_view name)
     return kElementCount;
 }
 
+// Not constexpr, and never defined: reaching it at compile time is an error.
+void noElementOfThatName();
+
 // For names fixed in the code: a misspelt name does not compile.
 consteval std::size_t element(std::string_view name)
 {
     const std::size_t index = elementIndex(name);
     if (index == kElementCount)
-        throw "no element of that name";
+        noElementOfThatName();
     return index;
 }
 

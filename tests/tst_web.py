@@ -1,0 +1,314 @@
+#!/usr/bin/python3
+"""The single-file page in headless Chromium, opened from file://, held to
+the native drawing core: its pixels outside label text and the four button
+boxes, its levels, readouts and captions after each press, the switch
+levers' second, the menu with its panels, the NAND explorer, the same page
+at a device pixel ratio of 2, and a seeded storm of clicks and keys.
+
+    tst_web.py PAGE.html SCENEDUMP
+"""
+import io
+import json
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from PIL import Image
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+PAGE, SCENEDUMP = sys.argv[1], sys.argv[2]
+WIDTH, HEIGHT = 659, 449
+LABELS = [(48, 104, 34, 20), (128, 176, 12, 20), (624, 128, 15, 20), (624, 224, 15, 20),
+          (648, 144, 11, 20), (648, 240, 11, 20), (320, 32, 31, 16), (320, 424, 31, 16),
+          (360, 32, 59, 16), (360, 424, 68, 16)]
+# The bar over the second Q is drawn over its label's box.
+OVER_LABELS = [(624, 224, 16, 3)]
+BUTTONS = {"Button1": (24, 122), "Button3": (104, 192), "Button2": (376, 56), "Button4": (376, 400)}
+PRESS_OF = {"Button1": "0", "Button3": "1", "Button2": "2", "Button4": "3"}
+SIGNALS = ["JK", "MasterInTop", "MasterInBottom", "MasterTop", "MasterBottom", "SlaveInTop",
+           "SlaveInBottom", "T", "TBar", "Q", "QBar"]
+
+
+def inside(x, y, boxes):
+    return any(l <= x < l + w and t <= y < t + h for (l, t, w, h) in boxes)
+
+
+def page_only(x, y):
+    """Pixels that are the page's own: label text and the native buttons."""
+    if inside(x, y, OVER_LABELS):
+        return False
+    return inside(x, y, LABELS) or inside(x, y, [(l, t, 17, 17) for (l, t) in BUTTONS.values()])
+
+
+def native(presses, scale=1):
+    """The native core's levels and frame after `presses`."""
+    with tempfile.NamedTemporaryFile(suffix=".ppm") as out:
+        levels = subprocess.run([SCENEDUMP, str(scale), out.name] + presses, check=True,
+                                capture_output=True, text=True).stdout.strip()
+        return dict(zip(SIGNALS, (int(c) for c in levels))), Image.open(out.name).convert("RGB").copy()
+
+
+def browser(scale=1):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ["--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--window-size=1100,800", "--force-device-scale-factor=%d" % scale,
+                 "--hide-scrollbars", "--user-data-dir=" + tempfile.mkdtemp(prefix="jk-chromium-")]:
+        options.add_argument(flag)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.get("file://" + os.path.abspath(PAGE))
+    WebDriverWait(driver, 20).until(
+        lambda d: d.execute_script("return document.documentElement.hasAttribute('data-ready')"))
+    return driver
+
+
+class PageChecks(unittest.TestCase):
+    def drawing(self, driver=None, scale=1):
+        driver = driver or self.driver
+        shot = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
+        return shot.crop((0, 0, WIDTH * scale, HEIGHT * scale))
+
+    def assert_same_drawing(self, presses, driver=None, scale=1):
+        _, expected = native(presses, scale)
+        shown = self.drawing(driver, scale)
+        self.assertEqual(shown.size, expected.size)
+        a, b = shown.load(), expected.load()
+        differing = [(x, y) for y in range(HEIGHT * scale) for x in range(WIDTH * scale)
+                     if not page_only(x // scale, y // scale) and a[x, y] != b[x, y]]
+        self.assertEqual(differing[:5], [], "%d pixels differ from the core after %s" % (len(differing), presses))
+        # The labels show text: their boxes are not all background.
+        text = [(x, y) for (l, t, w, h) in LABELS for y in range(t * scale, (t + h) * scale)
+                for x in range(l * scale, (l + w) * scale) if a[x, y] != (212, 208, 200)]
+        self.assertGreater(len(text), 200)
+
+
+
+class WebPage(PageChecks):
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+    def setUp(self):
+        # Each test begins from a fresh start of the page.
+        self.driver.refresh()
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script("return document.documentElement.hasAttribute('data-ready')"))
+        self.driver.get_log("browser")
+
+    def tearDown(self):
+        severe = [e for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+        self.assertEqual(severe, [], "the page threw or logged an error")
+
+    def click_at(self, x, y, button="left"):
+        self.driver.execute_script("window.scrollTo(0, 0)")
+        canvas = self.driver.find_element(By.ID, "drawing")
+        actions = ActionChains(self.driver).move_to_element_with_offset(canvas, x - WIDTH // 2, y - HEIGHT // 2)
+        (actions.context_click() if button == "right" else actions.click()).perform()
+
+    def page_levels(self):
+        return self.driver.execute_script(
+            "var l = {}; var names = arguments[0];"
+            "for (var i = 0; i < names.length; ++i) l[names[i]] = Module._jk_level(i); return l;", SIGNALS)
+
+    def text_of(self, element_id):
+        return self.driver.find_element(By.ID, element_id).text
+
+    # -- tests --
+
+    def test_start_up(self):
+        self.assertEqual(self.driver.title, "J-K klopný obvod")
+        self.assert_same_drawing([])
+        self.assertEqual(self.text_of("Button1"), "1")
+        self.assertEqual(self.text_of("Button3"), "0")
+        readouts = self.driver.find_element(By.ID, "readouts").get_attribute("textContent")
+        self.assertEqual(readouts, "Q = 0, Q̄ = 1")
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "Button1")
+
+    def test_buttons_are_real_buttons_in_tab_order(self):
+        names = []
+        for _ in range(4):
+            active = self.driver.switch_to.active_element
+            names.append((active.get_attribute("id"), active.get_attribute("aria-label")))
+            active.send_keys(Keys.TAB)
+        self.assertEqual(names, [("Button1", "J=K"), ("Button3", "T"), ("Button2", "nulování"),
+                                 ("Button4", "nastavení")])
+        for name, (left, top) in BUTTONS.items():
+            box = self.driver.find_element(By.ID, name).rect
+            self.assertEqual((box["x"], box["y"], box["width"], box["height"]), (left, top, 17, 17), name)
+            described = self.driver.find_element(By.ID, name).get_attribute("aria-describedby")
+            self.assertTrue(self.text_of_hidden(described), name)
+
+    def text_of_hidden(self, element_id):
+        return self.driver.execute_script("return document.getElementById(arguments[0]).textContent", element_id)
+
+    def test_presses_follow_the_model(self):
+        # A clock cycle, J=K, another cycle and both switches, by mouse,
+        # Space and Enter; after each the page shows what the core shows.
+        steps = [("Button3", "click"), ("Button3", "click"), ("Button1", "space"), ("Button3", "enter"),
+                 ("Button3", "click"), ("Button4", "click"), ("Button2", "click")]
+        presses = []
+        for name, how in steps:
+            if how == "click":
+                left, top = BUTTONS[name]
+                self.click_at(left + 8, top + 8)
+            else:
+                button = self.driver.find_element(By.ID, name)
+                self.driver.execute_script("arguments[0].focus()", button)
+                button.send_keys(Keys.SPACE if how == "space" else Keys.ENTER)
+            presses.append(PRESS_OF[name])
+            levels, _ = native(presses)
+            self.assertEqual(self.page_levels(), levels, presses)
+            self.assertEqual(self.text_of("Button1"), str(levels["JK"]))
+            self.assertEqual(self.text_of("Button3"), str(levels["T"]))
+            readouts = self.driver.find_element(By.ID, "readouts").get_attribute("textContent")
+            self.assertEqual(readouts, "Q = %d, Q̄ = %d" % (levels["Q"], levels["QBar"]))
+        # The levers are drawn closed right after the two pulses.
+        self.assert_same_drawing(presses + ["c0", "c1"])
+
+    def test_lever_reopens_a_second_after_the_press_that_closed_it(self):
+        # Timed inside the page: press, press again half a second later, and
+        # note when the lever is drawn open again.
+        elapsed = self.driver.execute_async_script("""
+            var done = arguments[0];
+            var ctx = document.getElementById('drawing').getContext('2d');
+            function open() { return ctx.getImageData(348, 405, 1, 1).data[0] !== 0; }  // Image141's bar
+            var button = document.getElementById('Button4');
+            var start = performance.now();
+            button.click();
+            var closedAtOnce = !open();
+            setTimeout(function () { button.click(); }, 500);
+            (function poll() {
+                if (open()) done([closedAtOnce, performance.now() - start]);
+                else if (performance.now() - start > 3000) done([closedAtOnce, -1]);
+                else setTimeout(poll, 5);
+            })();""")
+        self.assertTrue(elapsed[0], "the lever is drawn closed at once")
+        self.assertGreaterEqual(elapsed[1], 990)
+        self.assertLess(elapsed[1], 1300, "the second press does not restart the second")
+
+    def test_menu_and_panels(self):
+        for name in ["Button3", "Button3", "Button4"]:
+            self.driver.find_element(By.ID, name).click()
+        self.click_at(600, 400, "right")
+        menu = self.driver.find_element(By.ID, "menu")
+        self.assertTrue(menu.is_displayed())
+        items = [b.text for b in menu.find_elements(By.TAG_NAME, "button")]
+        self.assertEqual(items, ["Časový průběh…", "Krokování…", "O programu…"])
+        self.assertEqual(self.driver.switch_to.active_element.text, "Časový průběh…")
+
+        menu.find_elements(By.TAG_NAME, "button")[1].click()
+        self.assertFalse(menu.is_displayed())
+        trace = self.driver.find_element(By.ID, "trace")
+        self.assertTrue(trace.is_displayed())
+        rows = trace.find_elements(By.CSS_SELECTOR, "#trace-table tbody tr")
+        self.assertEqual(len(rows), 14, "a pulse is thirteen evaluations, after the start")
+        self.assertIn("nastavení", self.text_of("trace-heading"))
+        self.assertTrue(self.text_of("trace-verdict").startswith("Obvod "))
+        self.driver.find_element(By.ID, "trace-forward").click()
+        self.assertEqual(self.text_of("trace-position"), "Krok 1 z 13")
+        self.assertEqual(rows[1].find_elements(By.TAG_NAME, "td")[0].text, "Image2")
+
+        # The menu key on a focused button opens the same menu.
+        self.driver.find_element(By.ID, "Button1").send_keys(Keys.SHIFT, Keys.F10)
+        self.assertTrue(menu.is_displayed())
+        self.driver.switch_to.active_element.click()
+        chart = self.driver.find_element(By.ID, "timing-svg")
+        self.assertEqual(len(chart.find_elements(By.CSS_SELECTOR, "g")), 4, "the start and three presses")
+        self.assertEqual(self.text_of("timing-count"), "Sloupců: 4")
+        # A new press adds a column to the open diagram.
+        self.driver.find_element(By.ID, "Button3").click()
+        self.assertEqual(len(chart.find_elements(By.CSS_SELECTOR, "g")), 5)
+
+        self.click_at(600, 400, "right")
+        self.driver.find_element(By.CSS_SELECTOR, "[data-open=about]").click()
+        self.assertIn("J-K klopný obvod, verze", self.text_of("about"))
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.assertFalse(self.driver.find_element(By.ID, "about").is_displayed())
+        self.assertEqual(len(self.driver.window_handles), 1, "nothing opened a window or a tab")
+
+    def test_gate_click_opens_the_explorer(self):
+        nand = self.driver.find_element(By.ID, "nand")
+        self.click_at(320, 265)  # the bubble over the right edge of a gate
+        self.assertFalse(nand.is_displayed())
+        self.click_at(300, 130)  # inside Image2
+        self.assertTrue(nand.is_displayed())
+        self.assertEqual(self.text_of("nand-title"), "Hradlo NAND")
+        rows = nand.find_elements(By.CSS_SELECTOR, "tbody tr")
+        self.assertEqual([r.text.split() for r in rows],
+                         [["0", "0", "1"], ["0", "1", "1"], ["1", "0", "1"], ["1", "1", "0"]])
+        self.driver.find_element(By.ID, "inputA").click()
+        self.driver.find_element(By.ID, "inputB").click()
+        current = nand.find_element(By.CSS_SELECTOR, "tr.current")
+        self.assertEqual(current.text.split(), ["1", "1", "0"])
+        self.driver.find_element(By.ID, "nand-three").click()
+        self.assertEqual(len(nand.find_elements(By.CSS_SELECTOR, "tbody tr")), 8)
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.assertFalse(nand.is_displayed())
+        self.assertEqual(len(self.driver.window_handles), 1)
+
+    def test_storm(self):
+        # A seeded storm of clicks and keys; afterwards the page shows what
+        # the core shows after the same presses, and has thrown nothing.
+        self.driver.execute_script("""
+            window.presses = [];
+            ['Button1', 'Button3', 'Button2', 'Button4'].forEach(function (id, press) {
+                document.getElementById(id).addEventListener('click', function () { window.presses.push(String(press)); });
+            });""")
+        rng = random.Random(20261216)
+        body = self.driver.find_element(By.TAG_NAME, "body")
+        for _ in range(150):
+            kind = rng.random()
+            if kind < 0.45:
+                left, top = BUTTONS[rng.choice(list(BUTTONS))]
+                self.click_at(left + rng.randrange(17), top + rng.randrange(17))
+            elif kind < 0.7:
+                self.click_at(rng.randrange(WIDTH), rng.randrange(HEIGHT))
+            elif kind < 0.8:
+                self.click_at(rng.randrange(WIDTH), rng.randrange(HEIGHT), "right")
+            else:
+                self.driver.switch_to.active_element.send_keys(rng.choice([Keys.TAB, Keys.SPACE, Keys.ENTER]))
+            if rng.random() < 0.3:
+                self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.driver.execute_script("var d = document.getElementById('nand'); if (d.open) d.close();"
+                                   "document.getElementById('menu').hidden = true;")
+        presses = self.driver.execute_script("return window.presses")
+        self.assertGreater(len(presses), 30)
+        self.driver.execute_script("window.scrollTo(0, 0)")
+        WebDriverWait(self.driver, 5, poll_frequency=0.1).until(
+            lambda d: not d.execute_script("return Module._jk_shown(Module._jk_element_count() - 1) ||"
+                                           " Module._jk_shown(Module._jk_element_count() - 2)"))
+        levels, _ = native(presses)
+        self.assertEqual(self.page_levels(), levels)
+        self.assert_same_drawing(presses)
+
+
+class WebPageAtScale2(PageChecks):
+    def test_crisp_at_device_pixel_ratio_2(self):
+        driver = browser(scale=2)
+        try:
+            self.assertEqual(driver.execute_script("return window.devicePixelRatio"), 2)
+            canvas = driver.find_element(By.ID, "drawing")
+            self.assertEqual(driver.execute_script("return [arguments[0].width, arguments[0].height]", canvas),
+                             [2 * WIDTH, 2 * HEIGHT])
+            driver.find_element(By.ID, "Button3").click()
+            self.assert_same_drawing(["1"], driver, 2)
+        finally:
+            driver.quit()
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], "-v"])

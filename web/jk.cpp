@@ -1,0 +1,321 @@
+// The page's side of the C++ core: the circuit as the window holds it (the
+// shown flags, the frame, the history and the last trace), behind a few
+// plain C functions that the page's script calls. Text goes out as UTF-8.
+#include <gates.h>
+#include <hittest.h>
+#include <press.h>
+#include <render.h>
+#include <wording.h>
+
+#include <history.h>
+#include <trace.h>
+
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+struct Page {
+    ShownFlags shown = InitialShown();
+    Frame frame{1};
+    TimingHistory history{kInitialLevels};
+    TraceRecorder recorder;
+    std::optional<Cause> lastCause;
+    Rect dirty;      // the part of the frame drawn again since it was last shown
+    std::string text; // the last string handed out
+};
+
+Page& page()
+{
+    static Page instance;
+    return instance;
+}
+
+void addDirty(const Rect& r)
+{
+    Rect& d = page().dirty;
+    if (d.empty()) {
+        d = r;
+        return;
+    }
+    const int left = std::min(d.left, r.left), top = std::min(d.top, r.top);
+    d = {left, top, std::max(d.right(), r.right()) - left, std::max(d.bottom(), r.bottom()) - top};
+}
+
+// Brings the frame up to new flags, drawing again only what changed.
+void show(const ShownFlags& shown)
+{
+    Page& p = page();
+    for (std::size_t i = 0; i < kElementCount; ++i)
+        if (p.shown[i] != shown[i]) {
+            p.shown[i] = shown[i];
+            redrawElement(p.frame, p.shown, i);
+            addDirty(drawnBoxOf(kElements[i]));
+        }
+}
+
+const char* hand(std::string text)
+{
+    page().text = std::move(text);
+    return page().text.c_str();
+}
+
+bool validSignal(int signal) { return signal >= 0 && signal < int(kSignalCount); }
+
+} // namespace
+
+extern "C" {
+
+// Draws the whole frame at `scale` device pixels per layout pixel; returns
+// its RGBA bytes.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_frame(int scale)
+{
+    Page& p = page();
+    p.frame = Frame(scale);
+    drawScene(p.frame, p.shown);
+    p.dirty = {0, 0, kDiagramSize.width, kDiagramSize.height};
+    return p.frame.bytes();
+}
+EMSCRIPTEN_KEEPALIVE int jk_frame_width() { return page().frame.width(); }
+EMSCRIPTEN_KEEPALIVE int jk_frame_height() { return page().frame.height(); }
+
+// The layout rectangle drawn again since the last call, then forgotten;
+// x, y, width, height by `part` 0 to 3.
+EMSCRIPTEN_KEEPALIVE int jk_dirty(int part)
+{
+    const Rect& d = page().dirty;
+    return part == 0 ? d.left : part == 1 ? d.top : part == 2 ? d.width : d.height;
+}
+EMSCRIPTEN_KEEPALIVE void jk_clean() { page().dirty = {}; }
+
+// 0 J=K, 1 T, 2 "nulování", 3 "nastavení". A switch's lever is closed by
+// jk_lever; the pulse itself changes only levels.
+EMSCRIPTEN_KEEPALIVE void jk_press(int button)
+{
+    Page& p = page();
+    ShownFlags shown = p.shown;
+    CircuitLevels levels{};
+    Cause cause{};
+    if (button == 0 || button == 1) {
+        const Signal input = button == 0 ? Signal::JK : Signal::T;
+        levels = pressInput(shown, input, &p.recorder);
+        cause = input == Signal::JK ? Cause::InputJK : levels.T ? Cause::ClockRise : Cause::ClockFall;
+    } else if (button == 2 || button == 3) {
+        const Switch& which = kSwitches[std::size_t(button - 2)];
+        levels = pulseSwitch(shown, which.node, &p.recorder);
+        cause = which.node == Signal::MasterTop ? Cause::ResetPulse : Cause::SetPulse;
+    } else {
+        return;
+    }
+    show(shown);
+    p.history.record(cause, levels);
+    p.lastCause = cause;
+}
+
+EMSCRIPTEN_KEEPALIVE void jk_lever(int which, int closed)
+{
+    if (which != 0 && which != 1)
+        return;
+    ShownFlags shown = page().shown;
+    drawLever(shown, kSwitches[std::size_t(which)], closed != 0);
+    show(shown);
+}
+
+EMSCRIPTEN_KEEPALIVE int jk_level(int signal)
+{
+    return validSignal(signal) ? level(TakeLevels(page().shown), Signal(signal)) : 0;
+}
+EMSCRIPTEN_KEEPALIVE int jk_shown(int element) { return element >= 0 && element < int(kElementCount) && page().shown[std::size_t(element)]; }
+EMSCRIPTEN_KEEPALIVE int jk_element_count() { return int(kElementCount); }
+EMSCRIPTEN_KEEPALIVE const char* jk_element_name(int element)
+{
+    return element >= 0 && element < int(kElementCount) ? hand(std::string(kElements[std::size_t(element)].name)) : "";
+}
+
+// The click rule: the element a press at (x, y) belongs to, or -1.
+EMSCRIPTEN_KEEPALIVE int jk_element_at(int x, int y)
+{
+    const std::optional<std::size_t> hit = elementAt(page().shown, x, y);
+    return hit ? int(*hit) : -1;
+}
+EMSCRIPTEN_KEEPALIVE int jk_in_box(int element, int x, int y)
+{
+    return element >= 0 && element < int(kElementCount) && boxOf(kElements[std::size_t(element)]).contains(x, y);
+}
+EMSCRIPTEN_KEEPALIVE int jk_is_gate(int element)
+{
+    return element >= 0 && element < int(kElementCount) && gateAt(std::size_t(element)) != nullptr;
+}
+
+// The labels: kLabels order; `part` 0 to 3 is the box, 4 the pixel size,
+// 5 whether it is black.
+EMSCRIPTEN_KEEPALIVE int jk_label(int label, int part)
+{
+    if (label < 0 || label >= int(kLabels.size()))
+        return 0;
+    const Element& e = kElements[kLabelElements[std::size_t(label)]];
+    const LabelText& text = kLabels[std::size_t(label)];
+    const int parts[] = {e.left, e.top, e.width, e.height, text.pixelSize, text.black};
+    return part >= 0 && part < 6 ? parts[part] : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* jk_label_text(int label)
+{
+    if (label < 0 || label >= int(kLabels.size()))
+        return "";
+    const std::size_t element = kLabelElements[std::size_t(label)];
+    // The readouts show Q and Q̄ now; the rest their fixed texts.
+    if (element == ::element("Label5"))
+        return ReadoutText(TakeLevels(page().shown).Q);
+    if (element == ::element("Label6"))
+        return ReadoutText(TakeLevels(page().shown).QBar);
+    return hand(std::string(kLabels[std::size_t(label)].text));
+}
+// The later shown elements over label `label`, each as x, y, width, height.
+EMSCRIPTEN_KEEPALIVE int jk_label_cover(int label, int index, int part)
+{
+    if (label < 0 || label >= int(kLabels.size()))
+        return 0;
+    const std::vector<Rect> cover = coverOfLabel(page().shown, kLabelElements[std::size_t(label)]);
+    if (index < 0)
+        return int(cover.size());
+    if (index >= int(cover.size()))
+        return 0;
+    const Rect& r = cover[std::size_t(index)];
+    return part == 0 ? r.left : part == 1 ? r.top : part == 2 ? r.width : r.height;
+}
+
+// A picture's pixels at `scale`, RGBA, in a buffer kept until the next call.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* jk_picture(int picture, int scale)
+{
+    static std::vector<std::uint32_t> pixels;
+    if (picture < 0 || picture >= int(kPictureCount) || scale < 1)
+        return nullptr;
+    const Size size = pictureSize(Picture(picture));
+    pixels.assign(std::size_t(size.width * scale) * std::size_t(size.height * scale), 0);
+    for (int y = 0; y < size.height * scale; ++y)
+        for (int x = 0; x < size.width * scale; ++x) {
+            const Rgb c = picturePixel(Picture(picture), x / scale, y / scale);
+            pixels[std::size_t(y * size.width * scale + x)] =
+                (c & 0xff00ff00u) | (c >> 16 & 0xffu) | (c & 0xffu) << 16;
+        }
+    return pixels.data();
+}
+EMSCRIPTEN_KEEPALIVE int jk_picture_size(int picture, int part)
+{
+    if (picture < 0 || picture >= int(kPictureCount))
+        return 0;
+    const Size size = pictureSize(Picture(picture));
+    return part == 0 ? size.width : size.height;
+}
+
+// The nine gates: the element of each, its box and what a student calls it.
+EMSCRIPTEN_KEEPALIVE int jk_gate_count() { return int(kGates.size()); }
+EMSCRIPTEN_KEEPALIVE int jk_gate_element(int gate)
+{
+    return gate >= 0 && gate < int(kGates.size()) ? int(elementIndex(kGates[std::size_t(gate)].element)) : -1;
+}
+EMSCRIPTEN_KEEPALIVE const char* jk_gate_name(int gate)
+{
+    return gate >= 0 && gate < int(kGates.size()) ? hand(std::string(kGates[std::size_t(gate)].name)) : "";
+}
+EMSCRIPTEN_KEEPALIVE int jk_gate_box(int gate, int part)
+{
+    const int element = jk_gate_element(gate);
+    if (element < 0)
+        return 0;
+    const Rect box = boxOf(kElements[std::size_t(element)]);
+    return part == 0 ? box.left : part == 1 ? box.top : part == 2 ? box.width : box.height;
+}
+
+// The timing history: one column per operation.
+EMSCRIPTEN_KEEPALIVE int jk_history_count() { return int(page().history.columns().size()); }
+EMSCRIPTEN_KEEPALIVE int jk_history_capacity() { return int(page().history.capacity()); }
+EMSCRIPTEN_KEEPALIVE int jk_history_index(int column)
+{
+    const auto& columns = page().history.columns();
+    return column >= 0 && column < int(columns.size()) ? int(columns[std::size_t(column)].index) : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* jk_history_cause(int column)
+{
+    const auto& columns = page().history.columns();
+    return column >= 0 && column < int(columns.size()) ? hand(std::string(captionOf(columns[std::size_t(column)].cause))) : "";
+}
+EMSCRIPTEN_KEEPALIVE int jk_history_level(int column, int signal)
+{
+    const auto& columns = page().history.columns();
+    if (column < 0 || column >= int(columns.size()) || !validSignal(signal))
+        return 0;
+    return level(columns[std::size_t(column)].levels, Signal(signal));
+}
+EMSCRIPTEN_KEEPALIVE void jk_history_clear() { page().history.clear(); }
+
+EMSCRIPTEN_KEEPALIVE const char* jk_signal_label(int signal)
+{
+    return validSignal(signal) ? hand(labelOf(Signal(signal))) : "";
+}
+
+// The last operation's trace.
+EMSCRIPTEN_KEEPALIVE int jk_trace_count() { return page().lastCause ? int(page().recorder.trace().steps.size()) : 0; }
+EMSCRIPTEN_KEEPALIVE int jk_trace_held() // the held node, or -1
+{
+    const Trace& trace = page().recorder.trace();
+    return page().lastCause && trace.held ? int(*trace.held) : -1;
+}
+EMSCRIPTEN_KEEPALIVE const char* jk_trace_heading()
+{
+    Page& p = page();
+    return hand(traceHeading(p.lastCause, p.lastCause ? p.recorder.trace() : Trace{}));
+}
+EMSCRIPTEN_KEEPALIVE const char* jk_trace_start()
+{
+    Page& p = page();
+    return hand(traceStart(p.lastCause, p.lastCause ? p.recorder.trace() : Trace{}));
+}
+EMSCRIPTEN_KEEPALIVE const char* jk_trace_verdict()
+{
+    Page& p = page();
+    return hand(verdictOf(p.lastCause ? p.recorder.trace().result() : Trace{}.result()));
+}
+// Step `step` (1 is the first evaluation): `part` 0 output signal, 1 result,
+// 2 changed, 3 held by the switch.
+EMSCRIPTEN_KEEPALIVE int jk_trace_step(int step, int part)
+{
+    const Trace& trace = page().recorder.trace();
+    if (step < 1 || step > jk_trace_count())
+        return 0;
+    const TraceStep& s = trace.steps[std::size_t(step - 1)];
+    const int parts[] = {int(s.evaluation.output), s.evaluation.result, s.changed, s.held};
+    return part >= 0 && part < 4 ? parts[part] : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* jk_trace_gate(int step)
+{
+    if (step < 1 || step > jk_trace_count())
+        return "";
+    const Signal output = page().recorder.trace().steps[std::size_t(step - 1)].evaluation.output;
+    const Gate* gate = gateDriving(output);
+    return hand(gate ? std::string(gate->element) : std::string());
+}
+EMSCRIPTEN_KEEPALIVE const char* jk_trace_inputs(int step)
+{
+    if (step < 1 || step > jk_trace_count())
+        return "";
+    return hand(evaluationInputs(page().recorder.trace().steps[std::size_t(step - 1)].evaluation));
+}
+// The level of `signal` after the first `step` evaluations.
+EMSCRIPTEN_KEEPALIVE int jk_trace_level(int step, int signal)
+{
+    Page& p = page();
+    if (!validSignal(signal))
+        return 0;
+    const CircuitLevels levels =
+        p.lastCause ? p.recorder.trace().levelsAfter(std::size_t(std::max(step, 0))) : kInitialLevels;
+    return level(levels, Signal(signal));
+}
+EMSCRIPTEN_KEEPALIVE const char* jk_held_sentence(int signal)
+{
+    return validSignal(signal) ? hand(heldSentence(Signal(signal))) : "";
+}
+
+} // extern "C"
