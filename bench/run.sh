@@ -1,10 +1,14 @@
 #!/bin/sh
-# Runs every benchmark: the operations and a whole press offscreen, then the
-# start-up against the floor under a private Xvfb.
-#   bench/run.sh BUILD_DIR
+# Runs every benchmark: the operations and a whole press offscreen, the
+# start-up against the floor under a private Xvfb, and the web page in
+# headless Chromium when it was built.
+#   bench/run.sh BUILD_DIR [WEB_BUILD_DIR]
 set -eu
 bin=$1/bin
 "$bin/bench_press" --benchmark_min_time=0.2
+if [ -n "${2:-}" ]; then
+    /usr/bin/python3 "$(dirname "$0")/web.py" "$2/jk-klopny-obvod.html"
+fi
 n=95
 while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
 Xvfb :$n -screen 0 1024x768x24 -nolisten tcp -dpi 96 >/dev/null 2>&1 &

@@ -41,7 +41,7 @@ QImage frameImage(Frame& frame)
 {
     const QImage::Format format =
         frame.order() == PixelOrder::Rgba ? QImage::Format_RGBX8888 : QImage::Format_RGB32;
-    QImage image(frame.bytes(), frame.width(), frame.height(), frame.width() * 4, format);
+    QImage image(frame.bytes(), frame.width(), frame.height(), qsizetype(frame.width()) * 4, format);
     image.setDevicePixelRatio(frame.scale());
     return image;
 }

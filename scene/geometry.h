@@ -52,6 +52,14 @@ constexpr Rect drawnBoxOf(const Element& element)
     return box.intersected({element.left, element.top, size.width, size.height});
 }
 
+// The drawn box of every element, in the order of kElements.
+inline constexpr std::array<Rect, kElementCount> kDrawnBoxes = [] {
+    std::array<Rect, kElementCount> boxes{};
+    for (std::size_t i = 0; i < kElementCount; ++i)
+        boxes[i] = drawnBoxOf(kElements[i]);
+    return boxes;
+}();
+
 static_assert([] {
     for (const Element& e : kElements)
         if (boxOf(e).right() > kDiagramSize.width || boxOf(e).bottom() > kDiagramSize.height)

@@ -47,26 +47,6 @@ Rgb gate(int x, int y)
 
 } // namespace
 
-std::optional<Rgb> solidColour(Picture picture)
-{
-    switch (picture) {
-    case Picture::WireLowH:
-    case Picture::WireLowV:
-    case Picture::DotLowSquare:
-    case Picture::SourceLine: return kGreen;
-    case Picture::WireHighH:
-    case Picture::WireHighV:
-    case Picture::DotHigh: return kRed;
-    case Picture::SwitchBar:
-    case Picture::OverBar: return kBlack;
-    case Picture::Gate:
-    case Picture::Bubble:
-    case Picture::DotLow:
-    case Picture::Label: break;
-    }
-    return std::nullopt;
-}
-
 Rgb picturePixel(Picture picture, int x, int y)
 {
     switch (picture) {

@@ -37,7 +37,25 @@ constexpr Size pictureSize(Picture picture)
 
 // The one colour of a picture that has no other, so that it can be drawn as
 // a fill.
-std::optional<Rgb> solidColour(Picture picture);
+constexpr std::optional<Rgb> solidColour(Picture picture)
+{
+    switch (picture) {
+    case Picture::WireLowH:
+    case Picture::WireLowV:
+    case Picture::DotLowSquare:
+    case Picture::SourceLine: return kGreen;
+    case Picture::WireHighH:
+    case Picture::WireHighV:
+    case Picture::DotHigh: return kRed;
+    case Picture::SwitchBar:
+    case Picture::OverBar: return kBlack;
+    case Picture::Gate:
+    case Picture::Bubble:
+    case Picture::DotLow:
+    case Picture::Label: break;
+    }
+    return std::nullopt;
+}
 
 // The pixel at column x, row y of the picture, inside its size.
 Rgb picturePixel(Picture picture, int x, int y);

@@ -41,10 +41,18 @@ void Frame::fill(const Rect& r, Rgb colour)
     if (cut.empty())
         return;
     const std::uint32_t word = this->word(colour);
-    const int s = m_scale;
-    for (int y = cut.top * s; y < cut.bottom() * s; ++y) {
-        std::uint32_t* row = m_pixels.data() + std::size_t(y) * std::size_t(m_width);
-        std::fill(row + cut.left * s, row + cut.right() * s, word);
+    const auto s = std::size_t(m_scale);
+    const auto stride = std::size_t(m_width);
+    const std::size_t width = std::size_t(cut.width) * s;
+    std::uint32_t* row = m_pixels.data() + std::size_t(cut.top) * s * stride + std::size_t(cut.left) * s;
+    std::uint32_t* const end = row + std::size_t(cut.height) * s * stride;
+    // Most fills are wires two or three pixels across: those rows are
+    // written out, since a general fill costs more to start than to run.
+    switch (width) {
+    case 1: for (; row != end; row += stride) row[0] = word; break;
+    case 2: for (; row != end; row += stride) row[0] = row[1] = word; break;
+    case 3: for (; row != end; row += stride) row[0] = row[1] = row[2] = word; break;
+    default: for (; row != end; row += stride) std::fill(row, row + width, word); break;
     }
 }
 
@@ -56,14 +64,14 @@ void Frame::drawPicture(Picture picture, int left, int top, const Rect& clip)
         return;
     if (const std::optional<Rgb> colour = solidColour(picture))
         return fill(drawn, *colour);
-    const int s = m_scale;
+    const auto s = std::size_t(m_scale);
+    const auto stride = std::size_t(m_width);
     for (int y = drawn.top; y < drawn.bottom(); ++y)
         for (int x = drawn.left; x < drawn.right(); ++x) {
             const std::uint32_t word = this->word(picturePixel(picture, x - left, y - top));
-            for (int dy = 0; dy < s; ++dy) {
-                std::uint32_t* row = m_pixels.data() + std::size_t(y * s + dy) * std::size_t(m_width);
-                std::fill(row + x * s, row + x * s + s, word);
-            }
+            std::uint32_t* block = m_pixels.data() + std::size_t(y) * s * stride + std::size_t(x) * s;
+            for (std::size_t dy = 0; dy < s; ++dy, block += stride)
+                std::fill(block, block + s, word);
         }
 }
 
@@ -88,6 +96,14 @@ void drawScene(Frame& frame, const ShownFlags& shown)
 
 namespace {
 
+// Which elements are one colour, and so cover all of their drawn box.
+constexpr std::array<bool, kElementCount> kSolid = [] {
+    std::array<bool, kElementCount> solid{};
+    for (std::size_t i = 0; i < kElementCount; ++i)
+        solid[i] = solidColour(kElements[i].picture).has_value();
+    return solid;
+}();
+
 // For each element, the elements whose boxes overlap its drawn box, itself
 // included, in stacking order. The layout never moves, so this is made once.
 const std::array<std::vector<std::size_t>, kElementCount>& overlapping()
@@ -96,7 +112,7 @@ const std::array<std::vector<std::size_t>, kElementCount>& overlapping()
         std::array<std::vector<std::size_t>, kElementCount> lists;
         for (std::size_t i = 0; i < kElementCount; ++i)
             for (std::size_t j = 0; j < kElementCount; ++j)
-                if (boxOf(kElements[j]).intersects(drawnBoxOf(kElements[i])))
+                if (boxOf(kElements[j]).intersects(kDrawnBoxes[i]))
                     lists[i].push_back(j);
         return lists;
     }();
@@ -108,7 +124,7 @@ const std::array<std::vector<std::size_t>, kElementCount>& overlapping()
 void redrawElement(Frame& frame, const ShownFlags& shown, std::size_t element)
 {
     const Element& changed = kElements[element];
-    const Rect clip = drawnBoxOf(changed);
+    const Rect clip = kDrawnBoxes[element];
     const std::vector<std::size_t>& overlaps = overlapping()[element];
     // An element just shown with nothing shown above it is simply drawn.
     const bool coveredLater = std::any_of(overlaps.begin(), overlaps.end(),
@@ -119,8 +135,7 @@ void redrawElement(Frame& frame, const ShownFlags& shown, std::size_t element)
     // not be drawn first: a green wire under its red twin, say.
     auto hidden = [&](std::size_t at, const Rect& part) {
         return std::any_of(overlaps.begin(), overlaps.end(), [&](std::size_t j) {
-            return j > at && shown[j] && solidColour(kElements[j].picture) &&
-                   drawnBoxOf(kElements[j]).intersected(part) == part;
+            return j > at && shown[j] && kSolid[j] && kDrawnBoxes[j].intersected(part) == part;
         });
     };
     frame.fill(clip, kBackground);
@@ -128,8 +143,7 @@ void redrawElement(Frame& frame, const ShownFlags& shown, std::size_t element)
         const Element& e = kElements[i];
         if (!shown[i] || e.picture == Picture::Label)
             continue;
-        const Size size = pictureSize(e.picture);
-        const Rect part = clip.intersected(boxOf(e)).intersected({e.left, e.top, size.width, size.height});
+        const Rect part = clip.intersected(kDrawnBoxes[i]);
         if (!part.empty() && !hidden(i, part))
             frame.drawPicture(e.picture, e.left, e.top, part);
     }

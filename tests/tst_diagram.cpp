@@ -320,7 +320,7 @@ void DiagramTest::frameBytesAreRgba()
     QFETCH(QByteArray, rgba);
     Frame frame(1);
     drawScene(frame, InitialShown());
-    const auto* at = frame.bytes() + (point.y() * frame.width() + point.x()) * 4;
+    const auto* at = frame.bytes() + (std::size_t(point.y()) * std::size_t(frame.width()) + std::size_t(point.x())) * 4;
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(at), 4), rgba);
 }
 

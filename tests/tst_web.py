@@ -56,19 +56,20 @@ def native(presses, scale=1):
         return dict(zip(SIGNALS, (int(c) for c in levels))), Image.open(out.name).convert("RGB").copy()
 
 
-def browser(scale=1):
+def browser(scale=1, flags=()):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ["--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--window-size=1100,800", "--force-device-scale-factor=%d" % scale,
-                 "--hide-scrollbars", "--user-data-dir=" + tempfile.mkdtemp(prefix="jk-chromium-")]:
+                 "--hide-scrollbars", "--user-data-dir=" + tempfile.mkdtemp(prefix="jk-chromium-")] + list(flags):
         options.add_argument(flag)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     driver.get("file://" + os.path.abspath(PAGE))
-    WebDriverWait(driver, 20).until(
-        lambda d: d.execute_script("return document.documentElement.hasAttribute('data-ready')"))
+    if not flags:
+        WebDriverWait(driver, 20).until(
+            lambda d: d.execute_script("return document.documentElement.hasAttribute('data-ready')"))
     return driver
 
 
@@ -306,6 +307,19 @@ class WebPageAtScale2(PageChecks):
                              [2 * WIDTH, 2 * HEIGHT])
             driver.find_element(By.ID, "Button3").click()
             self.assert_same_drawing(["1"], driver, 2)
+        finally:
+            driver.quit()
+
+
+class WebPageWithoutWebAssembly(unittest.TestCase):
+    def test_says_so_in_one_sentence(self):
+        driver = browser(flags=["--js-flags=--noexpose_wasm"])
+        try:
+            self.assertEqual(driver.execute_script("return typeof WebAssembly"), "undefined")
+            note = driver.find_element(By.ID, "nowasm")
+            self.assertTrue(note.is_displayed())
+            self.assertIn("WebAssembly", note.text)
+            self.assertFalse(driver.find_element(By.ID, "diagram").is_displayed())
         finally:
             driver.quit()
 

@@ -1,0 +1,77 @@
+#!/usr/bin/python3
+"""The web page's size, its first contentful paint from file:// against a bare
+page holding one canvas (medians of interleaved runs in the same headless
+Chromium), and the time a press takes to be handled and drawn, measured in
+the page with performance.now().
+
+    web.py PAGE.html [ROUNDS]
+"""
+import os
+import statistics
+import sys
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+page = os.path.abspath(sys.argv[1])
+rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+
+BARE = """<!DOCTYPE html><html lang="cs"><head><meta charset="utf-8"><title>bare</title></head>
+<body style="margin:0"><canvas id="c" width="659" height="449"></canvas>
+<script>document.getElementById('c').getContext('2d').fillRect(0, 0, 659, 449);</script></body></html>"""
+
+
+def browser():
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ["--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--window-size=1100,800", "--user-data-dir=" + tempfile.mkdtemp(prefix="jk-bench-")]:
+        options.add_argument(flag)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def first_contentful_paint(driver, url):
+    driver.get("about:blank")
+    driver.get(url)
+    return WebDriverWait(driver, 20).until(lambda d: d.execute_script(
+        "var e = performance.getEntriesByName('first-contentful-paint'); return e.length ? e[0].startTime : null"))
+
+
+size = os.path.getsize(page)
+print("size: %d bytes (%.1f KiB; target at most 100 KiB)" % (size, size / 1024))
+
+with tempfile.NamedTemporaryFile("w", suffix=".html", delete=False) as bare:
+    bare.write(BARE)
+driver = browser()
+try:
+    pages, bares = [], []
+    first_contentful_paint(driver, "file://" + page)  # warm the browser up once
+    for _ in range(rounds):
+        pages.append(first_contentful_paint(driver, "file://" + page))
+        bares.append(first_contentful_paint(driver, "file://" + bare.name))
+    fcp, floor = statistics.median(pages), statistics.median(bares)
+    print("first contentful paint: page %.1f ms, bare canvas %.1f ms, ratio %.2f (target at most 1.2)"
+          % (fcp, floor, fcp / floor))
+
+    driver.get("file://" + page)
+    WebDriverWait(driver, 20).until(
+        lambda d: d.execute_script("return document.documentElement.hasAttribute('data-ready')"))
+    times = driver.execute_script("""
+        var times = [];
+        var buttons = ['Button3', 'Button1', 'Button3', 'Button4'].map(function (id) { return document.getElementById(id); });
+        for (var i = 0; i < 400; ++i) {
+            var button = buttons[i % buttons.length];
+            var start = performance.now();
+            button.click();
+            times.push(performance.now() - start);
+        }
+        return times;""")
+    times.sort()
+    print("press handled and drawn: median %.3f ms, 95th percentile %.3f ms over %d presses (target within 1 ms)"
+          % (statistics.median(times), times[int(len(times) * 0.95)], len(times)))
+finally:
+    driver.quit()
+    os.unlink(bare.name)
