@@ -81,15 +81,38 @@ void coalesce(std::vector<QRect>& boxes, int waste)
     }
 }
 
-// The union of many overlapping boxes, merged pairwise: adding them one by
-// one to a growing region costs the square of their number.
-QRegion unite(const std::vector<QRect>& boxes, std::vector<QRegion>& scratch)
+// The union of boxes as a region, built band by band: QRegion's own union,
+// one box at a time, costs far more than the few boxes of a press.
+QRegion unite(const std::vector<QRect>& boxes, std::vector<int>& ys, std::vector<std::pair<int, int>>& spans,
+              std::vector<QRect>& bands)
 {
-    scratch.assign(boxes.begin(), boxes.end());
-    for (std::size_t step = 1; step < scratch.size(); step *= 2)
-        for (std::size_t i = 0; i + step < scratch.size(); i += 2 * step)
-            scratch[i] += scratch[i + step];
-    return scratch.empty() ? QRegion() : scratch.front();
+    ys.clear();
+    for (const QRect& box : boxes) {
+        ys.push_back(box.top());
+        ys.push_back(box.top() + box.height());
+    }
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    bands.clear();
+    for (std::size_t b = 0; b + 1 < ys.size(); ++b) {
+        const int top = ys[b], bottom = ys[b + 1];
+        spans.clear();
+        for (const QRect& box : boxes)
+            if (box.top() <= top && box.top() + box.height() >= bottom)
+                spans.emplace_back(box.left(), box.left() + box.width());
+        std::sort(spans.begin(), spans.end());
+        // Overlapping and touching spans become one: a band holds disjoint,
+        // sorted rectangles that do not abut.
+        for (std::size_t i = 0; i < spans.size();) {
+            int left = spans[i].first, right = spans[i].second;
+            for (++i; i < spans.size() && spans[i].first <= right; ++i)
+                right = std::max(right, spans[i].second);
+            bands.emplace_back(left, top, right - left, bottom - top);
+        }
+    }
+    QRegion region;
+    region.setRects(bands.data(), int(bands.size()));
+    return region;
 }
 
 } // namespace
@@ -110,9 +133,9 @@ void Canvas::setShown(const ShownFlags& shown)
         redrawElement(m_frame, m_shown, i);
         m_dirty.push_back(toQRect(drawnBoxOf(kElements[i])));
     }
-    // Up to 4,096 pixels drawn again without need, to spare a band.
+    // Up to 4,096 pixels copied without need, to spare a band.
     coalesce(m_dirty, 4096);
-    update(unite(m_dirty, m_regions));
+    update(unite(m_dirty, m_ys, m_spans, m_bands));
 }
 
 void Canvas::setShown(std::size_t element, bool shown)

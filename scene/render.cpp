@@ -104,17 +104,41 @@ constexpr std::array<bool, kElementCount> kSolid = [] {
     return solid;
 }();
 
-// For each element, the elements whose boxes overlap its drawn box, itself
-// included, in stacking order. The layout never moves, so this is made once.
-const std::array<std::vector<std::size_t>, kElementCount>& overlapping()
+// What drawing an element's box again takes: the earlier and later elements
+// that draw there, each cut to the box, with the later one-colour elements
+// that would paint over all of that part. The layout never moves, so this is
+// worked out once.
+struct Layer {
+    std::size_t element;
+    Rect part;
+    std::vector<std::size_t> coveredBy;
+};
+
+struct Redraw {
+    std::vector<Layer> layers;      // in stacking order, the element itself included
+    std::vector<std::size_t> above; // later elements that draw inside the box
+};
+
+const std::array<Redraw, kElementCount>& redraws()
 {
     static const auto table = [] {
-        std::array<std::vector<std::size_t>, kElementCount> lists;
-        for (std::size_t i = 0; i < kElementCount; ++i)
-            for (std::size_t j = 0; j < kElementCount; ++j)
-                if (boxOf(kElements[j]).intersects(kDrawnBoxes[i]))
-                    lists[i].push_back(j);
-        return lists;
+        std::array<Redraw, kElementCount> all;
+        for (std::size_t e = 0; e < kElementCount; ++e) {
+            const Rect clip = kDrawnBoxes[e];
+            for (std::size_t i = 0; i < kElementCount; ++i) {
+                const Rect part = clip.intersected(kDrawnBoxes[i]);
+                if (part.empty())
+                    continue;
+                if (i > e)
+                    all[e].above.push_back(i);
+                Layer layer{i, part, {}};
+                for (std::size_t j = i + 1; j < kElementCount; ++j)
+                    if (kSolid[j] && kDrawnBoxes[j].intersected(part) == part)
+                        layer.coveredBy.push_back(j);
+                all[e].layers.push_back(std::move(layer));
+            }
+        }
+        return all;
     }();
     return table;
 }
@@ -124,28 +148,24 @@ const std::array<std::vector<std::size_t>, kElementCount>& overlapping()
 void redrawElement(Frame& frame, const ShownFlags& shown, std::size_t element)
 {
     const Element& changed = kElements[element];
-    const Rect clip = kDrawnBoxes[element];
-    const std::vector<std::size_t>& overlaps = overlapping()[element];
-    // An element just shown with nothing shown above it is simply drawn.
-    const bool coveredLater = std::any_of(overlaps.begin(), overlaps.end(),
-                                          [&](std::size_t i) { return i > element && shown[i]; });
-    if (shown[element] && !coveredLater && changed.picture != Picture::Label)
-        return frame.drawPicture(changed.picture, changed.left, changed.top, clip);
-    // Whatever a later shown one-colour element paints over entirely need
-    // not be drawn first: a green wire under its red twin, say.
-    auto hidden = [&](std::size_t at, const Rect& part) {
-        return std::any_of(overlaps.begin(), overlaps.end(), [&](std::size_t j) {
-            return j > at && shown[j] && kSolid[j] && kDrawnBoxes[j].intersected(part) == part;
-        });
+    const Redraw& redraw = redraws()[element];
+    auto anyShown = [&](const std::vector<std::size_t>& elements) {
+        return std::any_of(elements.begin(), elements.end(), [&](std::size_t i) { return shown[i]; });
     };
-    frame.fill(clip, kBackground);
-    for (std::size_t i : overlaps) {
-        const Element& e = kElements[i];
-        if (!shown[i] || e.picture == Picture::Label)
+    // An element just shown with nothing shown above it is simply drawn.
+    if (shown[element] && changed.picture != Picture::Label && !anyShown(redraw.above))
+        return frame.drawPicture(changed.picture, changed.left, changed.top, kDrawnBoxes[element]);
+    frame.fill(kDrawnBoxes[element], kBackground);
+    for (const Layer& layer : redraw.layers) {
+        // What a later one-colour element paints over entirely need not be
+        // drawn first: a green wire under its red twin, say.
+        if (!shown[layer.element] || anyShown(layer.coveredBy))
             continue;
-        const Rect part = clip.intersected(kDrawnBoxes[i]);
-        if (!part.empty() && !hidden(i, part))
-            frame.drawPicture(e.picture, e.left, e.top, part);
+        const Element& e = kElements[layer.element];
+        if (e.picture == Picture::Label)
+            frame.fill(layer.part, kBackground);
+        else
+            frame.drawPicture(e.picture, e.left, e.top, layer.part);
     }
 }
 
