@@ -138,6 +138,8 @@ class WebPage(PageChecks):
         readouts = self.driver.find_element(By.ID, "readouts").get_attribute("textContent")
         self.assertEqual(readouts, "Q = 0, Q̄ = 1")
         self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "Button1")
+        # Everything is inside the one file: nothing was fetched.
+        self.assertEqual(self.driver.execute_script("return performance.getEntriesByType('resource').length"), 0)
 
     def test_buttons_are_real_buttons_in_tab_order(self):
         names = []
@@ -317,7 +319,7 @@ class WebPageWithoutWebAssembly(unittest.TestCase):
         try:
             self.assertEqual(driver.execute_script("return typeof WebAssembly"), "undefined")
             note = driver.find_element(By.ID, "nowasm")
-            self.assertTrue(note.is_displayed())
+            WebDriverWait(driver, 10).until(lambda d: note.is_displayed())
             self.assertIn("WebAssembly", note.text)
             self.assertFalse(driver.find_element(By.ID, "diagram").is_displayed())
         finally:

@@ -5,3 +5,5 @@ if (typeof WebAssembly !== 'object') {
   document.getElementById('diagram').hidden = true;
 }
 Module.onRuntimeInitialized = function () { startPage(); };
+// For whoever drives the page from outside: its tests and benchmarks.
+window.Module = Module;
