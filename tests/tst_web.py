@@ -56,7 +56,7 @@ def native(presses, scale=1):
         return dict(zip(SIGNALS, (int(c) for c in levels))), Image.open(out.name).convert("RGB").copy()
 
 
-def browser(scale=1, flags=()):
+def browser(scale=1, flags=(), before_page=None):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for flag in ["--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
@@ -66,8 +66,10 @@ def browser(scale=1, flags=()):
         options.add_argument(flag)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    if before_page:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": before_page})
     driver.get("file://" + os.path.abspath(PAGE))
-    if not flags:
+    if not flags and not before_page:
         WebDriverWait(driver, 20).until(
             lambda d: d.execute_script("return document.documentElement.hasAttribute('data-ready')"))
     return driver
@@ -315,7 +317,9 @@ class WebPageAtScale2(PageChecks):
 
 class WebPageWithoutWebAssembly(unittest.TestCase):
     def test_says_so_in_one_sentence(self):
-        driver = browser(flags=["--js-flags=--noexpose_wasm"])
+        # As a browser without WebAssembly would be: the global is gone
+        # before any script of the page runs.
+        driver = browser(before_page="delete window.WebAssembly;")
         try:
             self.assertEqual(driver.execute_script("return typeof WebAssembly"), "undefined")
             note = driver.find_element(By.ID, "nowasm")
@@ -327,4 +331,4 @@ class WebPageWithoutWebAssembly(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    unittest.main(argv=[sys.argv[0], "-v"])
+    unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[3:])
