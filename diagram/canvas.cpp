@@ -62,23 +62,26 @@ bool reachesNewLabel(const QRect& joint, const QRect& a, const QRect& b)
     return false;
 }
 
-void coalesce(std::vector<QRect>& boxes, int waste)
+void coalesce(std::vector<QRect>& boxes, int waste, std::vector<QRect>& joined)
 {
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                const QRect joint = boxes[i] | boxes[j];
-                if (area(joint) - area(boxes[i]) - area(boxes[j]) <= waste &&
-                    !reachesNewLabel(joint, boxes[i], boxes[j])) {
-                    boxes[i] = joint;
-                    boxes[j] = boxes.back();
-                    boxes.pop_back();
-                    merged = true;
-                    --j;
-                }
+    joined.clear();
+    for (QRect box : boxes) {
+        // Each box takes in every joined box it may join, growing as it goes;
+        // the joined boxes could not join each other before, nor can they now.
+        for (std::size_t i = 0; i < joined.size();) {
+            const QRect joint = joined[i] | box;
+            if (area(joint) - area(joined[i]) - area(box) <= waste && !reachesNewLabel(joint, joined[i], box)) {
+                box = joint;
+                joined[i] = joined.back();
+                joined.pop_back();
+                i = 0;
+            } else {
+                ++i;
             }
+        }
+        joined.push_back(box);
     }
+    boxes.swap(joined);
 }
 
 // The union of boxes as a region, built band by band: QRegion's own union,
@@ -134,7 +137,7 @@ void Canvas::setShown(const ShownFlags& shown)
         m_dirty.push_back(toQRect(drawnBoxOf(kElements[i])));
     }
     // Up to 4,096 pixels copied without need, to spare a band.
-    coalesce(m_dirty, 4096);
+    coalesce(m_dirty, 4096, m_joined);
     update(unite(m_dirty, m_ys, m_spans, m_bands));
 }
 

@@ -69,6 +69,7 @@ private:
     // Kept to spare allocations per press.
     std::vector<std::size_t> m_changed;
     std::vector<QRect> m_dirty;
+    std::vector<QRect> m_joined;
     std::vector<int> m_ys;
     std::vector<std::pair<int, int>> m_spans;
     std::vector<QRect> m_bands;

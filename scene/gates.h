@@ -62,11 +62,13 @@ constexpr bool eachGateIsAGatePicture()
 {
     for (const Gate& gate : kGates) {
         const std::size_t index = elementIndex(gate.element);
-        if (index == kElementCount || kElements[index].picture != Picture::Gate || !gate.wiring)
+        if (index == kElementCount || kElements[index].picture != Picture::Gate)
             return false;
     }
+    // Indices, not pointers: a sanitizing build cannot compare pointers at
+    // compile time. A gate without wiring fails eachSignalOnce below.
     for (std::size_t i = 0; i < kElementCount; ++i)
-        if ((kElements[i].picture == Picture::Gate) != (gateAt(i) != nullptr))
+        if ((kElements[i].picture == Picture::Gate) != (kGateOfElement[i] < kGates.size()))
             return false;
     return true;
 }
