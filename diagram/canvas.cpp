@@ -33,14 +33,6 @@ Canvas::Canvas(QWidget* parent)
         label.layout.prepare(QTransform(), *label.font);
         label.laidOut.push_back(label.layout);
     }
-    useScale(1);
-}
-
-void Canvas::useScale(int scale)
-{
-    m_frame = Frame(scale, PixelOrder::NativeArgb);
-    drawScene(m_frame, m_shown);
-    m_image = frameImage(m_frame);
 }
 
 namespace {
@@ -122,23 +114,19 @@ QRegion unite(const std::vector<QRect>& boxes, std::vector<int>& ys, std::vector
 
 void Canvas::setShown(const ShownFlags& shown)
 {
-    m_changed.clear();
+    m_dirty.clear();
     for (std::size_t i = 0; i < kElementCount; ++i)
-        if (m_shown[i] != shown[i])
-            m_changed.push_back(i);
-    if (m_changed.empty())
+        if (m_shown[i] != shown[i]) {
+            m_dirty.push_back(toQRect(kDrawnBoxes[i]));
+            markChanged(i);
+        }
+    if (m_dirty.empty())
         return;
     m_shown = shown;
-    // The frame is drawn again where something changed, and one repaint
-    // request covers all of it.
-    m_dirty.clear();
-    for (std::size_t i : m_changed) {
-        redrawElement(m_frame, m_shown, i);
-        m_dirty.push_back(toQRect(drawnBoxOf(kElements[i])));
-    }
-    // Up to 4,096 pixels copied without need, to spare a band.
+    // One repaint request for all that changed, up to 4,096 pixels more for
+    // each band it spares.
     coalesce(m_dirty, 4096, m_joined);
-    update(unite(m_dirty, m_ys, m_spans, m_bands));
+    request(unite(m_dirty, m_ys, m_spans, m_bands));
 }
 
 void Canvas::setShown(std::size_t element, bool shown)
@@ -146,8 +134,20 @@ void Canvas::setShown(std::size_t element, bool shown)
     if (m_shown[element] == shown)
         return;
     m_shown[element] = shown;
-    redrawElement(m_frame, m_shown, element);
-    update(toQRect(drawnBoxOf(kElements[element])));
+    markChanged(element);
+    request(toQRect(kDrawnBoxes[element]));
+}
+
+void Canvas::markChanged(std::size_t element)
+{
+    if (!std::exchange(m_isChanged[element], true))
+        m_changed.push_back(element);
+}
+
+void Canvas::request(const QRegion& region)
+{
+    m_requested = m_requested.isEmpty() ? region : m_requested + region;
+    update(region);
 }
 
 void Canvas::setLabelText(std::size_t element, const QString& text)
@@ -167,7 +167,8 @@ void Canvas::setLabelText(std::size_t element, const QString& text)
         cached = changed.laidOut.end() - 1;
     }
     changed.layout = *cached;
-    update(elementBox(kElements[element]));
+    markChanged(element);
+    request(elementBox(kElements[element]));
     // Tell a screen reader that the readout now says something else.
     if (!QAccessible::isActive())
         return;
@@ -181,67 +182,85 @@ void Canvas::setLabelText(std::size_t element, const QString& text)
 void Canvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // Whole factors only: each layout pixel is a square block of the frame.
+    // Whole factors only: each layout pixel is a square block of device pixels.
     const int scale = std::max(1, int(std::lround(painter.device()->devicePixelRatioF())));
-    if (scale != m_frame.scale())
-        useScale(scale);
-
     const QRegion& dirty = event->region();
     const QRect diagram(0, 0, kDiagramSize.width, kDiagramSize.height);
-    auto blit = [&](const QRect& r) {
-        painter.drawImage(r.topLeft(), m_image, QRect(r.topLeft() * scale, r.size() * scale));
+    const QRegion inside = dirty & diagram;
+    // What changed since the last paint is drawn again on its own when this
+    // paint is just the one that was asked for; the rest of that region
+    // still holds what it showed. Any other paint draws all of its region.
+    const bool ownRequest = dirty == m_requested;
+    std::vector<std::size_t> changed;
+    changed.swap(m_changed);
+    for (std::size_t i : changed)
+        m_isChanged[i] = false;
+    m_requested = QRegion();
+
+    // Where the window paints into an image of 32-bit opaque words, the core
+    // draws straight into it; elsewhere (a grab, a print) into a frame of its
+    // own, which is then copied.
+    std::optional<Frame> target = deviceFrame(painter, scale);
+    std::optional<Frame> own;
+    QImage ownImage;
+    if (!target) {
+        own.emplace(scale, PixelOrder::NativeArgb);
+        drawScene(*own, m_shown);
+        ownImage = frameImage(*own);
+    }
+    auto draw = [&](const QRect& r) {
+        if (target)
+            drawScene(*target, m_shown, {r.x(), r.y(), r.width(), r.height()});
+        else
+            painter.drawImage(r.topLeft(), ownImage, QRect(r.topLeft() * scale, r.size() * scale));
     };
-    if (!copyToDevice(painter, dirty & diagram, scale))
-        for (const QRect& r : dirty & diagram)
-            blit(r);
+    if (target && ownRequest) {
+        for (std::size_t i : changed)
+            if (kElements[i].picture != Picture::Label)
+                for (const QRect& r : inside & toQRect(kDrawnBoxes[i]))
+                    redrawElement(*target, m_shown, i, {r.x(), r.y(), r.width(), r.height()});
+    } else {
+        for (const QRect& r : inside)
+            draw(r);
+    }
     // Beyond the layout, when the window is larger: only the background.
     for (const QRect& r : dirty - diagram)
         painter.fillRect(r, QColor(kBackground));
-    // The label texts, each over its box; later elements that cross a box
-    // are drawn again over the text.
+    // The label texts, each over its box drawn afresh; later elements that
+    // cross a box are drawn again over the text.
     for (std::size_t slot = 0; slot < kLabels.size(); ++slot) {
         const std::size_t i = kLabelElements[slot];
         const QRect box = elementBox(kElements[i]);
         if (!m_shown[i] || !dirty.intersects(box))
             continue;
+        if (target && ownRequest)
+            for (const QRect& r : inside & box)
+                draw(r);
         const Label& text = m_labels[slot];
         painter.setFont(*text.font);
         painter.setPen(text.black ? QColor(Qt::black) : palette().color(QPalette::WindowText));
         painter.drawStaticText(box.topLeft(), text.layout);
         for (const Rect& over : coverOfLabel(m_shown, i))
-            blit(toQRect(over));
+            for (const QRect& r : inside & toQRect(over))
+                draw(r);
     }
 }
 
-bool Canvas::copyToDevice(QPainter& painter, const QRegion& region, int scale) const
+std::optional<Frame> Canvas::deviceFrame(QPainter& painter, int scale) const
 {
-    // Where the window paints into an image of the frame's own format at the
-    // frame's scale, the frame's rows are copied straight in: far cheaper
-    // than clipping one image draw per rectangle against all the others.
     QPaintEngine* engine = painter.paintEngine();
     QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image)
-        return false;
-    auto* target = static_cast<QImage*>(device);
+        return std::nullopt;
+    auto* image = static_cast<QImage*>(device);
     const QTransform t = painter.deviceTransform();
-    if (t.type() > QTransform::TxScale || t.m11() != scale || t.m22() != scale ||
-        (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied))
-        return false;
-    const QPoint offset(int(t.dx()), int(t.dy()));
-    const QRect bounds = target->rect();
-    uchar* bits = target->bits();
-    const auto stride = std::size_t(target->bytesPerLine());
-    for (const QRect& r : region) {
-        const QRect source(r.topLeft() * scale, r.size() * scale);
-        const QRect to = source.translated(offset) & bounds;
-        const QRect from = to.translated(-offset);
-        for (int y = 0; y < to.height(); ++y)
-            std::memcpy(bits + std::size_t(to.top() + y) * stride + std::size_t(to.left()) * 4,
-                        m_frame.bytes() + (std::size_t(from.top() + y) * std::size_t(m_frame.width()) +
-                                           std::size_t(from.left())) * 4,
-                        std::size_t(to.width()) * 4);
-    }
-    return true;
+    const bool opaqueWords =
+        image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
+    if (!opaqueWords || t.type() > QTransform::TxScale || t.m11() != scale || t.m22() != scale)
+        return std::nullopt;
+    return Frame::over(reinterpret_cast<std::uint32_t*>(image->bits()), image->width(), image->height(),
+                       std::size_t(image->bytesPerLine()) / 4, int(t.dx()), int(t.dy()), scale,
+                       PixelOrder::NativeArgb);
 }
 
 void Canvas::mousePressEvent(QMouseEvent* event)

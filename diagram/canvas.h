@@ -52,22 +52,24 @@ private:
     Label& label(std::size_t element) { return m_labels[m_labelOf[element]]; }
     const Label& label(std::size_t element) const { return m_labels[m_labelOf[element]]; }
 
-    // Copies the frame's pixels of `region` straight into the painter's
-    // device where it can; false where it cannot.
-    bool copyToDevice(QPainter& painter, const QRegion& region, int scale) const;
-    // Draws the frame anew at `scale` device pixels per layout pixel.
-    void useScale(int scale);
+    // The painter's own pixels as a core frame, where they are an image of
+    // 32-bit opaque words at `scale`.
+    std::optional<Frame> deviceFrame(QPainter& painter, int scale) const;
+    void markChanged(std::size_t element);
+    void request(const QRegion& region);
 
     ShownFlags m_shown;
-    Frame m_frame;
-    QImage m_image; // m_frame's pixels
+    // The elements and labels changed since the last paint, and the region
+    // asked to be painted for them.
+    std::vector<std::size_t> m_changed;
+    std::array<bool, kElementCount> m_isChanged{};
+    QRegion m_requested;
     std::array<Label, kLabels.size()> m_labels;
     std::array<std::size_t, kElementCount> m_labelOf{}; // for label elements only
     QFont m_bigFont;
     QFont m_smallFont;
     std::optional<std::size_t> m_pressed;
     // Kept to spare allocations per press.
-    std::vector<std::size_t> m_changed;
     std::vector<QRect> m_dirty;
     std::vector<QRect> m_joined;
     std::vector<int> m_ys;

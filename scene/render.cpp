@@ -20,8 +20,25 @@ Frame::Frame(int scale, PixelOrder order)
     , m_order(order)
     , m_width(kDiagramSize.width * m_scale)
     , m_height(kDiagramSize.height * m_scale)
-    , m_pixels(std::size_t(m_width) * std::size_t(m_height), word(kBackground))
+    , m_stride(std::size_t(m_width))
+    , m_own(std::size_t(m_width) * std::size_t(m_height), word(kBackground))
+    , m_data(m_own.data())
 {
+}
+
+Frame Frame::over(std::uint32_t* pixels, int width, int height, std::size_t stride, int originX, int originY,
+                  int scale, PixelOrder order)
+{
+    Frame frame{Borrowed{}};
+    frame.m_scale = scale < 1 ? 1 : scale;
+    frame.m_order = order;
+    frame.m_width = width;
+    frame.m_height = height;
+    frame.m_stride = stride;
+    frame.m_originX = originX;
+    frame.m_originY = originY;
+    frame.m_data = pixels;
+    return frame;
 }
 
 std::uint32_t Frame::word(Rgb colour) const
@@ -32,47 +49,66 @@ std::uint32_t Frame::word(Rgb colour) const
 Rgb Frame::pixel(int x, int y) const
 {
     // The swap of red and blue is its own inverse.
-    return word(m_pixels[std::size_t(y) * std::size_t(m_width) + std::size_t(x)]);
+    return word(m_data[std::size_t(y) * m_stride + std::size_t(x)]);
+}
+
+bool Frame::device(const Rect& r, Rect& out) const
+{
+    const Rect layout = r.intersected({0, 0, kDiagramSize.width, kDiagramSize.height});
+    if (layout.empty())
+        return false;
+    out = Rect{layout.left * m_scale + m_originX, layout.top * m_scale + m_originY, layout.width * m_scale,
+               layout.height * m_scale}
+              .intersected({0, 0, m_width, m_height});
+    return !out.empty();
 }
 
 void Frame::fill(const Rect& r, Rgb colour)
 {
-    const Rect cut = r.intersected({0, 0, kDiagramSize.width, kDiagramSize.height});
-    if (cut.empty())
+    Rect cut;
+    if (!device(r, cut))
         return;
     const std::uint32_t word = this->word(colour);
-    const auto s = std::size_t(m_scale);
-    const auto stride = std::size_t(m_width);
-    const std::size_t width = std::size_t(cut.width) * s;
-    std::uint32_t* row = m_pixels.data() + std::size_t(cut.top) * s * stride + std::size_t(cut.left) * s;
-    std::uint32_t* const end = row + std::size_t(cut.height) * s * stride;
+    const auto width = std::size_t(cut.width);
+    std::uint32_t* row = m_data + std::size_t(cut.top) * m_stride + std::size_t(cut.left);
+    std::uint32_t* const end = row + std::size_t(cut.height) * m_stride;
     // Most fills are wires two or three pixels across: those rows are
     // written out, since a general fill costs more to start than to run.
     switch (width) {
-    case 1: for (; row != end; row += stride) row[0] = word; break;
-    case 2: for (; row != end; row += stride) row[0] = row[1] = word; break;
-    case 3: for (; row != end; row += stride) row[0] = row[1] = row[2] = word; break;
-    default: for (; row != end; row += stride) std::fill(row, row + width, word); break;
+    case 1: for (; row != end; row += m_stride) row[0] = word; break;
+    case 2: for (; row != end; row += m_stride) row[0] = row[1] = word; break;
+    case 3: for (; row != end; row += m_stride) row[0] = row[1] = row[2] = word; break;
+    default: for (; row != end; row += m_stride) std::fill(row, row + width, word); break;
     }
 }
 
-void Frame::drawPicture(Picture picture, int left, int top, const Rect& clip)
+void Frame::drawPicture(Picture picture, int pictureLeft, int pictureTop, const Rect& clip)
 {
     const Size size = pictureSize(picture);
-    const Rect drawn = clip.intersected({left, top, size.width, size.height});
+    const Rect drawn = clip.intersected({pictureLeft, pictureTop, size.width, size.height});
     if (drawn.empty())
         return;
     if (const std::optional<Rgb> colour = solidColour(picture))
         return fill(drawn, *colour);
-    const auto s = std::size_t(m_scale);
-    const auto stride = std::size_t(m_width);
-    for (int y = drawn.top; y < drawn.bottom(); ++y)
-        for (int x = drawn.left; x < drawn.right(); ++x) {
-            const std::uint32_t word = this->word(picturePixel(picture, x - left, y - top));
-            std::uint32_t* block = m_pixels.data() + std::size_t(y) * s * stride + std::size_t(x) * s;
-            for (std::size_t dy = 0; dy < s; ++dy, block += stride)
-                std::fill(block, block + s, word);
+    // Pixel by pixel, each a block of scale × scale device pixels.
+    Rect cut;
+    if (!device(drawn, cut))
+        return;
+    const int s = m_scale;
+    for (int y = drawn.top; y < drawn.bottom(); ++y) {
+        const int top = std::max(y * s + m_originY, cut.top);
+        const int bottom = std::min((y + 1) * s + m_originY, cut.bottom());
+        for (int x = drawn.left; x < drawn.right() && top < bottom; ++x) {
+            const int left = std::max(x * s + m_originX, cut.left);
+            const int right = std::min((x + 1) * s + m_originX, cut.right());
+            if (left >= right)
+                continue;
+            const std::uint32_t word = this->word(picturePixel(picture, x - pictureLeft, y - pictureTop));
+            std::uint32_t* row = m_data + std::size_t(top) * m_stride + std::size_t(left);
+            for (int dy = top; dy < bottom; ++dy, row += m_stride)
+                std::fill(row, row + (right - left), word);
         }
+    }
 }
 
 void drawScene(Frame& frame, const ShownFlags& shown, const Rect& clip)
@@ -145,28 +181,37 @@ const std::array<Redraw, kElementCount>& redraws()
 
 } // namespace
 
-void redrawElement(Frame& frame, const ShownFlags& shown, std::size_t element)
+void redrawElement(Frame& frame, const ShownFlags& shown, std::size_t element, const Rect& clip)
 {
     const Element& changed = kElements[element];
     const Redraw& redraw = redraws()[element];
+    const Rect box = kDrawnBoxes[element].intersected(clip);
+    if (box.empty())
+        return;
     auto anyShown = [&](const std::vector<std::size_t>& elements) {
         return std::any_of(elements.begin(), elements.end(), [&](std::size_t i) { return shown[i]; });
     };
     // An element just shown with nothing shown above it is simply drawn.
     if (shown[element] && changed.picture != Picture::Label && !anyShown(redraw.above))
-        return frame.drawPicture(changed.picture, changed.left, changed.top, kDrawnBoxes[element]);
-    frame.fill(kDrawnBoxes[element], kBackground);
+        return frame.drawPicture(changed.picture, changed.left, changed.top, box);
+    frame.fill(box, kBackground);
     for (const Layer& layer : redraw.layers) {
         // What a later one-colour element paints over entirely need not be
         // drawn first: a green wire under its red twin, say.
         if (!shown[layer.element] || anyShown(layer.coveredBy))
             continue;
         const Element& e = kElements[layer.element];
+        const Rect part = layer.part.intersected(clip);
         if (e.picture == Picture::Label)
-            frame.fill(layer.part, kBackground);
+            frame.fill(part, kBackground);
         else
-            frame.drawPicture(e.picture, e.left, e.top, layer.part);
+            frame.drawPicture(e.picture, e.left, e.top, part);
     }
+}
+
+void redrawElement(Frame& frame, const ShownFlags& shown, std::size_t element)
+{
+    redrawElement(frame, shown, element, kDrawnBoxes[element]);
 }
 
 std::vector<Rect> coverOfLabel(const ShownFlags& shown, std::size_t label)

@@ -16,15 +16,27 @@ enum class PixelOrder { Rgba, NativeArgb };
 
 class Frame {
 public:
+    // A frame of its own, the layout's size at `scale`.
     explicit Frame(int scale = 1, PixelOrder order = PixelOrder::Rgba);
+    // A frame over pixels it does not own, `stride` words a row: a window's
+    // own buffer, say. The layout's top-left lands on device pixel
+    // (originX, originY), which may lie outside; drawing is cut to the buffer.
+    static Frame over(std::uint32_t* pixels, int width, int height, std::size_t stride, int originX,
+                      int originY, int scale, PixelOrder order);
+
+    Frame(Frame&&) = default;
+    Frame& operator=(Frame&&) = default;
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+    ~Frame() = default;
 
     int scale() const { return m_scale; }
     int width() const { return m_width; }
     int height() const { return m_height; }
     PixelOrder order() const { return m_order; }
     // Rows of width() pixels of four bytes each, in order().
-    const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(m_pixels.data()); }
-    std::uint8_t* bytes() { return reinterpret_cast<std::uint8_t*>(m_pixels.data()); }
+    const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(m_data); }
+    std::uint8_t* bytes() { return reinterpret_cast<std::uint8_t*>(m_data); }
     // The pixel at device column x, row y, as 0xAARRGGBB.
     Rgb pixel(int x, int y) const;
 
@@ -34,13 +46,22 @@ public:
     void drawPicture(Picture picture, int left, int top, const Rect& clip);
 
 private:
+    struct Borrowed {};
+    explicit Frame(Borrowed) {}
     std::uint32_t word(Rgb colour) const;
+    // The device rectangle of client rectangle `r`, cut to the buffer;
+    // false when nothing of it is inside.
+    bool device(const Rect& r, Rect& out) const;
 
-    int m_scale;
-    PixelOrder m_order;
-    int m_width;
-    int m_height;
-    std::vector<std::uint32_t> m_pixels;
+    int m_scale = 1;
+    PixelOrder m_order = PixelOrder::Rgba;
+    int m_width = 0; // of the buffer, in device pixels
+    int m_height = 0;
+    std::size_t m_stride = 0;
+    int m_originX = 0;
+    int m_originY = 0;
+    std::vector<std::uint32_t> m_own;
+    std::uint32_t* m_data = nullptr;
 };
 
 // Draws everything that lies inside `clip` (client pixels): the background,
@@ -52,6 +73,8 @@ void drawScene(Frame& frame, const ShownFlags& shown);
 // cheaper than drawScene for one box, since only the few elements that can
 // overlap it are visited.
 void redrawElement(Frame& frame, const ShownFlags& shown, std::size_t element);
+// The same, only inside `clip`.
+void redrawElement(Frame& frame, const ShownFlags& shown, std::size_t element, const Rect& clip);
 
 // The drawn boxes of the shown elements later than label `label` that cover
 // part of its box: a front end that has drawn the label's text draws these

@@ -7,6 +7,7 @@
 #include <canvas.h>
 #include <gates.h>
 
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -61,16 +62,20 @@ private slots:
 void CanvasCoreTest::samePixelsAsTheCore_data()
 {
     QTest::addColumn<int>("scale");
-    QTest::addColumn<bool>("throughImage"); // painted into an image, or grabbed
-    QTest::newRow("scale 1, grabbed") << 1 << false;
-    QTest::newRow("scale 1, into an image") << 1 << true;
-    QTest::newRow("scale 2, into an image") << 2 << true;
+    QTest::addColumn<QString>("how");
+    // What the window shows after its own repaints, which draw only what
+    // changed; a grab, which draws the core's frame and copies it; and a
+    // paint into an image, which the core draws straight into.
+    QTest::newRow("scale 1, on screen") << 1 << "screen";
+    QTest::newRow("scale 1, grabbed") << 1 << "grab";
+    QTest::newRow("scale 1, into an image") << 1 << "image";
+    QTest::newRow("scale 2, into an image") << 2 << "image";
 }
 
 void CanvasCoreTest::samePixelsAsTheCore()
 {
     QFETCH(int, scale);
-    QFETCH(bool, throughImage);
+    QFETCH(QString, how);
     Canvas canvas;
     canvas.resize(kDiagramSize.width, kDiagramSize.height);
     canvas.show();
@@ -81,12 +86,17 @@ void CanvasCoreTest::samePixelsAsTheCore()
     for (const State& state : states()) {
         canvas.setShown(state.shown);
         QImage shown;
-        if (throughImage) {
+        if (how == "image") {
             shown = QImage(canvas.size() * scale, QImage::Format_RGB32);
             shown.setDevicePixelRatio(scale);
             canvas.render(&shown);
-        } else {
+        } else if (how == "grab") {
             shown = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        } else {
+            // The window's own pixels, as its repaint left them.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            shown = canvas.screen()->grabWindow(canvas.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         }
         QCOMPARE(shown.width(), kDiagramSize.width * scale);
 
