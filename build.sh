@@ -17,13 +17,13 @@ esac
 
 # Compiler and build tools, Qt 6, the label font, the icon renderer and the
 # packaging tools.
-desktop="g++ cmake make qt6-base-dev fonts-liberation fonts-dejavu-core librsvg2-bin dpkg-dev file"
+desktop="g++ cmake make qt6-base-dev libbenchmark-dev fonts-liberation fonts-dejavu-core librsvg2-bin dpkg-dev file"
 # Emscripten, the label font to embed in the page and the tools that subset it.
 web="cmake make emscripten fonts-liberation2 fonttools python3-brotli"
 # What the tests and benchmarks use: the X server and tools that drive the
 # real window, the validators of the menu entry and metainfo, the browser
 # that drives the page, and the benchmark library.
-checks="libbenchmark-dev xvfb xauth xdotool x11-apps imagemagick desktop-file-utils appstream debootstrap
+checks="xvfb xauth xdotool x11-apps imagemagick desktop-file-utils appstream debootstrap
     clang-tidy chromium chromium-driver python3-selenium python3-pil"
 case $action in
 run | package) packages=$desktop ;;
