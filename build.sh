@@ -15,14 +15,14 @@ run | web | test | package | bench) ;;
 *) echo "usage: $0 run|web|test|package|bench" >&2; exit 2 ;;
 esac
 
-# Compiler and build tools, Qt 6, the label font, the icon renderer and the
-# packaging tools.
+# Compiler and build tools, Qt 6, the benchmark library the build configures,
+# the label font, the icon renderer and the packaging tools.
 desktop="g++ cmake make qt6-base-dev libbenchmark-dev fonts-liberation fonts-dejavu-core librsvg2-bin dpkg-dev file"
 # Emscripten, the label font to embed in the page and the tools that subset it.
 web="cmake make emscripten fonts-liberation2 fonttools python3-brotli"
 # What the tests and benchmarks use: the X server and tools that drive the
-# real window, the validators of the menu entry and metainfo, the browser
-# that drives the page, and the benchmark library.
+# real window, the validators of the menu entry and metainfo, clang-tidy, and
+# the browser that drives the page with what reads its screenshots.
 checks="xvfb xauth xdotool x11-apps imagemagick desktop-file-utils appstream debootstrap
     clang-tidy chromium chromium-driver python3-selenium python3-pil"
 case $action in
