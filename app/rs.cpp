@@ -107,12 +107,11 @@ void TForm1::showLevels(const CircuitLevels& levels, const ShownFlags& shown)
 void TForm1::toggleInput(Signal input)
 {
     ShownFlags shown = m_canvas->shown();
-    const CircuitLevels levels = pressInput(shown, input, &m_recorder);
-    showLevels(levels, shown);
-    Button1->setText(QString::fromLatin1(ReadoutText(levels.JK)));
-    Button3->setText(QString::fromLatin1(ReadoutText(levels.T)));
-    const Cause clock = levels.T ? Cause::ClockRise : Cause::ClockFall;
-    record(input == Signal::T ? clock : Cause::InputJK, levels);
+    const Pressed pressed = pressInput(shown, input, &m_recorder);
+    showLevels(pressed.levels, shown);
+    Button1->setText(QString::fromLatin1(ReadoutText(pressed.levels.JK)));
+    Button3->setText(QString::fromLatin1(ReadoutText(pressed.levels.T)));
+    record(pressed.cause, pressed.levels);
 }
 
 void TForm1::pulse(const Switch& which, SwitchTimer& timer)
@@ -128,9 +127,9 @@ void TForm1::pulse(const Switch& which, SwitchTimer& timer)
         return;
     }
     ShownFlags shown = m_canvas->shown();
-    const CircuitLevels levels = pulseSwitch(shown, which.node, &m_recorder);
-    showLevels(levels, shown);
-    record(which.node == Signal::MasterTop ? Cause::ResetPulse : Cause::SetPulse, levels);
+    const Pressed pressed = pulseSwitch(shown, which.node, &m_recorder);
+    showLevels(pressed.levels, shown);
+    record(pressed.cause, pressed.levels);
 }
 
 void TForm1::record(Cause cause, const CircuitLevels& levels)
@@ -146,18 +145,14 @@ void TForm1::Button3Click() { toggleInput(Signal::T); }
 void TForm1::Button2Click() { pulse(kSwitches[0], Timer1); }
 void TForm1::Button4Click() { pulse(kSwitches[1], Timer2); }
 
-void TForm1::Button5click()
-{
-    m_canvas->setShown(element("Image135"), true);
-    m_canvas->setShown(element("Image140"), false);
-    Timer1.disarm();
-}
+void TForm1::Button5click() { reopen(kSwitches[0], Timer1); }
+void TForm1::Button6click() { reopen(kSwitches[1], Timer2); }
 
-void TForm1::Button6click()
+void TForm1::reopen(const Switch& which, SwitchTimer& timer)
 {
-    m_canvas->setShown(element("Image134"), true);
-    m_canvas->setShown(element("Image141"), false);
-    Timer2.disarm();
+    m_canvas->setShown(which.openLever, true);
+    m_canvas->setShown(which.closedLever, false);
+    timer.disarm();
 }
 
 void TForm1::Image2Click() { launchGate(); }

@@ -88,6 +88,8 @@ protected:
 private:
     void toggleInput(Signal input);
     void pulse(const Switch& which, SwitchTimer& timer);
+    // A switch's tick: the lever drawn open again, the timer disarmed.
+    void reopen(const Switch& which, SwitchTimer& timer);
     void showLevels(const CircuitLevels& levels, const ShownFlags& shown);
     void record(Cause cause, const CircuitLevels& levels);
     void dispatchClick(std::size_t element);

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 Canvas::Canvas(QWidget* parent)
     : QWidget(parent)
@@ -39,9 +38,6 @@ namespace {
 
 int area(const QRect& r) { return r.width() * r.height(); }
 
-// Joins boxes whose joint bounding box wastes little: a few larger
-// rectangles repaint faster than the many bands of an exact union, since
-// each band is clipped against all the others.
 // Text is the costliest thing to draw again: a joint box may not reach
 // into a label that neither of its parts touches.
 bool reachesNewLabel(const QRect& joint, const QRect& a, const QRect& b)
@@ -54,6 +50,8 @@ bool reachesNewLabel(const QRect& joint, const QRect& a, const QRect& b)
     return false;
 }
 
+// Joins boxes whose joint bounding box wastes at most `waste` pixels: a few
+// larger rectangles repaint faster than the many bands of an exact union.
 void coalesce(std::vector<QRect>& boxes, int waste, std::vector<QRect>& joined)
 {
     joined.clear();

@@ -1,7 +1,5 @@
 #include "qtscene.h"
 
-#include <QPainter>
-
 #include <array>
 
 QImage makePicture(Picture which)
@@ -25,16 +23,6 @@ const QImage& picture(Picture which)
     if (image.isNull())
         image = makePicture(which);
     return image;
-}
-
-void drawPicture(QPainter& painter, Picture which, const QRect& box)
-{
-    const Size size = pictureSize(which);
-    const QRect drawn = box & QRect(box.topLeft(), QSize(size.width, size.height));
-    if (const std::optional<Rgb> colour = solidColour(which))
-        painter.fillRect(drawn, QColor(*colour));
-    else
-        painter.drawImage(drawn.topLeft(), picture(which), QRect(QPoint(), drawn.size()));
 }
 
 QImage frameImage(Frame& frame)

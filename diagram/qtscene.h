@@ -26,10 +26,6 @@ QImage makePicture(Picture picture);
 // The picture made once and kept for the program's life.
 const QImage& picture(Picture picture);
 
-// Draws `picture` at natural size from the box's top-left, cut to the box,
-// every pixel opaque; the rest of the box is left as it was.
-void drawPicture(QPainter& painter, Picture picture, const QRect& box);
-
 // The frame's pixels as an image, sharing its memory: valid while the frame
 // lives and keeps its size.
 QImage frameImage(Frame& frame);

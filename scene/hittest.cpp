@@ -7,9 +7,3 @@ std::optional<std::size_t> elementAt(const ShownFlags& shown, int x, int y)
             return i;
     return std::nullopt;
 }
-
-const Gate* gateClickedAt(const ShownFlags& shown, int x, int y)
-{
-    const std::optional<std::size_t> hit = elementAt(shown, x, y);
-    return hit ? gateAt(*hit) : nullptr;
-}

@@ -10,7 +10,3 @@
 #include <optional>
 
 std::optional<std::size_t> elementAt(const ShownFlags& shown, int x, int y);
-
-// The gate a click at (x, y) belongs to, or null when the click belongs to
-// no element or to one that is not a gate.
-const Gate* gateClickedAt(const ShownFlags& shown, int x, int y);

@@ -5,13 +5,20 @@
 
 #include "overlays.h"
 
+#include <history.h>
 #include <observer.h>
 
-// A toggle of J=K or T. Returns the new levels.
-CircuitLevels pressInput(ShownFlags& shown, Signal input, EvaluationObserver* observer = nullptr);
+// The new levels, and the cause the timing diagram records for them.
+struct Pressed {
+    CircuitLevels levels;
+    Cause cause;
+};
 
-// A pulse of the switch on `node` (MasterTop or MasterBottom). Returns the new levels.
-CircuitLevels pulseSwitch(ShownFlags& shown, Signal node, EvaluationObserver* observer = nullptr);
+// A toggle of J=K or T.
+Pressed pressInput(ShownFlags& shown, Signal input, EvaluationObserver* observer = nullptr);
+
+// A pulse of the switch on `node` (MasterTop or MasterBottom).
+Pressed pulseSwitch(ShownFlags& shown, Signal node, EvaluationObserver* observer = nullptr);
 
 // The two switches' levers: the open one is shown at rest, the closed one
 // for a second after a press.

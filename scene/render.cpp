@@ -3,17 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace {
-
 static_assert(std::endian::native == std::endian::little, "pixels are written as little-endian words");
-
-// 0xAARRGGBB as the word whose bytes are R, G, B, A.
-constexpr std::uint32_t rgbaWord(Rgb c)
-{
-    return (c & 0xff00ff00u) | (c >> 16 & 0xffu) | (c & 0xffu) << 16;
-}
-
-} // namespace
 
 Frame::Frame(int scale, PixelOrder order)
     : m_scale(scale < 1 ? 1 : scale)
@@ -48,7 +38,6 @@ std::uint32_t Frame::word(Rgb colour) const
 
 Rgb Frame::pixel(int x, int y) const
 {
-    // The swap of red and blue is its own inverse.
     return word(m_data[std::size_t(y) * m_stride + std::size_t(x)]);
 }
 
@@ -223,12 +212,4 @@ std::vector<Rect> coverOfLabel(const ShownFlags& shown, std::size_t label)
             if (const Rect part = drawnBoxOf(kElements[j]).intersected(box); !part.empty())
                 cover.push_back(part);
     return cover;
-}
-
-void changedBoxes(const ShownFlags& before, const ShownFlags& after, std::vector<Rect>& out)
-{
-    out.clear();
-    for (std::size_t i = 0; i < kElementCount; ++i)
-        if (before[i] != after[i])
-            out.push_back(drawnBoxOf(kElements[i]));
 }

@@ -80,6 +80,3 @@ void redrawElement(Frame& frame, const ShownFlags& shown, std::size_t element, c
 // part of its box: a front end that has drawn the label's text draws these
 // parts of the frame again, so the text stays beneath them.
 std::vector<Rect> coverOfLabel(const ShownFlags& shown, std::size_t label);
-
-// The boxes that change on screen when the flags go from `before` to `after`.
-void changedBoxes(const ShownFlags& before, const ShownFlags& after, std::vector<Rect>& out);

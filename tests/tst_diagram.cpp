@@ -6,7 +6,6 @@
 #include <qtscene.h>
 #include <operations.h>
 
-#include <QPainter>
 #include <QSet>
 #include <QTest>
 
@@ -230,17 +229,14 @@ void DiagramTest::smallPatterns()
 void DiagramTest::drawingRuleCutsToTheBox()
 {
     // An 81 × 9 box holding the red horizontal wire over a blue ground.
-    QImage ground(100, 20, QImage::Format_RGB32);
-    ground.fill(Qt::blue);
-    {
-        QPainter painter(&ground);
-        drawPicture(painter, Picture::WireHighH, QRect(5, 4, 81, 9));
-    }
+    Frame frame(1);
+    constexpr Rgb kBlue = 0xff0000ff;
+    frame.fill({0, 0, 100, 20}, kBlue);
+    frame.drawPicture(Picture::WireHighH, 5, 4, {5, 4, 81, 9});
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 100; ++x) {
             const bool red = x >= 5 && x < 86 && y >= 4 && y < 7;
-            QVERIFY2(ground.pixel(x, y) == (red ? kRed : qRgb(0, 0, 255)),
-                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            QVERIFY2(frame.pixel(x, y) == (red ? kRed : kBlue), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         }
 }
 

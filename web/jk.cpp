@@ -95,23 +95,14 @@ EMSCRIPTEN_KEEPALIVE void jk_clean() { page().dirty = {}; }
 EMSCRIPTEN_KEEPALIVE void jk_press(int button)
 {
     Page& p = page();
-    ShownFlags shown = p.shown;
-    CircuitLevels levels{};
-    Cause cause{};
-    if (button == 0 || button == 1) {
-        const Signal input = button == 0 ? Signal::JK : Signal::T;
-        levels = pressInput(shown, input, &p.recorder);
-        cause = input == Signal::JK ? Cause::InputJK : levels.T ? Cause::ClockRise : Cause::ClockFall;
-    } else if (button == 2 || button == 3) {
-        const Switch& which = kSwitches[std::size_t(button - 2)];
-        levels = pulseSwitch(shown, which.node, &p.recorder);
-        cause = which.node == Signal::MasterTop ? Cause::ResetPulse : Cause::SetPulse;
-    } else {
+    if (button < 0 || button > 3)
         return;
-    }
+    ShownFlags shown = p.shown;
+    const Pressed pressed = button < 2 ? pressInput(shown, button == 0 ? Signal::JK : Signal::T, &p.recorder)
+                                       : pulseSwitch(shown, kSwitches[std::size_t(button - 2)].node, &p.recorder);
     show(shown);
-    p.history.record(cause, levels);
-    p.lastCause = cause;
+    p.history.record(pressed.cause, pressed.levels);
+    p.lastCause = pressed.cause;
 }
 
 EMSCRIPTEN_KEEPALIVE void jk_lever(int which, int closed)
@@ -196,9 +187,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* jk_picture(int picture, int scale)
     pixels.assign(std::size_t(size.width * scale) * std::size_t(size.height * scale), 0);
     for (int y = 0; y < size.height * scale; ++y)
         for (int x = 0; x < size.width * scale; ++x) {
-            const Rgb c = picturePixel(Picture(picture), x / scale, y / scale);
             pixels[std::size_t(y * size.width * scale + x)] =
-                (c & 0xff00ff00u) | (c >> 16 & 0xffu) | (c & 0xffu) << 16;
+                rgbaWord(picturePixel(Picture(picture), x / scale, y / scale));
         }
     return pixels.data();
 }
