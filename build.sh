@@ -16,14 +16,17 @@ run | web | test | package | bench) ;;
 esac
 
 # Compiler and build tools, Qt 6, the benchmark library the build configures,
-# the label font, the icon renderer and the packaging tools.
-desktop="g++ cmake make qt6-base-dev libbenchmark-dev fonts-liberation fonts-dejavu-core librsvg2-bin dpkg-dev file"
+# the fonts built into the programs and the tools that subset them, the icon
+# renderer and the packaging tools.
+desktop="g++ cmake make qt6-base-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core fonttools
+    librsvg2-bin dpkg-dev file"
 # Emscripten, the label font to embed in the page and the tools that subset it.
 web="cmake make emscripten fonts-liberation2 fonttools python3-brotli"
 # What the tests and benchmarks use: the X server and tools that drive the
-# real window, the validators of the menu entry and metainfo, clang-tidy, and
-# the browser that drives the page with what reads its screenshots.
-checks="xvfb xauth xdotool x11-apps imagemagick desktop-file-utils appstream debootstrap
+# real window, the validators of the menu entry, metainfo and manual pages,
+# clang-tidy, and the browser that drives the page with what reads its
+# screenshots.
+checks="xvfb xauth xdotool x11-apps imagemagick desktop-file-utils appstream groff-base debootstrap
     clang-tidy chromium chromium-driver python3-selenium python3-pil"
 case $action in
 run | package) packages=$desktop ;;

@@ -5,8 +5,23 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
+
+// About the companion window's outer size, for finding it room.
+constexpr QSize kCompanionSize{320, 340};
+constexpr int kCascadeStep = 24;
+constexpr int kGap = 8;
 
 QString executableIn(const QString& dir, const QString& name)
 {
@@ -18,6 +33,56 @@ QString executableIn(const QString& dir, const QString& name)
 
 } // namespace
 
+// Tells when a started companion has ended. It is not our child (it was
+// started detached), so a process descriptor watches it; where the kernel
+// has none, the process is looked for twice a second.
+class GateLauncher::Watch : public QObject {
+public:
+    Watch(qint64 pid, std::function<void()> ended)
+        : m_pid(pid_t(pid))
+        , m_ended(std::move(ended))
+    {
+        m_fd = int(::syscall(SYS_pidfd_open, m_pid, 0));
+        if (m_fd >= 0) {
+            m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+            connect(m_notifier, &QSocketNotifier::activated, this, &Watch::end);
+        } else if (errno == ESRCH) {
+            QTimer::singleShot(0, this, &Watch::end);
+        } else {
+            auto* poll = new QTimer(this);
+            connect(poll, &QTimer::timeout, this, [this] {
+                if (::kill(m_pid, 0) != 0 && errno == ESRCH)
+                    end();
+            });
+            poll->start(500);
+        }
+    }
+
+    ~Watch() override
+    {
+        delete m_notifier;
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+private:
+    void end()
+    {
+        if (m_notifier)
+            m_notifier->setEnabled(false);
+        if (m_ended)
+            std::exchange(m_ended, nullptr)();
+    }
+
+    pid_t m_pid;
+    int m_fd = -1;
+    QSocketNotifier* m_notifier = nullptr;
+    std::function<void()> m_ended;
+};
+
 QString findCompanion(const QString& name, const QString& besideDir, const QString& path)
 {
     if (QString found = executableIn(besideDir, name); !found.isEmpty())
@@ -28,10 +93,31 @@ QString findCompanion(const QString& name, const QString& besideDir, const QStri
     return {};
 }
 
+QPoint companionPosition(const QRect& window, int clearOfX, const QRect& screen, int place)
+{
+    // Room for the whole cascade, so that its windows keep their steps.
+    const int spread = kCascadeStep * (GateLauncher::kMaxRunning - 1);
+    const QSize extent = kCompanionSize + QSize(spread, spread);
+    const QPoint step(kCascadeStep * place, kCascadeStep * place);
+    for (const QPoint corner : {QPoint(window.right() + 1 + kGap, window.top()),
+                                QPoint(window.left() - kGap - extent.width(), window.top()),
+                                QPoint(clearOfX + kGap, window.top())}) {
+        const QRect cascade(corner, extent);
+        if (screen.contains(cascade))
+            return corner + step;
+    }
+    // A screen too small for any: over the right part, kept on the screen.
+    const int x = std::max(screen.left(), std::min(clearOfX + kGap, screen.right() + 1 - extent.width()));
+    const int y = std::max(screen.top(), std::min(window.top(), screen.bottom() + 1 - extent.height()));
+    return QPoint(x, y) + step;
+}
+
 GateLauncher::GateLauncher()
     : besideDir(QCoreApplication::applicationDirPath())
 {
 }
+
+GateLauncher::~GateLauncher() = default;
 
 QString GateLauncher::program() const
 {
@@ -39,9 +125,42 @@ QString GateLauncher::program() const
                          QProcessEnvironment::systemEnvironment().value(QStringLiteral("PATH")));
 }
 
-void GateLauncher::launch() const
+int GateLauncher::running() const
 {
-    // Nothing is reported when "nand" is missing or cannot start.
-    if (const QString found = program(); !found.isEmpty())
-        QProcess::startDetached(found, {});
+    return int(std::count_if(m_places.begin(), m_places.end(), [](const auto& watch) { return bool(watch); }));
+}
+
+GateLauncher::Outcome GateLauncher::launch(const QRect& window, int clearOfX, const QRect& screen)
+{
+    const auto free = std::find_if(m_places.begin(), m_places.end(), [](const auto& watch) { return !watch; });
+    if (free == m_places.end())
+        return Outcome::TooMany;
+    const QString found = program();
+    if (found.isEmpty())
+        return Outcome::NotFound;
+
+    const int place = int(free - m_places.begin());
+    const QPoint at = companionPosition(window, clearOfX, screen, place);
+    QProcess process;
+    process.setProgram(found);
+    // Qt's own option, which every Qt program understands.
+    process.setArguments({QStringLiteral("-qwindowgeometry"), QStringLiteral("+%1+%2").arg(at.x()).arg(at.y())});
+    // However much it writes, none of it reaches our terminal.
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    qint64 pid = 0;
+    // Nothing is reported when it cannot start, as when it is missing.
+    if (!process.startDetached(&pid))
+        return Outcome::NotFound;
+    *free = std::make_unique<Watch>(pid, [this, place] { ended(place); });
+    emit runningChanged();
+    return Outcome::Started;
+}
+
+void GateLauncher::ended(int place)
+{
+    // Called from the watch itself, so it goes once control has left it.
+    m_places[std::size_t(place)].release()->deleteLater();
+    emit runningChanged();
 }

@@ -1,18 +1,20 @@
 #include "rs.h"
 
-#include <look.h>
+#include <startup.h>
 
-#include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
-    useWholeScaleFactors();
-    QApplication application(argc, argv);
+    static constexpr ProgramInfo info{
+        "jk-klopny-obvod", "Výuková pomůcka: klopný obvod J-K typu master-slave z devíti hradel NAND."};
+    std::optional<QApplication> application;
+    if (const std::optional<int> done = startApplication(info, argc, argv, application))
+        return *done;
     // Ties the window to its menu entry and icon once installed.
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.logickeobvody.jk_klopny_obvod"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("cz.logickeobvody.jk_klopny_obvod")));
     TForm1 Form1;
     Form1.show();
-    return application.exec();
+    return QApplication::exec();
 }

@@ -3,14 +3,19 @@
 #include <colours.h>
 #include <gates.h>
 #include <look.h>
+#include <screenlimit.h>
 #include <operations.h>
 #include <press.h>
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QScreen>
 #include <QShowEvent>
+#include <QToolTip>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -48,7 +53,7 @@ TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
     , Timer1(this, 1000)
     , Timer2(this, 1000)
-    , launchGate([this] { gateLauncher.launch(); })
+    , launchGate([this] { startCompanion(); })
     , m_canvas(new Canvas)
     , m_scrollArea(new QScrollArea(this))
     , m_classroom(new ClassroomMenu(*this))
@@ -56,6 +61,7 @@ TForm1::TForm1(QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("J-K klopný obvod"));
     applyClassicLook(*this);
+    limitToScreen(*this);
 
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setFocusPolicy(Qt::NoFocus);
@@ -164,6 +170,21 @@ void TForm1::Image68Click() { launchGate(); }
 void TForm1::Image69Click() { launchGate(); }
 void TForm1::Image99Click() { launchGate(); }
 void TForm1::Image100Click() { launchGate(); }
+
+void TForm1::startCompanion()
+{
+    int clearOfX = frameGeometry().left();
+    for (const QPushButton* button : {Button1, Button3, Button2, Button4})
+        clearOfX = std::max(clearOfX, button->mapToGlobal(QPoint(button->width(), 0)).x());
+    const auto outcome = gateLauncher.launch(frameGeometry(), clearOfX, screen()->availableGeometry());
+    if (outcome == GateLauncher::Outcome::TooMany) {
+        static_assert(GateLauncher::kMaxRunning == 4, "the cue names the number");
+        QToolTip::showText(QCursor::pos(),
+                           QStringLiteral("Najednou mohou být otevřena nejvýše čtyři okna hradla NAND. "
+                                          "Zavřete některé z nich."),
+                           m_canvas, {}, 5000);
+    }
+}
 
 void TForm1::dispatchClick(std::size_t index)
 {

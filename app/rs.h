@@ -43,7 +43,8 @@ public:
     SwitchTimer Timer2;   // reopens the "nastavení" switch
 
     GateLauncher gateLauncher;
-    // What a gate click does; by default starts the companion program.
+    // What a gate click does; by default starts the companion program, or
+    // says why not when enough of them run already.
     std::function<void()> launchGate;
 
     // Every operation since the start, and the gate-by-gate record of the last.
@@ -93,6 +94,7 @@ private:
     void showLevels(const CircuitLevels& levels, const ShownFlags& shown);
     void record(Cause cause, const CircuitLevels& levels);
     void dispatchClick(std::size_t element);
+    void startCompanion();
     void fitOuterSize();
 
     Canvas* m_canvas;

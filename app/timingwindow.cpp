@@ -1,6 +1,7 @@
 #include "timingwindow.h"
 
 #include <look.h>
+#include <screenlimit.h>
 #include <timingchart.h>
 
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@ TimingWindow::TimingWindow(const TimingHistory& history, QWidget* parent)
     setWindowTitle(QStringLiteral("Časový průběh"));
     m_count->setObjectName(QStringLiteral("count"));
     applyCompanionLook(*this);
+    limitToScreen(*this);
 
     m_scrollArea->setWidget(m_chart);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

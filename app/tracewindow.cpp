@@ -4,6 +4,7 @@
 #include <colours.h>
 #include <gates.h>
 #include <look.h>
+#include <screenlimit.h>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,6 +42,7 @@ TraceWindow::TraceWindow(QWidget* parent)
     setObjectName(QStringLiteral("TraceWindow"));
     setWindowTitle(QStringLiteral("Krokování"));
     applyCompanionLook(*this);
+    limitToScreen(*this);
 
     m_heading->setWordWrap(true);
     m_verdict->setWordWrap(true);
@@ -136,8 +138,10 @@ void TraceWindow::fillTable(std::optional<Cause> cause)
                      step.changed ? QStringLiteral("ano") : QStringLiteral("–"), step.held ? closed : open});
         m_table->item(row, 4)->setForeground(QColor(levelColour(e.result)));
     }
-    // Once for the whole table: sizing per cell would redo every row each time.
-    m_table->resizeColumnsToContents();
+    // Once for the whole table: sizing per cell would redo every row each
+    // time. The last column is left alone, so it keeps filling the width.
+    for (int column = 0; column + 1 < m_table->columnCount(); ++column)
+        m_table->resizeColumnToContents(column);
 }
 
 void TraceWindow::setStep(std::size_t step)

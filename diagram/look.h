@@ -8,6 +8,10 @@ class QWidget;
 // Bold, as every label of the diagram is drawn.
 QFont labelFont(int pixelSize);
 
+// The font of the windows beside the diagram, of menus and tooltips: one
+// that draws the overline of Q̅ and T̅ above the letter.
+QFont windowFont();
+
 // Call before the application object exists: scales the windows by whole
 // factors only (1.5 becomes 2, 1.25 becomes 1), so that every pixel of the
 // drawing becomes a square block of device pixels, with no seams and no
@@ -17,6 +21,5 @@ void useWholeScaleFactors();
 // The grey background and button faces, and the 11-pixel window font.
 void applyClassicLook(QWidget& window);
 
-// The same grey for the windows beside the diagram, with a font that draws
-// the overline of Q̅ and T̅ above the letter.
+// The same grey for the windows beside the diagram, in the window font.
 void applyCompanionLook(QWidget& window);

@@ -1,14 +1,14 @@
 #include "nandwindow.h"
 
-#include <look.h>
-
-#include <QApplication>
+#include <startup.h>
 
 int main(int argc, char* argv[])
 {
-    useWholeScaleFactors();
-    QApplication application(argc, argv);
+    static constexpr ProgramInfo info{"nand", "Průzkumník jednoho hradla NAND: vstupy, výstup a pravdivostní tabulka."};
+    std::optional<QApplication> application;
+    if (const std::optional<int> done = startApplication(info, argc, argv, application))
+        return *done;
     NandWindow window;
     window.show();
-    return application.exec();
+    return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include <colours.h>
 #include <look.h>
+#include <screenlimit.h>
 #include <qtscene.h>
 
 #include <QCheckBox>
@@ -92,6 +93,7 @@ NandWindow::NandWindow(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Hradlo NAND"));
     applyClassicLook(*this);
+    limitToScreen(*this);
 
     for (int i = 0; i < 3; ++i) {
         auto* button = new QPushButton(QStringLiteral("0"), m_view);

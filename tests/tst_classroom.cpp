@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -100,6 +101,7 @@ private slots:
     void timingDiagramClearsAndKeepsTheLastThousand();
     void traceStepsThroughTheLastOperation();
     void traceShowsTheHeldNode();
+    void traceTableFillsItsWidthAfterAPress();
     void verdictNamesTheDisagreeingGates_data();
     void verdictNamesTheDisagreeingGates();
 };
@@ -399,6 +401,22 @@ void ClassroomTest::traceShowsTheHeldNode()
     const QString verdict = window->verdict()->text();
     QVERIFY2(verdict.contains(QStringLiteral("není ustálený")), qPrintable(verdict));
     QCOMPARE(gatesNamedIn(verdict), QStringList{QStringLiteral("Image3")});
+}
+
+void ClassroomTest::traceTableFillsItsWidthAfterAPress()
+{
+    FormFixture f;
+    choose(f, "traceAction");
+    TraceWindow* window = f.form->classroom().traceWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTableWidget* table = window->table();
+    const auto columnsWidth = [table] { return table->horizontalHeader()->length(); };
+    QCOMPARE(columnsWidth(), table->viewport()->width());
+    QTest::mouseClick(f.form->Button1, Qt::LeftButton); // J=K, while the window is open
+    QCOMPARE(table->rowCount(), int(f.form->lastTrace().steps.size()) + 1);
+    QCOMPARE(columnsWidth(), table->viewport()->width());
+    window->resize(window->width() + 100, window->height());
+    QTRY_COMPARE(columnsWidth(), table->viewport()->width());
 }
 
 void ClassroomTest::verdictNamesTheDisagreeingGates_data()

@@ -44,6 +44,12 @@ for exe in jk-klopny-obvod nand; do
     chroot "$root" sh -c "command -v $exe" >/dev/null || fail "$exe is not on PATH"
 done
 [ -f "$root/usr/share/applications/cz.logickeobvody.jk_klopny_obvod.desktop" ] || fail "no menu entry"
+for exe in jk-klopny-obvod nand; do
+    [ -f "$root/usr/share/man/man1/$exe.1.gz" ] || fail "no manual page for $exe"
+    # Answers without a display, as from a text console.
+    version=$(chroot "$root" env -u DISPLAY "$exe" --version) || fail "$exe --version"
+    [ "$version" = "$("$build/bin/$exe" --version)" ] || fail "$exe --version says: $version"
+done
 # Both windows open and keep running until stopped.
 for exe in jk-klopny-obvod nand; do
     status=0

@@ -15,13 +15,19 @@ DESTDIR="$work/install" cmake --install "$build" --prefix /usr >/dev/null
 usr=$work/install/usr
 for file in bin/jk-klopny-obvod bin/nand share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
-    share/doc/jk-klopny-obvod/copyright; do
+    share/doc/jk-klopny-obvod/copyright share/man/man1/jk-klopny-obvod.1.gz share/man/man1/nand.1.gz; do
     [ -f "$usr/$file" ] || fail "the install has no $file"
 done
 for size in 16 22 24 32 48 64 128 256; do
     png=$usr/share/icons/hicolor/${size}x$size/apps/$id.png
     [ "$(identify -format '%wx%h' "$png")" = "${size}x$size" ] || fail "icon $png is not $size pixels"
 done
+for page in jk-klopny-obvod nand; do
+    # Renders without a warning from groff.
+    warnings=$(zcat "$usr/share/man/man1/$page.1.gz" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>&1)
+    [ -z "$warnings" ] || fail "manual page $page: $warnings"
+done
+grep -q "SIL Open Font License" "$usr/share/doc/jk-klopny-obvod/copyright" || fail "copyright lacks the fonts' licence"
 desktop-file-validate "$usr/share/applications/$id.desktop" | grep -v ': hint:' && fail "menu entry"
 appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml" >"$work/as.log" ||
     { cat "$work/as.log"; fail "metainfo"; }

@@ -1,0 +1,188 @@
+#include "startup.h"
+
+#include "look.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFont>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+constexpr int kBaseDpi = 96;
+
+// A value as it may be shown on a terminal: short, with no control codes.
+QString printable(const QByteArray& value)
+{
+    QString text = QString::fromLocal8Bit(value.left(40));
+    for (QChar& c : text)
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    return value.size() > 40 ? text + QStringLiteral("…") : text;
+}
+
+bool isSaneFactor(const QByteArray& text)
+{
+    bool ok = false;
+    const double factor = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(factor) && factor >= kMinScale && factor <= kMaxScale;
+}
+
+void printLine(const char* program, const QString& text)
+{
+    std::fprintf(stderr, "%s: %s\n", program, text.toLocal8Bit().constData());
+}
+
+void describe(QCommandLineParser& parser, const ProgramInfo& info)
+{
+    QCoreApplication::setApplicationName(QString::fromLatin1(info.name));
+    QCoreApplication::setApplicationVersion(QStringLiteral(JK_VERSION));
+    parser.setApplicationDescription(QString::fromUtf8(info.description));
+    // "-platform", "-style" and the like are Qt's, one dash and a word.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+void print(FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+// While the application object is being made, Qt's messages are held back:
+// when it cannot reach a window system it explains in several lines and
+// aborts, where one line and a plain exit say it better.
+const char* g_starting = nullptr;
+QtMessageHandler g_previousHandler = nullptr;
+QList<QByteArray> g_heldMessages;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        print(stderr, noDisplayLine(g_starting) + QLatin1Char('\n'));
+        std::_Exit(1);
+    }
+    g_heldMessages.append(qFormatLogMessage(type, context, message).toLocal8Bit());
+}
+
+// Qt's handler back, and what it said meanwhile on stderr.
+void releaseMessages()
+{
+    if (!std::exchange(g_starting, nullptr))
+        return;
+    qInstallMessageHandler(g_previousHandler);
+    for (const QByteArray& message : std::exchange(g_heldMessages, {}))
+        std::fprintf(stderr, "%s\n", message.constData());
+}
+
+} // namespace
+
+QString refusedScale(const char* variable, const QByteArray& value)
+{
+    const QByteArray name(variable);
+    if (value.trimmed().isEmpty())
+        return {};
+    QString why;
+    if (name == "QT_SCALE_FACTOR") {
+        if (!isSaneFactor(value))
+            why = QStringLiteral("měřítko musí být číslo od 0,5 do 8");
+    } else if (name == "QT_SCREEN_SCALE_FACTORS") {
+        // "2;1" or "HDMI-1=2;DP-1=1", as Qt reads it.
+        for (const QByteArray& entry : value.split(';')) {
+            const QByteArray factor = entry.mid(entry.lastIndexOf('=') + 1);
+            if (!entry.trimmed().isEmpty() && !isSaneFactor(factor))
+                why = QStringLiteral("každé měřítko musí být číslo od 0,5 do 8");
+        }
+    } else if (name == "QT_FONT_DPI") {
+        bool ok = false;
+        const int dpi = value.trimmed().toInt(&ok);
+        if (!ok || dpi < kMinScale * kBaseDpi || dpi > kMaxScale * kBaseDpi)
+            why = QStringLiteral("musí to být celé číslo od 48 do 768");
+    }
+    if (why.isEmpty())
+        return {};
+    return QStringLiteral("%1=„%2“ se nepoužije: %3.").arg(QLatin1String(variable), printable(value), why);
+}
+
+QString noDisplayLine(const char* program)
+{
+    return QStringLiteral("%1: není k dispozici displej, na kterém by se otevřelo okno; spusťte program "
+                          "v grafickém sezení, nebo mu displej určete proměnnou DISPLAY (například DISPLAY=:0).")
+        .arg(QLatin1String(program));
+}
+
+namespace {
+
+std::optional<int> beforeApplication(const ProgramInfo& info, int argc, char* argv[])
+{
+    for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) {
+        const QString why = refusedScale(variable, qgetenv(variable));
+        if (!why.isEmpty()) {
+            printLine(info.name, why);
+            qunsetenv(variable);
+        }
+    }
+
+    QStringList arguments;
+    bool asked = false;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+        static const QStringList answered{QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
+                                          QStringLiteral("--help-all"), QStringLiteral("-v"),
+                                          QStringLiteral("--version")};
+        asked = asked || (i > 0 && answered.contains(arguments.last()));
+    }
+    if (!asked)
+        return std::nullopt;
+
+    // Help and version need no display: a core application is enough.
+    int justTheName = 1;
+    QCoreApplication core(justTheName, argv);
+    QCommandLineParser parser;
+    describe(parser, info);
+    parser.parse(arguments); // other options are checked once Qt has taken its own
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        print(stdout, parser.helpText());
+    else
+        print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(info.name), QStringLiteral(JK_VERSION)));
+    return 0;
+}
+
+std::optional<int> afterApplication(const ProgramInfo& info)
+{
+    QCommandLineParser parser;
+    describe(parser, info);
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    if (!parsed || !parser.positionalArguments().isEmpty()) {
+        const QString error = parsed ? QStringLiteral("nečekaný argument „%1“.")
+                                           .arg(parser.positionalArguments().constFirst())
+                                     : parser.errorText();
+        printLine(info.name, error);
+        print(stderr, parser.helpText());
+        return 2;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> startApplication(const ProgramInfo& info, int& argc, char* argv[],
+                                    std::optional<QApplication>& application)
+{
+    if (const std::optional<int> done = beforeApplication(info, argc, argv))
+        return done;
+    useWholeScaleFactors();
+    g_starting = info.name;
+    g_previousHandler = qInstallMessageHandler(holdMessage);
+    application.emplace(argc, argv);
+    releaseMessages();
+    if (const std::optional<int> done = afterApplication(info))
+        return done;
+    QApplication::setFont(windowFont());
+    return std::nullopt;
+}

@@ -1,0 +1,38 @@
+// How both programs start: scale settings that would make an unusable window
+// are dropped, --help and --version answer without a display, a missing
+// display ends the program with one line instead of a crash.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <optional>
+
+struct ProgramInfo {
+    const char* name;        // as on the command line, "nand"
+    const char* description; // one sentence for --help
+};
+
+// The scale a setting may ask for; outside it a window is a dot or a
+// memory hog.
+inline constexpr double kMinScale = 0.5;
+inline constexpr double kMaxScale = 8.0;
+
+// Why `variable` set to `value` is refused, or empty when it is sane:
+// QT_SCALE_FACTOR and each factor of QT_SCREEN_SCALE_FACTORS must be finite
+// numbers from kMinScale to kMaxScale, QT_FONT_DPI a whole number of dots
+// per inch in the same range times 96. Other variables are never refused.
+QString refusedScale(const char* variable, const QByteArray& value);
+
+// Makes the application object both programs run in. Before it exists,
+// refused scale settings are dropped with a line each on stderr and --help
+// or --version are answered; while it is being made, a window system that
+// cannot be reached ends the program with one line and exit code 1; once it
+// exists, an option Qt did not take prints a line and the usage. The exit
+// code when the program is done, else nothing, with `application` made and
+// the window font set.
+std::optional<int> startApplication(const ProgramInfo& info, int& argc, char* argv[],
+                                    std::optional<QApplication>& application);
+
+// The line printed when there is no display; tests compare it.
+QString noDisplayLine(const char* program);
