@@ -3,8 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
+
+#include <algorithm>
+#include <csignal>
 
 namespace {
 
@@ -20,6 +25,28 @@ QString writeFakeNand(const QString& dir, const QString& marker, bool executable
     if (executable)
         file.setPermissions(file.permissions() | QFile::ExeOwner);
     return path;
+}
+
+// One that stays open, as a real one does until closed, and notes its
+// process, its arguments and where its output goes.
+void writeSleepingNand(const QString& dir, const QString& marker)
+{
+    const QString path = QDir(dir).filePath(QStringLiteral("nand"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n"
+               "echo \"$$ $* out=$(readlink /proc/$$/fd/1) err=$(readlink /proc/$$/fd/2)\" >> '" +
+               marker.toUtf8() + "'\nexec sleep 60\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFile::ExeOwner);
+}
+
+QStringList readLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 int lines(const QString& path)
@@ -43,6 +70,9 @@ private slots:
     void eachGateStartsItOnce();
     void bubbleOverAGateStartsNothing();
     void missingCompanionDoesNothing();
+    void companionPosition_data();
+    void companionPosition();
+    void atMostFourRunAtOnceEachInItsPlace();
 
 private:
     QTemporaryDir m_dir;
@@ -161,6 +191,92 @@ void LauncherTest::missingCompanionDoesNothing()
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.canvas()->mapTo(&form, QPoint(300, 130)));
     QCOMPARE(form.levels(), kInitialLevels);
     QCOMPARE(lines(m_marker), 0);
+}
+
+void LauncherTest::companionPosition_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("first"); // where the first of the cascade opens
+    // The main window's frame at its usual place; its buttons end 395 pixels in.
+    const QRect usual(170, 111, 691, 506);
+    QTest::newRow("room on the right") << usual << QRect(0, 0, 1600, 1200) << QPoint(869, 111);
+    QTest::newRow("room on the left only") << QRect(600, 50, 691, 506) << QRect(0, 0, 1600, 1200)
+                                           << QPoint(200, 50);
+    QTest::newRow("room on neither side: over the part with no button")
+        << usual << QRect(0, 0, 1024, 768) << QPoint(573, 111);
+    QTest::newRow("a second screen to the right") << QRect(1700, 100, 691, 506) << QRect(1600, 0, 1920, 1080)
+                                                  << QPoint(2399, 100);
+    QTest::newRow("a screen too small for any: kept on it")
+        << QRect(0, 0, 691, 506) << QRect(0, 0, 640, 480) << QPoint(248, 0);
+}
+
+void LauncherTest::companionPosition()
+{
+    QFETCH(QRect, window);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, first);
+    const int clearOfX = window.left() + 395;
+    for (int place = 0; place < GateLauncher::kMaxRunning; ++place)
+        QCOMPARE(::companionPosition(window, clearOfX, screen, place), first + QPoint(24, 24) * place);
+}
+
+void LauncherTest::atMostFourRunAtOnceEachInItsPlace()
+{
+    writeSleepingNand(m_dir.filePath(QStringLiteral("beside")), m_marker);
+    TForm1 form;
+    form.gateLauncher.besideDir = m_dir.filePath(QStringLiteral("beside"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QList<QPoint> gates;
+    for (const Element& e : kElements)
+        if (e.picture == Picture::Gate)
+            gates << form.canvas()->mapTo(&form, QPoint(e.left + 12, e.top + 30));
+    const auto clickGate = [&](int i) { QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, gates[i]); };
+
+    struct Started {
+        qint64 pid;
+        QPoint at;
+    };
+    const auto started = [this] {
+        QList<Started> all;
+        static const QRegularExpression line(
+            QStringLiteral("^(\\d+) -qwindowgeometry \\+(-?\\d+)\\+(-?\\d+) out=/dev/null err=/dev/null$"));
+        for (const QString& text : readLines(m_marker)) {
+            const QRegularExpressionMatch m = line.match(text);
+            all.append({m.hasMatch() ? m.captured(1).toLongLong() : 0,
+                        m.hasMatch() ? QPoint(m.captured(2).toInt(), m.captured(3).toInt()) : QPoint(-1, -1)});
+        }
+        return all;
+    };
+    const auto stopAll = qScopeGuard([&] {
+        for (const Started& s : started())
+            if (s.pid > 0)
+                ::kill(pid_t(s.pid), SIGTERM);
+    });
+
+    for (int i = 0; i < 6; ++i)
+        clickGate(i);
+    QCOMPARE(form.gateLauncher.running(), 4);
+    QTRY_COMPARE(lines(m_marker), 4);
+    // The two clicks too many say why, and start nothing.
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(QStringLiteral("čtyři")), qPrintable(QToolTip::text()));
+    QList<Started> four = started(); // in the order they got going
+    std::sort(four.begin(), four.end(), [](const Started& a, const Started& b) { return a.at.x() < b.at.x(); });
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY2(four[i].pid > 0, qPrintable(readLines(m_marker).value(i)));
+        QCOMPARE(four[i].at, four[0].at + QPoint(24, 24) * i);
+    }
+    QVERIFY2(four[0].at.x() > form.Button4->mapToGlobal(QPoint(17, 0)).x(), "over the buttons");
+
+    // One closed: the next click starts one again, in the place it left.
+    ::kill(pid_t(four[1].pid), SIGTERM);
+    QTRY_COMPARE(form.gateLauncher.running(), 3);
+    clickGate(7);
+    QCOMPARE(form.gateLauncher.running(), 4);
+    QTRY_COMPARE(lines(m_marker), 5);
+    QCOMPARE(started().constLast().at, four[1].at);
 }
 
 QTEST_MAIN(LauncherTest)

@@ -1,0 +1,123 @@
+// Run with a font configuration that names no font at all, as on a machine
+// with none installed: every text the windows show must still have its
+// glyphs in the font it is drawn in, which can then only be a built-in one.
+#include "formfixture.h"
+
+#include <classroommenu.h>
+#include <layout.h>
+#include <look.h>
+
+#include <QAbstractButton>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTableWidget>
+
+namespace {
+
+// The characters of `text` that `font` has no glyph for.
+QString missingGlyphs(const QString& text, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    QString missing;
+    for (const QChar c : text)
+        if (!c.isSpace() && !metrics.inFont(c))
+            missing += c;
+    return missing;
+}
+
+// The texts a window shows, each with the font it is drawn in.
+QList<std::pair<QString, QFont>> textsOf(QWidget* window)
+{
+    QList<std::pair<QString, QFont>> texts;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets << window;
+    for (QWidget* w : widgets) {
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts.append({label->text(), label->font()});
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            texts.append({button->text(), button->font()});
+        if (auto* menu = qobject_cast<QMenu*>(w))
+            for (const QAction* action : menu->actions())
+                texts.append({action->text(), menu->font()});
+        if (auto* table = qobject_cast<QTableWidget*>(w)) {
+            for (int column = 0; column < table->columnCount(); ++column)
+                texts.append({table->horizontalHeaderItem(column)->text(), table->horizontalHeader()->font()});
+            for (int row = 0; row < table->rowCount(); ++row)
+                for (int column = 0; column < table->columnCount(); ++column)
+                    if (const QTableWidgetItem* item = table->item(row, column))
+                        texts.append({item->text(), item->font()});
+        }
+        if (!w->toolTip().isEmpty())
+            texts.append({w->toolTip(), QApplication::font("QTipLabel")});
+    }
+    return texts;
+}
+
+} // namespace
+
+class FontsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noFontIsInstalled();
+    void labelsHaveTheirGlyphs();
+    void windowsHaveTheirGlyphs();
+};
+
+void FontsTest::noFontIsInstalled()
+{
+    labelFont(16); // the built-in fonts are loaded on first use
+    // Only they and Qt's generic names: the test would prove nothing otherwise.
+    QStringList families = QFontDatabase::families();
+    for (const char* generic : {"Monospace", "Sans Serif", "Serif"})
+        families.removeAll(QLatin1String(generic));
+    families.sort();
+    QCOMPARE(families, (QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("JK Sans")}));
+}
+
+void FontsTest::labelsHaveTheirGlyphs()
+{
+    FormFixture f;
+    for (const LabelText& label : kLabels) {
+        const QString text = f.readout(label.name.data());
+        const QFont font = labelFont(label.pixelSize);
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("JK Sans"));
+        QVERIFY2(missingGlyphs(text, font).isEmpty(), qPrintable(label.name.data() + (": " + text)));
+    }
+}
+
+void FontsTest::windowsHaveTheirGlyphs()
+{
+    FormFixture f;
+    QTest::mouseClick(f.form->Button3, Qt::LeftButton); // something in the trace and the diagram
+    ClassroomMenu& classroom = f.form->classroom();
+    f.rightClick(QPoint(600, 400));
+    QVERIFY(classroom.contextMenu());
+    classroom.contextMenu()->hide();
+    classroom.openTimingDiagram();
+    classroom.openTrace();
+    classroom.openAbout();
+    QList<QWidget*> windows{f.form.get(), classroom.contextMenu()};
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !windows.contains(w))
+            windows << w;
+    QCOMPARE(windows.size(), 5); // the main window, the menu and the three it opens
+
+    int checked = 0;
+    for (QWidget* window : windows) {
+        for (const auto& [text, font] : textsOf(window)) {
+            QVERIFY2(missingGlyphs(text, font).isEmpty(),
+                     qPrintable(QStringLiteral("%1 in %2: „%3“ lacks „%4“")
+                                    .arg(window->objectName(), QFontInfo(font).family(), text,
+                                         missingGlyphs(text, font))));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 50);
+}
+
+QTEST_MAIN(FontsTest)
+#include "tst_fonts.moc"

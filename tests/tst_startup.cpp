@@ -1,0 +1,297 @@
+// Both real programs started as a broken desktop or a curious user would:
+// bad scale settings, no display, --help, --version, unknown options; with
+// the exit code, what they print and, where a window opens, its size on a
+// private X server. Then the main window against a script that asks the X
+// server for an enormous size.
+#include <startup.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr QSize kScreen{1600, 1200};
+constexpr QSize kMainWindow{683, 479};
+constexpr QSize kNandWindow{312, 304};
+constexpr int kKeepsRunning = -1;
+
+QString binDir() { return QStringLiteral(JK_BIN_DIR); }
+
+// Runs `command` to its end and returns its standard output.
+QString output(const QString& command, const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(command, arguments);
+    if (!process.waitForFinished(15000))
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void refusedScale_data();
+    void refusedScale();
+    void programs_data();
+    void programs();
+    void windowNeverOutgrowsTheScreen();
+
+private:
+    QProcessEnvironment environment(const QStringList& changes) const;
+    // The size of the first window `pid` shows, once it shows one.
+    QSize windowOf(qint64 pid) const;
+
+    QTemporaryDir m_runtime;
+    QProcess m_xvfb;
+    QString m_display;
+};
+
+void StartupTest::initTestCase()
+{
+    QVERIFY(m_runtime.isValid());
+    QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The X server picks a free display and writes its number to fd 3,
+    // which QProcess cannot pass; a pipe through the shell can.
+    m_xvfb.setProgram(QStringLiteral("sh"));
+    m_xvfb.setArguments({QStringLiteral("-c"),
+                         QStringLiteral("exec Xvfb -displayfd 1 -screen 0 %1x%2x24 -nolisten tcp -dpi 96 2>/dev/null")
+                             .arg(kScreen.width())
+                             .arg(kScreen.height())});
+    m_xvfb.start();
+    QVERIFY(m_xvfb.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 10000);
+    m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine()).trimmed();
+}
+
+void StartupTest::cleanupTestCase()
+{
+    m_xvfb.terminate();
+    m_xvfb.waitForFinished();
+}
+
+QProcessEnvironment StartupTest::environment(const QStringList& changes) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    // Else Qt says on stderr that it made one.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    for (const QString& change : changes) {
+        if (change.startsWith(QLatin1Char('-')))
+            environment.remove(change.mid(1));
+        else
+            environment.insert(change.section(QLatin1Char('='), 0, 0), change.section(QLatin1Char('='), 1));
+    }
+    return environment;
+}
+
+QSize StartupTest::windowOf(qint64 pid) const
+{
+    const QProcessEnvironment env = environment({});
+    QString window;
+    for (int tries = 0; tries < 100 && window.isEmpty(); ++tries) {
+        window = output(QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                         QString::number(pid)},
+                        env)
+                     .section(QLatin1Char('\n'), 0, 0);
+        if (window.isEmpty())
+            QTest::qWait(100);
+    }
+    if (window.isEmpty())
+        return {};
+    const QString geometry =
+        output(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}, env);
+    const QRegularExpressionMatch width = QRegularExpression(QStringLiteral("WIDTH=(\\d+)")).match(geometry);
+    const QRegularExpressionMatch height = QRegularExpression(QStringLiteral("HEIGHT=(\\d+)")).match(geometry);
+    if (!width.hasMatch() || !height.hasMatch())
+        return {};
+    return {width.captured(1).toInt(), height.captured(1).toInt()};
+}
+
+void StartupTest::refusedScale_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("refused");
+    const QByteArray factor = "QT_SCALE_FACTOR";
+    const QByteArray screens = "QT_SCREEN_SCALE_FACTORS";
+    const QByteArray dpi = "QT_FONT_DPI";
+    QTest::newRow("factor 1") << factor << QByteArray("1") << false;
+    QTest::newRow("factor 0.5, the least") << factor << QByteArray("0.5") << false;
+    QTest::newRow("factor 8, the most") << factor << QByteArray("8") << false;
+    QTest::newRow("factor 1.25 with spaces") << factor << QByteArray(" 1.25 ") << false;
+    QTest::newRow("factor empty, as if unset") << factor << QByteArray("") << false;
+    QTest::newRow("factor 0.49") << factor << QByteArray("0.49") << true;
+    QTest::newRow("factor 8.01") << factor << QByteArray("8.01") << true;
+    QTest::newRow("factor 0") << factor << QByteArray("0") << true;
+    QTest::newRow("factor -2") << factor << QByteArray("-2") << true;
+    QTest::newRow("factor nan") << factor << QByteArray("nan") << true;
+    QTest::newRow("factor inf") << factor << QByteArray("inf") << true;
+    QTest::newRow("factor 1e308") << factor << QByteArray("1e308") << true;
+    QTest::newRow("factor with a comma") << factor << QByteArray("1,5") << true;
+    QTest::newRow("factor a word") << factor << QByteArray("big") << true;
+    QTest::newRow("screens, plain list") << screens << QByteArray("2;1") << false;
+    QTest::newRow("screens, by name") << screens << QByteArray("HDMI-1=2;DP-1=1.5") << false;
+    QTest::newRow("screens, one too large") << screens << QByteArray("HDMI-1=2;DP-1=9") << true;
+    QTest::newRow("screens, zero") << screens << QByteArray("0") << true;
+    QTest::newRow("dpi 96") << dpi << QByteArray("96") << false;
+    QTest::newRow("dpi 48, the least") << dpi << QByteArray("48") << false;
+    QTest::newRow("dpi 768, the most") << dpi << QByteArray("768") << false;
+    QTest::newRow("dpi 10000") << dpi << QByteArray("10000") << true;
+    QTest::newRow("dpi 47") << dpi << QByteArray("47") << true;
+    QTest::newRow("dpi not whole") << dpi << QByteArray("96.5") << true;
+    QTest::newRow("another variable") << QByteArray("QT_SCALE_FACTOR_ROUNDING_POLICY") << QByteArray("0") << false;
+}
+
+void StartupTest::refusedScale()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, refused);
+    const QString why = ::refusedScale(variable.constData(), value);
+    QCOMPARE(!why.isEmpty(), refused);
+    if (refused)
+        QVERIFY2(why.startsWith(QString::fromLatin1(variable + "=")), qPrintable(why));
+}
+
+void StartupTest::programs_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("changes"); // VAR=value, or -VAR to unset
+    QTest::addColumn<int>("exitCode");        // or kKeepsRunning with a window
+    QTest::addColumn<QString>("printed");     // a pattern for what it prints, stdout then stderr
+    QTest::addColumn<QSize>("window");
+
+    const QString main = QStringLiteral("jk-klopny-obvod");
+    const QString nand = QStringLiteral("nand");
+    const QStringList none;
+    const QStringList noDisplay{QStringLiteral("-DISPLAY")};
+    const QString usage = QStringLiteral("Usage: \\S*%1 \\[options\\]\n");
+    const auto refused = [](const QString& program, const QString& setting) {
+        return QStringLiteral("^%1: %2 se nepoužije: [^\n]*\\.\n$")
+            .arg(program, QRegularExpression::escape(setting));
+    };
+    const auto noDisplayLine = [](const QString& program) {
+        return QStringLiteral("^%1\n$").arg(QRegularExpression::escape(::noDisplayLine(qPrintable(program))));
+    };
+
+    for (const QString& program : {main, nand}) {
+        const QByteArray name = program.toLatin1();
+        const QSize window = program == main ? kMainWindow : kNandWindow;
+        QTest::newRow(name + " opens its window")
+            << program << none << none << kKeepsRunning << QStringLiteral("^$") << window;
+        QTest::newRow(name + " --version, with no display")
+            << program << QStringList{QStringLiteral("--version")} << noDisplay << 0
+            << QStringLiteral("^%1 %2\n$").arg(program, QRegularExpression::escape(QStringLiteral(JK_VERSION)))
+            << QSize();
+        QTest::newRow(name + " -v") << program << QStringList{QStringLiteral("-v")} << none << 0
+                                    << QStringLiteral("^%1 \\d").arg(program) << QSize();
+        QTest::newRow(name + " --help, with no display")
+            << program << QStringList{QStringLiteral("--help")} << noDisplay << 0
+            << QStringLiteral("^") + usage.arg(program) + QStringLiteral("[^\n]*NAND[^\n]*\n\nOptions:\n")
+            << QSize();
+        QTest::newRow(name + " --help after a Qt option")
+            << program << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--help")}
+            << none << 0 << QStringLiteral("^") + usage.arg(program) << QSize();
+        QTest::newRow(name + " with an unknown option")
+            << program << QStringList{QStringLiteral("--bogus")} << none << 2
+            << QStringLiteral("^%1: Unknown option 'bogus'\\.\n").arg(program) + usage.arg(program) << QSize();
+        QTest::newRow(name + " with an argument it does not take")
+            << program << QStringList{QStringLiteral("extra")} << none << 2
+            << QStringLiteral("^%1: [^\n]*„extra“\\.\n").arg(program) + usage.arg(program) << QSize();
+        QTest::newRow(name + " with no DISPLAY") << program << none << noDisplay << 1 << noDisplayLine(program)
+                                                 << QSize();
+        QTest::newRow(name + " on a display nobody serves")
+            << program << QStringList{QStringLiteral("-display"), QStringLiteral(":999")} << none << 1
+            << noDisplayLine(program) << QSize();
+        QTest::newRow(name + " on a platform that does not exist")
+            << program << QStringList{QStringLiteral("-platform"), QStringLiteral("bogus")} << none << 1
+            << noDisplayLine(program) << QSize();
+        QTest::newRow(name + " with QT_SCALE_FACTOR=nan")
+            << program << none << QStringList{QStringLiteral("QT_SCALE_FACTOR=nan")} << kKeepsRunning
+            << refused(program, QStringLiteral("QT_SCALE_FACTOR=„nan“")) << window;
+    }
+    for (const char* factor : {"0", "inf", "1e308", "1000"}) {
+        const QString setting = QStringLiteral("QT_SCALE_FACTOR=%1").arg(QLatin1String(factor));
+        QTest::newRow(qPrintable(QStringLiteral("jk-klopny-obvod with ") + setting))
+            << main << none << QStringList{setting} << kKeepsRunning
+            << refused(main, QStringLiteral("QT_SCALE_FACTOR=„%1“").arg(QLatin1String(factor))) << kMainWindow;
+    }
+    QTest::newRow("jk-klopny-obvod with QT_FONT_DPI=10000")
+        << main << none << QStringList{QStringLiteral("QT_FONT_DPI=10000")} << kKeepsRunning
+        << refused(main, QStringLiteral("QT_FONT_DPI=„10000“")) << kMainWindow;
+    QTest::newRow("jk-klopny-obvod with QT_SCREEN_SCALE_FACTORS=0")
+        << main << none << QStringList{QStringLiteral("QT_SCREEN_SCALE_FACTORS=0")} << kKeepsRunning
+        << refused(main, QStringLiteral("QT_SCREEN_SCALE_FACTORS=„0“")) << kMainWindow;
+    QTest::newRow("jk-klopny-obvod with a sane QT_SCALE_FACTOR=2")
+        << main << none << QStringList{QStringLiteral("QT_SCALE_FACTOR=2")} << kKeepsRunning << QStringLiteral("^$")
+        << kMainWindow * 2;
+    QTest::newRow("jk-klopny-obvod with Qt's -style option")
+        << main << QStringList{QStringLiteral("-style"), QStringLiteral("fusion")} << none << kKeepsRunning
+        << QStringLiteral("^$") << kMainWindow;
+}
+
+void StartupTest::programs()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, changes);
+    QFETCH(int, exitCode);
+    QFETCH(QString, printed);
+    QFETCH(QSize, window);
+
+    QProcess process;
+    process.setProcessEnvironment(environment(changes));
+    process.start(QDir(binDir()).filePath(program), arguments);
+    QVERIFY(process.waitForStarted());
+    if (exitCode == kKeepsRunning) {
+        QCOMPARE(windowOf(process.processId()), window);
+        QCOMPARE(process.state(), QProcess::Running);
+        process.terminate();
+    }
+    QVERIFY(process.waitForFinished(15000));
+    const QString said = QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+    QVERIFY2(QRegularExpression(printed).match(said).hasMatch(), qPrintable(said));
+    if (exitCode != kKeepsRunning) {
+        // An exit, not a crash with a core dump.
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), exitCode);
+    }
+}
+
+void StartupTest::windowNeverOutgrowsTheScreen()
+{
+    QProcess process;
+    process.setProcessEnvironment(environment({}));
+    process.start(QDir(binDir()).filePath(QStringLiteral("jk-klopny-obvod")), {});
+    QVERIFY(process.waitForStarted());
+    QCOMPARE(windowOf(process.processId()), kMainWindow);
+    const QString window = output(QStringLiteral("xdotool"),
+                                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                   QString::number(process.processId())},
+                                  environment({}))
+                               .section(QLatin1Char('\n'), 0, 0);
+    // No window manager stands between: the X server takes the size as asked.
+    output(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), window, QStringLiteral("32767"),
+                                       QStringLiteral("32767")},
+           environment({}));
+    QTRY_COMPARE(windowOf(process.processId()), kScreen);
+    QCOMPARE(process.state(), QProcess::Running);
+    process.terminate();
+    QVERIFY(process.waitForFinished(15000));
+}
+
+QTEST_GUILESS_MAIN(StartupTest)
+#include "tst_startup.moc"
