@@ -2,6 +2,7 @@
 # Sets up a Debian 12 machine, builds, and then runs the program or its tests.
 #   ./build.sh run      install what is missing, build, start the window
 #   ./build.sh web      install what is missing, build the web page, print its path
+#   ./build.sh check    install what is missing, build, run the quick tests
 #   ./build.sh test     install what is missing, build both, run every test
 #   ./build.sh package  install what is missing, build, make the .deb in build/
 #   ./build.sh bench    install what is missing, build both, run the benchmarks
@@ -11,27 +12,27 @@ cd "$(dirname "$0")"
 
 action=${1:-run}
 case $action in
-run | web | test | package | bench) ;;
-*) echo "usage: $0 run|web|test|package|bench" >&2; exit 2 ;;
+run | web | check | test | package | bench) ;;
+*) echo "usage: $0 run|web|check|test|package|bench" >&2; exit 2 ;;
 esac
 
-# Compiler and build tools, Qt 6, the benchmark library the build configures,
-# the fonts built into the programs and the tools that subset them, the icon
-# renderer and the packaging tools.
-desktop="g++ cmake make qt6-base-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core fonttools
-    librsvg2-bin dpkg-dev file"
+# Compiler and build tools, Qt 6, the fonts built into the programs and the
+# tools that subset them, the icon renderer and the packaging tools.
+desktop="g++ cmake make qt6-base-dev fonts-liberation2 fonts-dejavu-core fonttools librsvg2-bin dpkg-dev file"
 # Emscripten, the label font to embed in the page and the tools that subset it.
 web="cmake make emscripten fonts-liberation2 fonttools python3-brotli"
-# What the tests and benchmarks use: the X server and tools that drive the
-# real window, the validators of the menu entry, metainfo and manual pages,
-# clang-tidy, and the browser that drives the page with what reads its
-# screenshots.
-checks="xvfb xauth xdotool x11-apps imagemagick desktop-file-utils appstream groff-base debootstrap
+# The X server and the tools that drive and photograph the real windows.
+x11="xvfb xauth xdotool x11-apps imagemagick"
+# What the other tests and the benchmarks use: the benchmark library, the
+# validators of the menu entry, metainfo and manual pages, clang-tidy, and the
+# browser that drives the page with what reads its screenshots.
+checks="libbenchmark-dev desktop-file-utils appstream groff-base debootstrap
     clang-tidy chromium chromium-driver python3-selenium python3-pil"
 case $action in
 run | package) packages=$desktop ;;
 web) packages=$web ;;
-test | bench) packages="$desktop $web $checks" ;;
+check) packages="$desktop $x11" ;;
+test | bench) packages="$desktop $web $x11 $checks" ;;
 esac
 
 missing=""
@@ -67,20 +68,27 @@ if [ "$action" = web ]; then
     exit 0
 fi
 
-web_dir=""
+# Everything CI builds for the tests and benchmarks, the programs and their
+# tests otherwise.
+preset=dev
 if [ "$action" = test ] || [ "$action" = bench ]; then
     build_web
-    web_dir=$PWD/build-web
+    preset=ci
 fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJK_WEB_BUILD_DIR="$web_dir"
-cmake --build build --parallel "$(nproc)"
+cmake --preset $preset >/dev/null
+cmake --build --preset $preset --parallel "$(nproc)"
 
+if [ "$action" = check ]; then
+    # The tiers that take seconds: the soaks, the page, clang-tidy and the
+    # package are left to ./build.sh test.
+    exec ctest --preset quick --parallel "$(nproc)"
+fi
 if [ "$action" = test ]; then
-    ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+    ctest --preset all --parallel "$(nproc)"
     # Once more with AddressSanitizer, LeakSanitizer and UBSan watching.
-    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DJK_SANITIZE=ON
-    cmake --build build-sanitize --parallel "$(nproc)"
-    exec ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
+    cmake --preset sanitize >/dev/null
+    cmake --build --preset sanitize --parallel "$(nproc)"
+    exec ctest --preset sanitize --parallel "$(nproc)"
 fi
 if [ "$action" = bench ]; then
     exec sh bench/run.sh build build-web

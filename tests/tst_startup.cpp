@@ -59,17 +59,25 @@ void StartupTest::initTestCase()
 {
     QVERIFY(m_runtime.isValid());
     QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // The X server picks a free display and writes its number to fd 3,
-    // which QProcess cannot pass; a pipe through the shell can.
-    m_xvfb.setProgram(QStringLiteral("sh"));
-    m_xvfb.setArguments({QStringLiteral("-c"),
-                         QStringLiteral("exec Xvfb -displayfd 1 -screen 0 %1x%2x24 -nolisten tcp -dpi 96 2>/dev/null")
-                             .arg(kScreen.width())
-                             .arg(kScreen.height())});
+    // A display number well away from those people and other tests use:
+    // a server on :0 may come and go beside us.
+    int display = 200;
+    while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)) ||
+           QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)))
+        ++display;
+    m_display = QStringLiteral(":%1").arg(display);
+    m_xvfb.setProgram(QStringLiteral("Xvfb"));
+    m_xvfb.setArguments({m_display, QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()),
+                         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-dpi"),
+                         QStringLiteral("96")});
+    m_xvfb.setStandardOutputFile(QProcess::nullDevice());
+    m_xvfb.setStandardErrorFile(QProcess::nullDevice());
     m_xvfb.start();
     QVERIFY(m_xvfb.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 10000);
-    m_display = QLatin1Char(':') + QString::fromLatin1(m_xvfb.readLine()).trimmed();
+    const QProcessEnvironment env = environment({});
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !output(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")}, env).isEmpty(), 10000);
 }
 
 void StartupTest::cleanupTestCase()
@@ -98,16 +106,15 @@ QProcessEnvironment StartupTest::environment(const QStringList& changes) const
 QSize StartupTest::windowOf(qint64 pid) const
 {
     const QProcessEnvironment env = environment({});
-    QString window;
-    for (int tries = 0; tries < 100 && window.isEmpty(); ++tries) {
-        window = output(QStringLiteral("xdotool"),
-                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                         QString::number(pid)},
-                        env)
-                     .section(QLatin1Char('\n'), 0, 0);
-        if (window.isEmpty())
-            QTest::qWait(100);
-    }
+    // Waiting on the server's events rather than asking again and again:
+    // a stream of short-lived clients can make the program's own connection
+    // fail.
+    const QString window = output(QStringLiteral("timeout"),
+                                  {QStringLiteral("10"), QStringLiteral("xdotool"), QStringLiteral("search"),
+                                   QStringLiteral("--sync"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                   QString::number(pid)},
+                                  env)
+                               .section(QLatin1Char('\n'), 0, 0);
     if (window.isEmpty())
         return {};
     const QString geometry =
@@ -257,7 +264,8 @@ void StartupTest::programs()
     process.start(QDir(binDir()).filePath(program), arguments);
     QVERIFY(process.waitForStarted());
     if (exitCode == kKeepsRunning) {
-        QCOMPARE(windowOf(process.processId()), window);
+        const QSize shown = windowOf(process.processId());
+        QCOMPARE(shown, window);
         QCOMPARE(process.state(), QProcess::Running);
         process.terminate();
     }
