@@ -120,8 +120,10 @@ void TForm1::toggleInput(Signal input)
     record(pressed.cause, pressed.levels);
 }
 
-void TForm1::pulse(const Switch& which, SwitchTimer& timer)
+void TForm1::pulse(std::size_t row)
 {
+    const Switch& which = kSwitches[row];
+    SwitchTimer& timer = *m_switchTimers[row];
     m_canvas->setShown(which.openLever, false);
     m_canvas->setShown(which.closedLever, true);
     if (!timer.arm()) {
@@ -133,7 +135,7 @@ void TForm1::pulse(const Switch& which, SwitchTimer& timer)
         return;
     }
     ShownFlags shown = m_canvas->shown();
-    const Pressed pressed = pulseSwitch(shown, which.node, &m_recorder);
+    const Pressed pressed = pulseSwitch(shown, which, &m_recorder);
     showLevels(pressed.levels, shown);
     record(pressed.cause, pressed.levels);
 }
@@ -148,14 +150,16 @@ void TForm1::record(Cause cause, const CircuitLevels& levels)
 void TForm1::Button1Click() { toggleInput(Signal::JK); }
 void TForm1::Button3Click() { toggleInput(Signal::T); }
 
-void TForm1::Button2Click() { pulse(kSwitches[0], Timer1); }
-void TForm1::Button4Click() { pulse(kSwitches[1], Timer2); }
+void TForm1::Button2Click() { pulse(0); }
+void TForm1::Button4Click() { pulse(1); }
 
-void TForm1::Button5click() { reopen(kSwitches[0], Timer1); }
-void TForm1::Button6click() { reopen(kSwitches[1], Timer2); }
+void TForm1::Button5click() { reopen(0); }
+void TForm1::Button6click() { reopen(1); }
 
-void TForm1::reopen(const Switch& which, SwitchTimer& timer)
+void TForm1::reopen(std::size_t row)
 {
+    const Switch& which = kSwitches[row];
+    SwitchTimer& timer = *m_switchTimers[row];
     m_canvas->setShown(which.openLever, true);
     m_canvas->setShown(which.closedLever, false);
     timer.disarm();

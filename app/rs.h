@@ -88,15 +88,18 @@ protected:
 
 private:
     void toggleInput(Signal input);
-    void pulse(const Switch& which, SwitchTimer& timer);
+    // The switch in row `row` of kSwitches, with its timer.
+    void pulse(std::size_t row);
     // A switch's tick: the lever drawn open again, the timer disarmed.
-    void reopen(const Switch& which, SwitchTimer& timer);
+    void reopen(std::size_t row);
     void showLevels(const CircuitLevels& levels, const ShownFlags& shown);
     void record(Cause cause, const CircuitLevels& levels);
     void dispatchClick(std::size_t element);
     void startCompanion();
     void fitOuterSize();
 
+    // Each switch's timer, in the rows of kSwitches.
+    const std::array<SwitchTimer*, kSwitches.size()> m_switchTimers{&Timer1, &Timer2};
     Canvas* m_canvas;
     QScrollArea* m_scrollArea;
     bool m_shownOnce = false;

@@ -67,6 +67,12 @@ inline constexpr std::array<Signal, 9> kGateOutputs{
     Signal::MasterBottom,  Signal::SlaveInTop,     Signal::SlaveInBottom,
     Signal::TBar,          Signal::Q,              Signal::QBar,
 };
+static_assert([] {
+    for (std::size_t i = 1; i < kGateOutputs.size(); ++i)
+        if (kGateOutputs[i - 1] >= kGateOutputs[i])
+            return false;
+    return true;
+}(), "the gate outputs in field order, each once, as what lists gates by them promises");
 
 // The gate that drives a signal and the signals on its inputs: the same
 // network as EvaluateGate, as data for whoever shows it.

@@ -17,7 +17,7 @@ struct Gate {
 
 // clang-format off
 inline constexpr std::array<Gate, 9> kGates{{
-//   element     handler            wiring                            name
+//   element     handler          wiring                          name
     {"Image35",  "Image35Click",  Wiring(Signal::MasterInTop),    "horní vstupní hradlo master"},
     {"Image34",  "Image34Click",  Wiring(Signal::MasterInBottom), "dolní vstupní hradlo master"},
     {"Image2",   "Image2Click",   Wiring(Signal::MasterTop),      "horní hradlo klopného obvodu master"},

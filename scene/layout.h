@@ -248,6 +248,15 @@ constexpr bool namesAreUnique()
     return true;
 }
 
+// A row left out of a table of fixed size leaves an empty one at its end.
+constexpr bool everyElementIsFilledIn()
+{
+    for (const Element& e : kElements)
+        if (e.name.empty() || e.width <= 0 || e.height <= 0)
+            return false;
+    return true;
+}
+
 constexpr std::size_t countOf(Picture picture)
 {
     std::size_t count = 0;
@@ -268,6 +277,7 @@ constexpr bool everyLabelIsALabelElement()
 
 } // namespace layout_checks
 
+static_assert(layout_checks::everyElementIsFilledIn(), "every row of the element table is filled in");
 static_assert(layout_checks::namesAreUnique(), "every element has its own name");
 static_assert(layout_checks::countOf(Picture::Gate) == 9, "nine gates");
 static_assert(layout_checks::countOf(Picture::Label) == kLabels.size(), "a text for every label element");

@@ -13,13 +13,11 @@ Pressed pressInput(ShownFlags& shown, Signal input, EvaluationObserver* observer
     return {levels, input == Signal::T ? clock : Cause::InputJK};
 }
 
-Pressed pulseSwitch(ShownFlags& shown, Signal node, EvaluationObserver* observer)
+Pressed pulseSwitch(ShownFlags& shown, const Switch& which, EvaluationObserver* observer)
 {
-    const CircuitLevels taken = TakeLevels(shown, node);
-    const bool reset = node == Signal::MasterTop;
-    const CircuitLevels levels = reset ? ResetPulse(taken, observer) : SetPulse(taken, observer);
+    const CircuitLevels levels = which.operation(TakeLevels(shown, which.node), observer);
     Refresh(shown, levels);
-    return {levels, reset ? Cause::ResetPulse : Cause::SetPulse};
+    return {levels, which.cause};
 }
 
 void drawLever(ShownFlags& shown, const Switch& which, bool closed)

@@ -7,6 +7,7 @@
 
 #include <history.h>
 #include <observer.h>
+#include <operations.h>
 
 // The new levels, and the cause the timing diagram records for them.
 struct Pressed {
@@ -17,20 +18,26 @@ struct Pressed {
 // A toggle of J=K or T.
 Pressed pressInput(ShownFlags& shown, Signal input, EvaluationObserver* observer = nullptr);
 
-// A pulse of the switch on `node` (MasterTop or MasterBottom).
-Pressed pulseSwitch(ShownFlags& shown, Signal node, EvaluationObserver* observer = nullptr);
-
-// The two switches' levers: the open one is shown at rest, the closed one
-// for a second after a press.
+// What tells the two switches apart: the node a press forces to log0, the
+// levers (the open one shown at rest, the closed one for a second after a
+// press), the operation and the cause it is recorded as.
 struct Switch {
     Signal node;
     std::size_t openLever;
     std::size_t closedLever;
+    CircuitLevels (*operation)(CircuitLevels, EvaluationObserver*);
+    Cause cause;
 };
 
+// clang-format off
 inline constexpr std::array<Switch, 2> kSwitches{{
-    {Signal::MasterTop, element("Image135"), element("Image140")},    // "nulování"
-    {Signal::MasterBottom, element("Image134"), element("Image141")}, // "nastavení"
+//   node                  open lever          closed lever        operation   cause
+    {Signal::MasterTop,    element("Image135"), element("Image140"), ResetPulse, Cause::ResetPulse}, // "nulování"
+    {Signal::MasterBottom, element("Image134"), element("Image141"), SetPulse,   Cause::SetPulse},   // "nastavení"
 }};
+// clang-format on
+
+// A pulse of the switch `which`.
+Pressed pulseSwitch(ShownFlags& shown, const Switch& which, EvaluationObserver* observer = nullptr);
 
 void drawLever(ShownFlags& shown, const Switch& which, bool closed);

@@ -1,4 +1,5 @@
-// Levels written as eleven digits in field order:
+// Levels written as eleven digits, in this order (the inputs and the clock
+// first, not the order of the record's fields):
 // JK T TBar MasterInTop MasterInBottom MasterTop MasterBottom SlaveInTop SlaveInBottom Q QBar
 #pragma once
 
@@ -8,10 +9,14 @@
 #include <QMetaType>
 #include <QTest>
 
+#include <algorithm>
+
 inline CircuitLevels levels(const char* digits)
 {
     const QList<QByteArray> d = QByteArray(digits).split(' ');
-    Q_ASSERT(d.size() == 11);
+    // A mistyped row stops the test loudly, in every build.
+    if (d.size() != 11 || !std::all_of(d.begin(), d.end(), [](const QByteArray& b) { return b == "0" || b == "1"; }))
+        qFatal("levels(\"%s\"): not eleven digits 0 or 1 separated by spaces", digits);
     auto bit = [&](int i) { return d[i] == "1"; };
     return {.JK = bit(0), .MasterInTop = bit(3), .MasterInBottom = bit(4), .MasterTop = bit(5),
             .MasterBottom = bit(6), .SlaveInTop = bit(7), .SlaveInBottom = bit(8), .T = bit(1),

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
         if (press == "0" || press == "1")
             pressInput(shown, press == "0" ? Signal::JK : Signal::T);
         else if (press == "2" || press == "3")
-            pulseSwitch(shown, kSwitches[press == "2" ? 0 : 1].node);
+            pulseSwitch(shown, kSwitches[press == "2" ? 0 : 1]);
         else if (press.size() == 2 && (press[0] == 'c' || press[0] == 'o') && (press[1] == '0' || press[1] == '1'))
             drawLever(shown, kSwitches[std::size_t(press[1] - '0')], press[0] == 'c');
         else {

@@ -99,7 +99,7 @@ EMSCRIPTEN_KEEPALIVE void jk_press(int button)
         return;
     ShownFlags shown = p.shown;
     const Pressed pressed = button < 2 ? pressInput(shown, button == 0 ? Signal::JK : Signal::T, &p.recorder)
-                                       : pulseSwitch(shown, kSwitches[std::size_t(button - 2)].node, &p.recorder);
+                                       : pulseSwitch(shown, kSwitches[std::size_t(button - 2)], &p.recorder);
     show(shown);
     p.history.record(pressed.cause, pressed.levels);
     p.lastCause = pressed.cause;
