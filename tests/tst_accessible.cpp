@@ -41,10 +41,14 @@ void AccessibleTest::buttonsAreNamedAndDescribed_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("J=K") << "Button1" << "J=K" << "1";
-    QTest::newRow("T") << "Button3" << "T" << "0";
-    QTest::newRow("nulování") << "Button2" << "nulování" << "";
-    QTest::newRow("nastavení") << "Button4" << "nastavení" << "";
+    QTest::addColumn<QString>("description"); // what a press does, in words a student knows
+    QTest::newRow("J=K") << "Button1" << "J=K" << "1"
+                         << "Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu.";
+    QTest::newRow("T") << "Button3" << "T" << "0" << "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu.";
+    QTest::newRow("nulování") << "Button2" << "nulování" << ""
+                              << "Na okamžik sepne spínač nulování: horní výstup master dostane log0.";
+    QTest::newRow("nastavení") << "Button4" << "nastavení" << ""
+                               << "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0.";
 }
 
 void AccessibleTest::buttonsAreNamedAndDescribed()
@@ -52,13 +56,14 @@ void AccessibleTest::buttonsAreNamedAndDescribed()
     QFETCH(QString, button);
     QFETCH(QString, name);
     QFETCH(QString, caption);
+    QFETCH(QString, description);
     FormFixture f;
     auto* widget = f.form->findChild<QPushButton*>(button);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Button);
     QCOMPARE(iface->text(QAccessible::Name), name);
-    QVERIFY(iface->text(QAccessible::Description).size() > 20);
+    QCOMPARE(iface->text(QAccessible::Description), description);
     QCOMPARE(widget->text(), caption);
 }
 

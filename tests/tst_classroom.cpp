@@ -102,6 +102,8 @@ private slots:
     void traceStepsThroughTheLastOperation();
     void traceShowsTheHeldNode();
     void traceTableFillsItsWidthAfterAPress();
+    void verdictSentences_data();
+    void verdictSentences();
     void verdictNamesTheDisagreeingGates_data();
     void verdictNamesTheDisagreeingGates();
 };
@@ -417,6 +419,33 @@ void ClassroomTest::traceTableFillsItsWidthAfterAPress()
     QCOMPARE(columnsWidth(), table->viewport()->width());
     window->resize(window->width() + 100, window->height());
     QTRY_COMPARE(columnsWidth(), table->viewport()->width());
+}
+
+void ClassroomTest::verdictSentences_data()
+{
+    QTest::addColumn<CircuitLevels>("levels");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("settled") << kInitialLevels
+                             << "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům.";
+    QTest::newRow("one gate, both master outputs at 1, as the nulování switch leaves it at clock high")
+        << levels("1 1 0 0 1 1 1 1 1 0 1")
+        << "Obvod není ustálený: oba výstupy master jsou v log1 a výstup hradla Image3 (MasterBottom) "
+           "neodpovídá jeho vstupům.";
+    QTest::newRow("two gates") << levels("1 0 1 0 1 0 1 1 0 0 1")
+                               << "Obvod není ustálený: výstupy hradel Image35 (MasterInTop) a Image2 (MasterTop) "
+                                  "neodpovídají jejich vstupům.";
+    QTest::newRow("every gate, in the order the record lists them")
+        << levels("0 0 0 0 0 0 0 0 0 0 0")
+        << "Obvod není ustálený: výstupy hradel Image35 (MasterInTop), Image34 (MasterInBottom), "
+           "Image2 (MasterTop), Image3 (MasterBottom), Image100 (SlaveInTop), Image99 (SlaveInBottom), "
+           "Image17 (T̅), Image68 (Q) a Image69 (Q̅) neodpovídají jejich vstupům.";
+}
+
+void ClassroomTest::verdictSentences()
+{
+    QFETCH(CircuitLevels, levels);
+    QFETCH(QString, sentence);
+    QCOMPARE(settlingVerdict(levels), sentence);
 }
 
 void ClassroomTest::verdictNamesTheDisagreeingGates_data()

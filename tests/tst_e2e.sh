@@ -102,12 +102,19 @@ appears() {
     timeout 10 xdotool search --sync --onlyvisible --name "$1" >/dev/null ||
         fail "the window \"$2\" did not appear"
 }
+# Waits until the program shows N windows, the menu being one.
+windows() {
+    tries=0
+    until [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -ge "$1" ]; do
+        tries=$((tries + 1)); [ $tries -lt 100 ] || fail "$2 did not open"; sleep 0.1
+    done
+}
 xdotool mousemove $((300 + left)) $((130 + top)) click 3 # right click on gate Image2
-sleep 0.5
+windows 2 "the menu"
 xdotool key Down Return
 appears 'asov.*pr.*b.*h' 'Časový průběh'
 xdotool windowfocus --sync "$window" key Menu
-sleep 0.5
+windows 3 "the menu, beside the timing diagram,"
 xdotool key Down Down Return
 appears 'Krokov' 'Krokování'
 sleep 1

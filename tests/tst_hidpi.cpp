@@ -56,9 +56,11 @@ void HiDpiTest::drawingIsThe96DpiDrawingScaled()
     Canvas* canvas = form.canvas();
     const int k = expectedScale();
 
-    QImage reference(canvas->size(), QImage::Format_RGB32);
-    reference.setDevicePixelRatio(1);
-    canvas->render(&reference, {}, {}, QWidget::DrawWindowBackground);
+    // The core's own frame at scale 1, drawn without Qt's painter, so that
+    // at 96 dpi too the window is compared with something else than itself.
+    Frame frame(1, PixelOrder::NativeArgb);
+    drawScene(frame, canvas->shown());
+    const QImage reference = frameImage(frame).convertToFormat(QImage::Format_RGB32);
     const QImage scaled = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(scaled.size(), canvas->size() * k);
 

@@ -12,17 +12,27 @@
 
 namespace {
 
-// Every overlay shows its signal, and the clock's source shows T.
-void checkOverlaysShowLevels(const FormFixture& f)
+// The window shows `expected`, levels the model worked out on its own: the
+// record its overlays hold, every overlay, both captions and both readouts.
+void checkWindowShows(const FormFixture& f, const CircuitLevels& expected)
 {
-    const CircuitLevels levels = f.form->levels();
+    QCOMPARE(f.form->levels(), expected);
     for (const Overlay& o : kRefreshOrder)
-        QVERIFY2(f.canvas()->isShown(o.element) == level(levels, o.signal),
-                 kElements[o.element].name.data());
-    QCOMPARE(f.form->Button1->text(), QString(ReadoutText(levels.JK)));
-    QCOMPARE(f.form->Button3->text(), QString(ReadoutText(levels.T)));
-    QCOMPARE(f.readout("Label5"), QString(ReadoutText(levels.Q)));
-    QCOMPARE(f.readout("Label6"), QString(ReadoutText(levels.QBar)));
+        QVERIFY2(f.canvas()->isShown(o.element) == level(expected, o.signal), kElements[o.element].name.data());
+    QCOMPARE(f.form->Button1->text(), QString(ReadoutText(expected.JK)));
+    QCOMPARE(f.form->Button3->text(), QString(ReadoutText(expected.T)));
+    QCOMPARE(f.readout("Label5"), QString(ReadoutText(expected.Q)));
+    QCOMPARE(f.readout("Label6"), QString(ReadoutText(expected.QBar)));
+}
+
+// What a press of `button` does in the model alone.
+CircuitLevels modelPress(const FormFixture& f, const QPushButton* button, const CircuitLevels& levels)
+{
+    if (button == f.form->Button1)
+        return ToggleJK(levels);
+    if (button == f.form->Button3)
+        return ToggleT(levels);
+    return button == f.form->Button2 ? ResetPulse(levels) : SetPulse(levels);
 }
 
 QSet<QString> shownOverlays(const FormFixture& f)
@@ -55,12 +65,10 @@ class WindowTest : public QObject {
 
 private slots:
     void startState();
-    void fourClockPressesToggleQ();
-    void jkPressChangesOnlyItsCaptionWhileClockLow();
-    void setPulseWithClockLowSetsQ();
+    void pressesFollowTheModel_data();
+    void pressesFollowTheModel();
     void tabOrderAndSpace();
     void firstClockPressShowsItsOverlays();
-    void pulseAtClockHighShowsBothMasterGroups();
     void pulsesLeaveTheInputSources();
     void initialPicture();
     void picturesAfterTwoClockPresses();
@@ -97,49 +105,43 @@ void WindowTest::startState()
     QVERIFY(f.form->Button1->font().bold());
     QCOMPARE(f.form->Button2->font().pixelSize(), 11);
     QCOMPARE(QApplication::focusWidget(), f.form->Button1);
-    QCOMPARE(f.form->levels(), kInitialLevels);
-    checkOverlaysShowLevels(f);
+    checkWindowShows(f, kInitialLevels);
 }
 
-void WindowTest::fourClockPressesToggleQ()
+void WindowTest::pressesFollowTheModel_data()
 {
+    QTest::addColumn<QString>("presses"); // J, T, R (nulování), S (nastavení)
+    QTest::addColumn<QString>("q");       // the Q readout after each
+    QTest::addColumn<QString>("last");    // the levels at the end; empty for the start's
+    QTest::newRow("four clock presses: Q changes on the falling edge") << "T T T T" << "0 1 1 0" << "";
+    QTest::newRow("J=K while the clock is low: only its caption") << "J J" << "0 0" << "";
+    QTest::newRow("the set pulse with the clock low sets Q") << "S R" << "1 0" << "";
+    QTest::newRow("a pulse at clock high: both master outputs at 1") << "T R" << "0 0"
+                                                                     << "1 1 0 0 1 1 1 1 1 0 1";
+}
+
+void WindowTest::pressesFollowTheModel()
+{
+    QFETCH(QString, presses);
+    QFETCH(QString, q);
+    QFETCH(QString, last);
     FormFixture f;
-    QStringList q;
-    for (int press = 0; press < 4; ++press) {
-        QTest::mouseClick(f.form->Button3, Qt::LeftButton);
-        q << f.readout("Label5");
-        checkOverlaysShowLevels(f);
+    const QHash<QString, QPushButton*> buttons{{"J", f.form->Button1}, {"T", f.form->Button3},
+                                               {"R", f.form->Button2}, {"S", f.form->Button4}};
+    CircuitLevels model = kInitialLevels;
+    QStringList readouts;
+    for (const QString& press : presses.split(u' ')) {
+        QPushButton* button = buttons.value(press);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        model = modelPress(f, button, model);
+        checkWindowShows(f, model);
+        if (QTest::currentTestFailed())
+            return;
+        readouts << f.readout("Label5");
     }
-    // The output changes on the falling clock edge.
-    QCOMPARE(q, (QStringList{"0", "1", "1", "0"}));
-    QCOMPARE(f.form->levels(), kInitialLevels);
-}
-
-void WindowTest::jkPressChangesOnlyItsCaptionWhileClockLow()
-{
-    FormFixture f;
-    QTest::mouseClick(f.form->Button1, Qt::LeftButton);
-    QCOMPARE(f.form->Button1->text(), QStringLiteral("0"));
-    QCOMPARE(f.readout("Label5"), QStringLiteral("0"));
-    QCOMPARE(f.readout("Label6"), QStringLiteral("1"));
-    QVERIFY(!f.shown("Image45"));
-    QTest::mouseClick(f.form->Button1, Qt::LeftButton);
-    QCOMPARE(f.form->Button1->text(), QStringLiteral("1"));
-    QCOMPARE(f.form->levels(), kInitialLevels);
-    checkOverlaysShowLevels(f);
-}
-
-void WindowTest::setPulseWithClockLowSetsQ()
-{
-    FormFixture f;
-    QTest::mouseClick(f.form->Button4, Qt::LeftButton);
-    QCOMPARE(f.readout("Label5"), QStringLiteral("1"));
-    QCOMPARE(f.readout("Label6"), QStringLiteral("0"));
-    QCOMPARE(f.form->Button1->text(), QStringLiteral("1"));
-    QCOMPARE(f.form->Button3->text(), QStringLiteral("0"));
-    checkOverlaysShowLevels(f);
-    QTest::mouseClick(f.form->Button2, Qt::LeftButton);
-    QCOMPARE(f.form->levels(), kInitialLevels);
+    QCOMPARE(readouts.join(u' '), q);
+    QCOMPARE(model, last.isEmpty() ? kInitialLevels : levels(last.toLatin1().constData()));
 }
 
 void WindowTest::tabOrderAndSpace()
@@ -157,9 +159,8 @@ void WindowTest::tabOrderAndSpace()
     QTest::keyClick(f.form->Button1, Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(f.form->Button3->text(), QStringLiteral("0"));
     QCOMPARE(f.readout("Label5"), QStringLiteral("1"));
-    checkOverlaysShowLevels(f);
+    checkWindowShows(f, ToggleT(ToggleT(kInitialLevels)));
 }
 
 void WindowTest::firstClockPressShowsItsOverlays()
@@ -176,29 +177,20 @@ void WindowTest::firstClockPressShowsItsOverlays()
     QCOMPARE(shownOverlays(f), expected);
 }
 
-void WindowTest::pulseAtClockHighShowsBothMasterGroups()
-{
-    FormFixture f;
-    QTest::mouseClick(f.form->Button3, Qt::LeftButton);
-    QTest::mouseClick(f.form->Button2, Qt::LeftButton);
-    QCOMPARE(f.form->levels(), levels("1 1 0 0 1 1 1 1 1 0 1"));
-    for (const Overlay& o : kRefreshOrder)
-        if (o.signal == Signal::MasterTop || o.signal == Signal::MasterBottom)
-            QVERIFY2(f.canvas()->isShown(o.element), kElements[o.element].name.data());
-    checkOverlaysShowLevels(f);
-}
-
 void WindowTest::pulsesLeaveTheInputSources()
 {
     FormFixture f;
+    CircuitLevels model = kInitialLevels;
     for (QPushButton* input : {f.form->Button3, f.form->Button1, f.form->Button3}) {
         QTest::mouseClick(input, Qt::LeftButton);
+        model = modelPress(f, input, model);
         for (QPushButton* pulse : {f.form->Button2, f.form->Button4}) {
             const bool jk = f.shown("Image45"), t = f.shown("Image49");
             QTest::mouseClick(pulse, Qt::LeftButton);
+            model = modelPress(f, pulse, model);
             QCOMPARE(f.shown("Image45"), jk);
             QCOMPARE(f.shown("Image49"), t);
-            checkOverlaysShowLevels(f);
+            checkWindowShows(f, model);
         }
     }
 }
