@@ -361,6 +361,15 @@ void ClassroomTest::traceStepsThroughTheLastOperation()
     const Trace& trace = f.form->lastTrace();
     QCOMPARE(window->levelsShown(), trace.start);
     QCOMPARE(trace.start.T, !before.T);
+    // "Změna" says whether the step changed its gate's output.
+    int changed = 0;
+    for (std::size_t step = 1; step <= 16; ++step) {
+        const bool change = level(trace.levelsAfter(step), trace.steps[step - 1].evaluation.output) !=
+                            level(trace.levelsAfter(step - 1), trace.steps[step - 1].evaluation.output);
+        QCOMPARE(window->table()->item(int(step), 5)->text(), change ? QStringLiteral("ano") : QStringLiteral("–"));
+        changed += change;
+    }
+    QVERIFY(changed > 0 && changed < 16); // both kinds of row are seen
     QVERIFY(!window->backButton()->isEnabled());
     for (std::size_t step = 1; step <= 16; ++step) {
         QTest::mouseClick(window->forwardButton(), Qt::LeftButton);

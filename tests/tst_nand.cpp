@@ -1,4 +1,5 @@
 // The companion window, driven through its buttons.
+#include <nandgate.h>
 #include <nandwindow.h>
 
 #include <colours.h>
@@ -14,6 +15,8 @@ class NandTest : public QObject {
 private slots:
     void everyCombination_data();
     void everyCombination();
+    void gateAlone_data();
+    void gateAlone();
 };
 
 void NandTest::everyCombination_data()
@@ -70,6 +73,40 @@ void NandTest::everyCombination()
     const QImage image = window.grab().toImage();
     const QPoint outputWire = window.findChild<QWidget*>("gateView")->mapTo(&window, QPoint(230, 56));
     QCOMPARE(image.pixel(outputWire), levelColour(!all));
+}
+
+void NandTest::gateAlone_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("inputs"); // A B C; C unused with two inputs
+    QTest::addColumn<bool>("output");
+    QTest::addColumn<int>("row");
+    QTest::newRow("2: 0 0") << 2 << "0 0 0" << true << 0;
+    QTest::newRow("2: 0 1") << 2 << "0 1 0" << true << 1;
+    QTest::newRow("2: 1 0") << 2 << "1 0 0" << true << 2;
+    QTest::newRow("2: 1 1") << 2 << "1 1 0" << false << 3;
+    QTest::newRow("2: 1 1, C set but unused") << 2 << "1 1 1" << false << 3;
+    QTest::newRow("2: 0 1, C set but unused") << 2 << "0 1 1" << true << 1;
+    QTest::newRow("3: 0 0 0") << 3 << "0 0 0" << true << 0;
+    QTest::newRow("3: 1 0 0") << 3 << "1 0 0" << true << 4;
+    QTest::newRow("3: 0 1 1") << 3 << "0 1 1" << true << 3;
+    QTest::newRow("3: 1 1 0") << 3 << "1 1 0" << true << 6;
+    QTest::newRow("3: 1 1 1") << 3 << "1 1 1" << false << 7;
+}
+
+void NandTest::gateAlone()
+{
+    QFETCH(int, count);
+    QFETCH(QString, inputs);
+    QFETCH(bool, output);
+    QFETCH(int, row);
+    NandGate gate;
+    gate.inputCount = count;
+    const QStringList bits = inputs.split(u' ');
+    for (std::size_t i = 0; i < gate.inputs.size(); ++i)
+        gate.inputs[i] = bits[qsizetype(i)] == QLatin1String("1");
+    QCOMPARE(gate.output(), output);
+    QCOMPARE(gate.row(), row);
 }
 
 QTEST_MAIN(NandTest)
