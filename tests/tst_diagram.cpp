@@ -6,7 +6,11 @@
 #include <qtscene.h>
 #include <operations.h>
 
+#include <timingchart.h>
+
+#include <QHelpEvent>
 #include <QSet>
+#include <QToolTip>
 #include <QTest>
 
 #include <map>
@@ -33,6 +37,9 @@ class DiagramTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void timingChartColumnAt_data();
+    void timingChartColumnAt();
+    void timingChartTooltipAndEdges();
     void tableHasEveryElementOnce();
     void pictureCounts();
     void gateTable_data();
@@ -356,6 +363,84 @@ void DiagramTest::elementAt()
     QFETCH(QPoint, point);
     QFETCH(std::optional<std::size_t>, expected);
     QCOMPARE(::elementAt(InitialShown(), point), expected);
+}
+
+namespace {
+
+// Three columns: the start, T risen, T fallen (Q then 1).
+TimingHistory threeColumns()
+{
+    TimingHistory history(kInitialLevels);
+    const CircuitLevels risen = ToggleT(kInitialLevels);
+    history.record(Cause::ClockRise, risen);
+    history.record(Cause::ClockFall, ToggleT(risen));
+    return history;
+}
+
+} // namespace
+
+void DiagramTest::timingChartColumnAt_data()
+{
+    constexpr int w = TimingChart::kColumnWidth;
+    constexpr int bottom = TimingChart::kHeaderHeight + 6 * TimingChart::kRowHeight; // first row below
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("column"); // -1 for none
+    QTest::newRow("top-left corner") << QPoint(0, 0) << 0;
+    QTest::newRow("last pixel of the first column") << QPoint(w - 1, 10) << 0;
+    QTest::newRow("first pixel of the second") << QPoint(w, 10) << 1;
+    QTest::newRow("last pixel of the last") << QPoint(3 * w - 1, bottom - 1) << 2;
+    QTest::newRow("right of the last column") << QPoint(3 * w, 10) << -1;
+    QTest::newRow("below the last row") << QPoint(10, bottom) << -1;
+    QTest::newRow("left of the chart") << QPoint(-1, 10) << -1;
+    QTest::newRow("above the chart") << QPoint(10, -1) << -1;
+}
+
+void DiagramTest::timingChartColumnAt()
+{
+    QFETCH(QPoint, point);
+    QFETCH(int, column);
+    const TimingHistory history = threeColumns();
+    const TimingChart chart(history);
+    const std::optional<std::size_t> found = chart.columnAt(point);
+    QCOMPARE(found ? int(*found) : -1, column);
+}
+
+void DiagramTest::timingChartTooltipAndEdges()
+{
+    const TimingHistory history = threeColumns();
+    TimingChart chart(history);
+    chart.resize(chart.sizeHint());
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+
+    // The tooltip of a column names it, its cause and each row's level.
+    const QPoint inSecond(TimingChart::kColumnWidth + 5, 60);
+    QHelpEvent help(QEvent::ToolTip, inSecond, chart.mapToGlobal(inSecond));
+    QApplication::sendEvent(&chart, &help);
+    QVERIFY(QToolTip::isVisible());
+    const QString tip = QToolTip::text();
+    QVERIFY2(tip.startsWith(QStringLiteral("1 (")) && tip.contains(QStringLiteral("T = 1")) &&
+                 tip.contains(QStringLiteral("J=K = 1")) && tip.contains(QStringLiteral("Q = 0")),
+             qPrintable(tip));
+    QHelpEvent outside(QEvent::ToolTip, QPoint(3 * TimingChart::kColumnWidth + 5, 60), chart.mapToGlobal(QPoint()));
+    QApplication::sendEvent(&chart, &outside);
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    // An edge joins two columns only in the rows whose level changed there.
+    const QImage image = chart.grab().toImage();
+    const auto& columns = history.columns();
+    int edges = 0;
+    for (std::size_t c = 1; c < columns.size(); ++c)
+        for (std::size_t row = 0; row < TimingChart::kRows.size(); ++row) {
+            const Signal signal = TimingChart::kRows[row];
+            const bool changed = level(columns[c - 1].levels, signal) != level(columns[c].levels, signal);
+            const int middle = (TimingChart::levelY(row, false) + TimingChart::levelY(row, true)) / 2;
+            const QRgb pixel = image.pixel(int(c) * TimingChart::kColumnWidth, middle);
+            QVERIFY2((pixel == 0xff404040) == changed,
+                     qPrintable(QStringLiteral("column %1, row %2").arg(c).arg(row)));
+            edges += changed;
+        }
+    QVERIFY(edges >= 3); // T twice, Q once at least
 }
 
 QTEST_MAIN(DiagramTest)
