@@ -98,7 +98,7 @@ if [ "$action" = package ]; then
 fi
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display to open the window on: run $0 run in a desktop session as your own user (sudo is used only to install), or run: xvfb-run build/bin/jk-klopny-obvod" >&2
+    echo "No display to open the window on: run $0 run in a desktop session as your own user (sudo is used only to install), or install xvfb and run: xvfb-run build/bin/jk-klopny-obvod" >&2
     exit 1
 fi
 exec build/bin/jk-klopny-obvod

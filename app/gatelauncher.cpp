@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSocketNotifier>
@@ -154,7 +155,6 @@ GateLauncher::Outcome GateLauncher::launch(const QRect& window, int clearOfX, co
     if (!process.startDetached(&pid))
         return Outcome::NotFound;
     *free = std::make_unique<Watch>(pid, [this, place] { ended(place); });
-    emit runningChanged();
     return Outcome::Started;
 }
 
@@ -162,5 +162,4 @@ void GateLauncher::ended(int place)
 {
     // Called from the watch itself, so it goes once control has left it.
     m_places[std::size_t(place)].release()->deleteLater();
-    emit runningChanged();
 }

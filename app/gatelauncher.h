@@ -4,7 +4,6 @@
 // buttons.
 #pragma once
 
-#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -25,9 +24,7 @@ QString findCompanion(const QString& name, const QString& besideDir, const QStri
 // lies, and never off the screen.
 QPoint companionPosition(const QRect& window, int clearOfX, const QRect& screen, int place);
 
-class GateLauncher : public QObject {
-    Q_OBJECT
-
+class GateLauncher {
 public:
     // More would bury the circuit, and a class clicking on could fill the
     // display's client table.
@@ -39,16 +36,16 @@ public:
     QString besideDir;
 
     GateLauncher();
-    ~GateLauncher() override;
+    ~GateLauncher();
+    // Its watches call back into it.
+    GateLauncher(const GateLauncher&) = delete;
+    GateLauncher& operator=(const GateLauncher&) = delete;
 
     QString program() const;
     // Starts one more companion, placed as companionPosition says.
     Outcome launch(const QRect& window, int clearOfX, const QRect& screen);
     // Companions started here and still running.
     int running() const;
-
-signals:
-    void runningChanged();
 
 private:
     class Watch;

@@ -123,10 +123,10 @@ void TForm1::toggleInput(Signal input)
 void TForm1::pulse(std::size_t row)
 {
     const Switch& which = kSwitches[row];
-    SwitchTimer& timer = *m_switchTimers[row];
-    m_canvas->setShown(which.openLever, false);
-    m_canvas->setShown(which.closedLever, true);
-    if (!timer.arm()) {
+    ShownFlags shown = m_canvas->shown();
+    drawLever(shown, which, true);
+    if (!m_switchTimers[row]->arm()) {
+        m_canvas->setShown(shown);
         auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
                                     QStringLiteral("Not enough timers available."),
                                     QMessageBox::Ok, this);
@@ -134,7 +134,6 @@ void TForm1::pulse(std::size_t row)
         box->open();
         return;
     }
-    ShownFlags shown = m_canvas->shown();
     const Pressed pressed = pulseSwitch(shown, which, &m_recorder);
     showLevels(pressed.levels, shown);
     record(pressed.cause, pressed.levels);
@@ -158,11 +157,10 @@ void TForm1::Button6click() { reopen(1); }
 
 void TForm1::reopen(std::size_t row)
 {
-    const Switch& which = kSwitches[row];
-    SwitchTimer& timer = *m_switchTimers[row];
-    m_canvas->setShown(which.openLever, true);
-    m_canvas->setShown(which.closedLever, false);
-    timer.disarm();
+    ShownFlags shown = m_canvas->shown();
+    drawLever(shown, kSwitches[row], false);
+    m_canvas->setShown(shown);
+    m_switchTimers[row]->disarm();
 }
 
 void TForm1::Image2Click() { launchGate(); }

@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QFont>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -129,15 +130,13 @@ std::optional<int> beforeApplication(const ProgramInfo& info, int argc, char* ar
     }
 
     QStringList arguments;
-    bool asked = false;
-    for (int i = 0; i < argc; ++i) {
+    for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-        static const QStringList answered{QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-?"),
-                                          QStringLiteral("--help-all"), QStringLiteral("-v"),
-                                          QStringLiteral("--version")};
-        asked = asked || (i > 0 && answered.contains(arguments.last()));
-    }
-    if (!asked)
+    const QStringList answered{QStringLiteral("-h"),         QStringLiteral("--help"), QStringLiteral("-?"),
+                               QStringLiteral("--help-all"), QStringLiteral("-v"),     QStringLiteral("--version")};
+    const QStringList options = arguments.mid(1);
+    if (std::none_of(options.begin(), options.end(),
+                     [&](const QString& option) { return answered.contains(option); }))
         return std::nullopt;
 
     // Help and version need no display: a core application is enough.

@@ -13,32 +13,33 @@
 
 namespace {
 
-// A stand-in for "nand" that leaves one line in `marker` each time it runs.
-QString writeFakeNand(const QString& dir, const QString& marker, bool executable = true)
+// A stand-in for "nand" running the shell lines `script`.
+QString writeNand(const QString& dir, const QByteArray& script, bool executable = true)
 {
     QString path = QDir(dir).filePath(QStringLiteral("nand"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    file.write("#!/bin/sh\necho started >> '" + marker.toUtf8() + "'\n");
+    file.write("#!/bin/sh\n" + script + "\n");
     file.close();
     if (executable)
         file.setPermissions(file.permissions() | QFile::ExeOwner);
     return path;
 }
 
+// One that leaves one line in `marker` each time it runs.
+QString writeFakeNand(const QString& dir, const QString& marker, bool executable = true)
+{
+    return writeNand(dir, "echo started >> '" + marker.toUtf8() + "'", executable);
+}
+
 // One that stays open, as a real one does until closed, and notes its
 // process, its arguments and where its output goes.
 void writeSleepingNand(const QString& dir, const QString& marker)
 {
-    const QString path = QDir(dir).filePath(QStringLiteral("nand"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\n"
-               "echo \"$$ $* out=$(readlink /proc/$$/fd/1) err=$(readlink /proc/$$/fd/2)\" >> '" +
-               marker.toUtf8() + "'\nexec sleep 60\n");
-    file.close();
-    file.setPermissions(file.permissions() | QFile::ExeOwner);
+    QVERIFY(!writeNand(dir, "echo \"$$ $* out=$(readlink /proc/$$/fd/1) err=$(readlink /proc/$$/fd/2)\" >> '" +
+                                marker.toUtf8() + "'\nexec sleep 60")
+                 .isEmpty());
 }
 
 QStringList readLines(const QString& path)
@@ -49,13 +50,7 @@ QStringList readLines(const QString& path)
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-int lines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return int(file.readAll().count('\n'));
-}
+int lines(const QString& path) { return int(readLines(path).size()); }
 
 } // namespace
 

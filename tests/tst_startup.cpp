@@ -47,8 +47,9 @@ private slots:
 
 private:
     QProcessEnvironment environment(const QStringList& changes) const;
-    // The size of the first window `pid` shows, once it shows one.
-    QSize windowOf(qint64 pid) const;
+    // The first window `pid` shows, once it shows one; empty if none comes.
+    QString windowOf(qint64 pid) const;
+    QSize sizeOf(const QString& window) const;
 
     QTemporaryDir m_runtime;
     QProcess m_xvfb;
@@ -103,22 +104,25 @@ QProcessEnvironment StartupTest::environment(const QStringList& changes) const
     return environment;
 }
 
-QSize StartupTest::windowOf(qint64 pid) const
+QString StartupTest::windowOf(qint64 pid) const
 {
-    const QProcessEnvironment env = environment({});
     // Waiting on the server's events rather than asking again and again:
     // a stream of short-lived clients can make the program's own connection
     // fail.
-    const QString window = output(QStringLiteral("timeout"),
-                                  {QStringLiteral("10"), QStringLiteral("xdotool"), QStringLiteral("search"),
-                                   QStringLiteral("--sync"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                   QString::number(pid)},
-                                  env)
-                               .section(QLatin1Char('\n'), 0, 0);
+    return output(QStringLiteral("timeout"),
+                  {QStringLiteral("10"), QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--sync"),
+                   QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)},
+                  environment({}))
+        .section(QLatin1Char('\n'), 0, 0);
+}
+
+QSize StartupTest::sizeOf(const QString& window) const
+{
     if (window.isEmpty())
         return {};
-    const QString geometry =
-        output(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}, env);
+    const QString geometry = output(QStringLiteral("xdotool"),
+                                    {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window},
+                                    environment({}));
     const QRegularExpressionMatch width = QRegularExpression(QStringLiteral("WIDTH=(\\d+)")).match(geometry);
     const QRegularExpressionMatch height = QRegularExpression(QStringLiteral("HEIGHT=(\\d+)")).match(geometry);
     if (!width.hasMatch() || !height.hasMatch())
@@ -264,7 +268,7 @@ void StartupTest::programs()
     process.start(QDir(binDir()).filePath(program), arguments);
     QVERIFY(process.waitForStarted());
     if (exitCode == kKeepsRunning) {
-        const QSize shown = windowOf(process.processId());
+        const QSize shown = sizeOf(windowOf(process.processId()));
         QCOMPARE(shown, window);
         QCOMPARE(process.state(), QProcess::Running);
         process.terminate();
@@ -285,17 +289,13 @@ void StartupTest::windowNeverOutgrowsTheScreen()
     process.setProcessEnvironment(environment({}));
     process.start(QDir(binDir()).filePath(QStringLiteral("jk-klopny-obvod")), {});
     QVERIFY(process.waitForStarted());
-    QCOMPARE(windowOf(process.processId()), kMainWindow);
-    const QString window = output(QStringLiteral("xdotool"),
-                                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                   QString::number(process.processId())},
-                                  environment({}))
-                               .section(QLatin1Char('\n'), 0, 0);
+    const QString window = windowOf(process.processId());
+    QCOMPARE(sizeOf(window), kMainWindow);
     // No window manager stands between: the X server takes the size as asked.
     output(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), window, QStringLiteral("32767"),
                                        QStringLiteral("32767")},
            environment({}));
-    QTRY_COMPARE(windowOf(process.processId()), kScreen);
+    QTRY_COMPARE(sizeOf(window), kScreen);
     QCOMPARE(process.state(), QProcess::Running);
     process.terminate();
     QVERIFY(process.waitForFinished(15000));
