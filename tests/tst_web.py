@@ -165,6 +165,17 @@ class WebPage(PageChecks):
         # Space and Enter; after each the page shows what the core shows.
         steps = [("Button3", "click"), ("Button3", "click"), ("Button1", "space"), ("Button3", "enter"),
                  ("Button3", "click"), ("Button4", "click"), ("Button2", "click")]
+        # The switches' one-second timers are held, so that the closed levers
+        # are still there however slowly this machine takes the screenshot;
+        # the reopening itself is timed in the next test.
+        self.driver.execute_script("""
+            window.heldTimers = [];
+            window.realSetTimeout = window.setTimeout;
+            window.setTimeout = function (f, ms) {
+                if (ms !== 1000) return window.realSetTimeout(f, ms);
+                window.heldTimers.push(f);
+                return 0;
+            };""")
         presses = []
         for name, how in steps:
             if how == "click":
@@ -181,8 +192,13 @@ class WebPage(PageChecks):
             self.assertEqual(self.text_of("Button3"), str(levels["T"]))
             readouts = self.driver.find_element(By.ID, "readouts").get_attribute("textContent")
             self.assertEqual(readouts, "Q = %d, Q̄ = %d" % (levels["Q"], levels["QBar"]))
-        # The levers are drawn closed right after the two pulses.
+        # The levers are drawn closed after the two pulses, and open once
+        # their timers have run.
         self.assert_same_drawing(presses + ["c0", "c1"])
+        self.driver.execute_script("""
+            window.setTimeout = window.realSetTimeout;
+            window.heldTimers.forEach(function (f) { f(); });""")
+        self.assert_same_drawing(presses)
 
     def test_lever_reopens_a_second_after_the_press_that_closed_it(self):
         # Timed inside the page: press, press again half a second later, and
