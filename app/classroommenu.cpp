@@ -8,30 +8,28 @@
 #include <QMessageBox>
 #include <QScreen>
 
+QPoint besidePosition(const QRect& main, QSize framed, const QRect& screen,
+                      std::initializer_list<BesideSide> sides)
+{
+    for (BesideSide side : sides) {
+        const QPoint at = side == BesideSide::Right ? QPoint(main.right() + 1, main.top())
+                                                    : QPoint(main.left(), main.bottom() + 1);
+        if (screen.contains(QRect(at, framed)))
+            return at;
+    }
+    QPoint at = main.topLeft() + QPoint(40, 40);
+    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - framed.width())));
+    at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - framed.height())));
+    return at;
+}
+
 namespace {
 
-enum class Side { Right, Below };
-
-// Opens a window next to the main one where the screen has room for it, so
-// that the diagram stays in view; otherwise a little below its top left.
-void placeBeside(QWidget& window, const QWidget& main, std::initializer_list<Side> sides)
+// The frame of a window not yet shown is not known; the main window's is alike.
+void placeBeside(QWidget& window, const QWidget& main, std::initializer_list<BesideSide> sides)
 {
-    const QRect screen = main.screen()->availableGeometry();
-    const QRect frame = main.frameGeometry();
-    // Its frame is not known before it is shown; the main window's is alike.
-    const QSize size = window.size() + (frame.size() - main.size());
-    for (Side side : sides) {
-        const QPoint at = side == Side::Right ? QPoint(frame.right() + 1, frame.top())
-                                              : QPoint(frame.left(), frame.bottom() + 1);
-        if (screen.contains(QRect(at, size))) {
-            window.move(at);
-            return;
-        }
-    }
-    QPoint at = frame.topLeft() + QPoint(40, 40);
-    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - size.width())));
-    at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - size.height())));
-    window.move(at);
+    const QSize framed = window.size() + (main.frameGeometry().size() - main.size());
+    window.move(besidePosition(main.frameGeometry(), framed, main.screen()->availableGeometry(), sides));
 }
 
 void present(QWidget& window)
@@ -91,7 +89,7 @@ void ClassroomMenu::openTimingDiagram()
         connect(m_timingWindow, &TimingWindow::clearRequested, &m_form, &TForm1::clearHistory);
         // As wide as the diagram above it, so that it clears the trace beside.
         m_timingWindow->resize(m_form.width(), m_timingWindow->height());
-        placeBeside(*m_timingWindow, m_form, {Side::Below, Side::Right});
+        placeBeside(*m_timingWindow, m_form, {BesideSide::Below, BesideSide::Right});
     }
     if (!m_timingWindow->isVisible())
         m_timingWindow->historyChanged();
@@ -106,7 +104,7 @@ void ClassroomMenu::openTrace()
             if (m_traceWindow->isVisible())
                 showLastTrace();
         });
-        placeBeside(*m_traceWindow, m_form, {Side::Right, Side::Below});
+        placeBeside(*m_traceWindow, m_form, {BesideSide::Right, BesideSide::Below});
     }
     // Raising an open trace keeps the step the user is at.
     if (!m_traceWindow->isVisible())

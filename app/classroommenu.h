@@ -7,12 +7,24 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
+
+#include <initializer_list>
 
 class QMenu;
 class QMessageBox;
 class TForm1;
 class TimingWindow;
 class TraceWindow;
+
+enum class BesideSide { Right, Below };
+
+// Where a classroom window of the framed size opens: beside the main window's
+// frame on the first of the sides where the screen has room for it, so that
+// the drawing stays in view; otherwise a little below the main window's top
+// left, kept on the screen.
+QPoint besidePosition(const QRect& main, QSize framed, const QRect& screen,
+                      std::initializer_list<BesideSide> sides);
 
 class ClassroomMenu : public QObject {
     Q_OBJECT

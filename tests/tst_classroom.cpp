@@ -5,6 +5,7 @@
 
 #include "reachable.h"
 
+#include <classroommenu.h>
 #include <colours.h>
 #include <gates.h>
 #include <timingchart.h>
@@ -95,6 +96,8 @@ private slots:
     void leftClicksKeepTheirRuleAfterTheMenu();
     void mainWindowIsUnchangedByTheMenu();
     void eachItemOpensOrRaisesItsWindow();
+    void windowsOpenBesideOrFallBack_data();
+    void windowsOpenBesideOrFallBack();
     void closingTheMainWindowClosesTheOthers();
     void closedWindowsCatchUpWhenOpened();
     void timingDiagramFollowsThePresses();
@@ -212,6 +215,45 @@ void ClassroomTest::eachItemOpensOrRaisesItsWindow()
     QCOMPARE(f.form->classroom().traceWindow(), trace.data());
     QCOMPARE(f.form->classroom().aboutBox(), about.data());
     QVERIFY(timing->isVisible() && trace->isVisible() && about->isVisible());
+}
+
+void ClassroomTest::windowsOpenBesideOrFallBack_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<bool>("rightFirst"); // the trace's order; the timing diagram tries below first
+    QTest::addColumn<QPoint>("expected");
+    const QRect usual(170, 111, 691, 506);
+    QTest::newRow("room on the right") << usual << QRect(0, 0, 1600, 1200) << true << QPoint(861, 111);
+    QTest::newRow("room below") << usual << QRect(0, 0, 1600, 1200) << false << QPoint(170, 617);
+    QTest::newRow("no room on the right: below") << usual << QRect(0, 0, 1024, 1200) << true
+                                                 << QPoint(170, 617);
+    QTest::newRow("no room below: on the right") << usual << QRect(0, 0, 1600, 768) << false
+                                                 << QPoint(861, 111);
+    QTest::newRow("room nowhere: over it, a little in") << usual << QRect(0, 0, 1024, 768) << true
+                                                        << QPoint(210, 151);
+    QTest::newRow("room nowhere, main at the bottom right: kept on the screen")
+        << QRect(500, 400, 691, 506) << QRect(0, 0, 1024, 768) << true << QPoint(540, 440);
+    QTest::newRow("main past the screen's edge: pulled back onto it")
+        << QRect(800, 600, 691, 506) << QRect(0, 0, 1024, 768) << false << QPoint(624, 468);
+    QTest::newRow("a second screen: beside on it") << QRect(1700, 100, 691, 506) << QRect(1600, 0, 1920, 1080)
+                                                   << true << QPoint(2391, 100);
+    QTest::newRow("a screen smaller than the window: its top left")
+        << QRect(0, 0, 691, 506) << QRect(0, 0, 320, 240) << true << QPoint(0, 0);
+}
+
+// The window opened is 400 by 300 with its frame.
+void ClassroomTest::windowsOpenBesideOrFallBack()
+{
+    QFETCH(QRect, main);
+    QFETCH(QRect, screen);
+    QFETCH(bool, rightFirst);
+    QFETCH(QPoint, expected);
+    const QSize framed(400, 300);
+    const QPoint at = rightFirst ? besidePosition(main, framed, screen, {BesideSide::Right, BesideSide::Below})
+                                 : besidePosition(main, framed, screen, {BesideSide::Below, BesideSide::Right});
+    QCOMPARE(at, expected);
+    QVERIFY2(screen.contains(QRect(at, framed)) || framed.width() > screen.width(), "opens off the screen");
 }
 
 void ClassroomTest::closingTheMainWindowClosesTheOthers()
