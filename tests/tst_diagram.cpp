@@ -419,9 +419,7 @@ void DiagramTest::timingChartTooltipAndEdges()
     QApplication::sendEvent(&chart, &help);
     QVERIFY(QToolTip::isVisible());
     const QString tip = QToolTip::text();
-    QVERIFY2(tip.startsWith(QStringLiteral("1 (")) && tip.contains(QStringLiteral("T = 1")) &&
-                 tip.contains(QStringLiteral("J=K = 1")) && tip.contains(QStringLiteral("Q = 0")),
-             qPrintable(tip));
+    QCOMPARE(tip, QStringLiteral("1 (T↑): J=K = 1, T = 1, MasterTop = 1, MasterBottom = 0, Q = 0, Q̅ = 1"));
     QHelpEvent outside(QEvent::ToolTip, QPoint(3 * TimingChart::kColumnWidth + 5, 60), chart.mapToGlobal(QPoint()));
     QApplication::sendEvent(&chart, &outside);
     QTRY_VERIFY(!QToolTip::isVisible());
