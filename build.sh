@@ -17,17 +17,19 @@ run | web | check | test | package | bench) ;;
 esac
 
 # Compiler and build tools, Qt 6, the fonts built into the programs and the
-# tools that subset them, the icon renderer and the packaging tools.
-desktop="g++ cmake make qt6-base-dev fonts-liberation2 fonts-dejavu-core fonttools librsvg2-bin dpkg-dev file"
+# tools that subset them, the icon renderer and the packaging tools; Qt SVG
+# writes the exported drawings.
+desktop="g++ cmake make qt6-base-dev qt6-svg-dev fonts-liberation2 fonts-dejavu-core fonttools librsvg2-bin dpkg-dev file"
 # Emscripten, the label font to embed in the page and the tools that subset it.
 web="cmake make emscripten fonts-liberation2 fonttools python3-brotli"
 # The X server and the tools that drive and photograph the real windows.
 x11="xvfb xauth xdotool x11-apps imagemagick"
 # What the other tests and the benchmarks use: the benchmark library, the
 # validators of the menu entry, metainfo and manual pages, clang-tidy, and the
-# browser that drives the page with what reads its screenshots.
+# browser that drives the page with what reads its screenshots, and the PDF
+# renderer that checks a printed page.
 checks="libbenchmark-dev desktop-file-utils appstream groff-base debootstrap
-    clang-tidy chromium chromium-driver python3-selenium python3-pil"
+    clang-tidy chromium chromium-driver python3-selenium python3-pil poppler-utils"
 case $action in
 run | package) packages=$desktop ;;
 web) packages=$web ;;

@@ -3,9 +3,18 @@
 #include "rs.h"
 #include "timingwindow.h"
 #include "tracewindow.h"
+#include "transitionwindow.h"
 
+#include <export.h>
+#include <look.h>
+
+#include <QActionGroup>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 
 QPoint besidePosition(const QRect& main, QSize framed, const QRect& screen,
@@ -45,32 +54,98 @@ ClassroomMenu::ClassroomMenu(TForm1& form)
     : QObject(&form)
     , m_form(form)
 {
+    connect(&m_form, &TForm1::zoomChanged, this, &ClassroomMenu::followZoom);
+    connect(&m_form, &TForm1::lookChanged, this, &ClassroomMenu::followLook);
 }
 
 TimingWindow* ClassroomMenu::timingWindow() const { return m_timingWindow; }
 TraceWindow* ClassroomMenu::traceWindow() const { return m_traceWindow; }
+TransitionWindow* ClassroomMenu::transitionWindow() const { return m_transitionWindow; }
 QMessageBox* ClassroomMenu::aboutBox() const { return m_about; }
+
+void ClassroomMenu::buildMenu()
+{
+    m_menu = new QMenu(&m_form);
+    m_menu->setObjectName(QStringLiteral("contextMenu"));
+    auto add = [this](QMenu* menu, const QString& text, const char* name, auto slot) {
+        QAction* action = menu->addAction(text, this, slot);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    auto addCheck = [](QMenu* menu, const QString& text, const char* name, auto set) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        QObject::connect(action, &QAction::toggled, menu, set);
+        return action;
+    };
+
+    QMenu* zoom = m_menu->addMenu(QStringLiteral("Zvětšení"));
+    zoom->setObjectName(QStringLiteral("zoomMenu"));
+    m_zooms = new QActionGroup(zoom);
+    for (int z = 1; z <= Canvas::kMaxZoom; ++z) {
+        QAction* action = zoom->addAction(QStringLiteral("%1 %").arg(z * 100));
+        action->setObjectName(QStringLiteral("zoom%1Action").arg(z * 100));
+        action->setCheckable(true);
+        action->setData(z);
+        m_zooms->addAction(action);
+        connect(action, &QAction::triggered, this, [this, z] { m_form.setZoom(z); });
+    }
+    QMenu* view = m_menu->addMenu(QStringLiteral("Zobrazení"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    addCheck(view, QStringLiteral("Úrovně číslicemi"), "digitsAction", [this](bool on) { m_form.setShowsDigits(on); });
+    addCheck(view, QStringLiteral("Barvy pro barvoslepé"), "colourBlindAction",
+             [this](bool on) { m_form.setColourBlind(on); });
+    m_menu->addSeparator();
+    add(m_menu, QStringLiteral("Časový průběh…"), "timingAction", &ClassroomMenu::openTimingDiagram);
+    add(m_menu, QStringLiteral("Krokování…"), "traceAction", &ClassroomMenu::openTrace);
+    add(m_menu, QStringLiteral("Tabulka přechodů…"), "transitionAction", &ClassroomMenu::openTransitions);
+    m_menu->addSeparator();
+    add(m_menu, QStringLiteral("Uložit průběh…"), "saveTimingAction", &ClassroomMenu::chooseTimingFile);
+    add(m_menu, QStringLiteral("Uložit obvod…"), "saveCircuitAction", &ClassroomMenu::chooseCircuitFile);
+    add(m_menu, QStringLiteral("Tisk…"), "printAction", &ClassroomMenu::choosePrinter);
+    addCheck(m_menu, QStringLiteral("Ukládat a tisknout černobíle"), "monochromeAction",
+             [this](bool on) { m_form.setMonochrome(on); });
+    m_menu->addSeparator();
+    add(m_menu, QStringLiteral("O programu…"), "aboutAction", &ClassroomMenu::openAbout);
+}
 
 void ClassroomMenu::popup(QPoint global)
 {
-    if (!m_menu) {
-        m_menu = new QMenu(&m_form);
-        m_menu->setObjectName(QStringLiteral("contextMenu"));
-        m_menu->addAction(QStringLiteral("Časový průběh…"), this, &ClassroomMenu::openTimingDiagram)
-            ->setObjectName(QStringLiteral("timingAction"));
-        m_menu->addAction(QStringLiteral("Krokování…"), this, &ClassroomMenu::openTrace)
-            ->setObjectName(QStringLiteral("traceAction"));
-        m_menu->addSeparator();
-        m_menu->addAction(QStringLiteral("O programu…"), this, &ClassroomMenu::openAbout)
-            ->setObjectName(QStringLiteral("aboutAction"));
+    if (!m_menu)
+        buildMenu();
+    // The checks show the state, however it was reached (keys or menu).
+    for (QAction* action : m_zooms->actions())
+        action->setChecked(action->data().toInt() == m_form.zoom());
+    for (auto [name, on] : {std::pair{"digitsAction", m_form.showsDigits()},
+                            std::pair{"colourBlindAction", m_form.colourBlind()},
+                            std::pair{"monochromeAction", m_form.monochrome()}}) {
+        QAction* action = m_menu->findChild<QAction*>(QLatin1String(name));
+        const QSignalBlocker quiet(action);
+        action->setChecked(on);
     }
     m_menu->popup(global);
+}
+
+void ClassroomMenu::followZoom(int from, int to)
+{
+    for (QWidget* window : {static_cast<QWidget*>(m_traceWindow), static_cast<QWidget*>(m_transitionWindow)})
+        if (window)
+            zoomWindow(*window, from, to);
+    if (m_timingWindow)
+        m_timingWindow->setZoom(from, to);
+}
+
+void ClassroomMenu::followLook()
+{
+    if (m_timingWindow)
+        m_timingWindow->setLevelLook(m_form.screenLook());
 }
 
 void ClassroomMenu::closeWindows()
 {
     for (QWidget* window : {static_cast<QWidget*>(m_timingWindow), static_cast<QWidget*>(m_traceWindow),
-                            static_cast<QWidget*>(m_about)})
+                            static_cast<QWidget*>(m_transitionWindow), static_cast<QWidget*>(m_about)})
         if (window)
             window->close();
 }
@@ -87,8 +162,10 @@ void ClassroomMenu::openTimingDiagram()
         connect(&m_form, &TForm1::recorded, m_timingWindow, follow);
         connect(&m_form, &TForm1::historyCleared, m_timingWindow, follow);
         connect(m_timingWindow, &TimingWindow::clearRequested, &m_form, &TForm1::clearHistory);
+        m_timingWindow->setLevelLook(m_form.screenLook());
         // As wide as the diagram above it, so that it clears the trace beside.
         m_timingWindow->resize(m_form.width(), m_timingWindow->height());
+        m_timingWindow->setZoom(1, m_form.zoom());
         placeBeside(*m_timingWindow, m_form, {BesideSide::Below, BesideSide::Right});
     }
     if (!m_timingWindow->isVisible())
@@ -104,12 +181,99 @@ void ClassroomMenu::openTrace()
             if (m_traceWindow->isVisible())
                 showLastTrace();
         });
+        zoomWindow(*m_traceWindow, 1, m_form.zoom());
         placeBeside(*m_traceWindow, m_form, {BesideSide::Right, BesideSide::Below});
     }
     // Raising an open trace keeps the step the user is at.
     if (!m_traceWindow->isVisible())
         showLastTrace();
     present(*m_traceWindow);
+}
+
+void ClassroomMenu::openTransitions()
+{
+    if (!m_transitionWindow) {
+        m_transitionWindow = new TransitionWindow(&m_form);
+        auto follow = [this] {
+            if (m_transitionWindow->isVisible())
+                m_transitionWindow->showLevels(m_form.levels());
+        };
+        connect(&m_form, &TForm1::recorded, m_transitionWindow, follow);
+        zoomWindow(*m_transitionWindow, 1, m_form.zoom());
+        placeBeside(*m_transitionWindow, m_form, {BesideSide::Right, BesideSide::Below});
+    }
+    m_transitionWindow->showLevels(m_form.levels());
+    present(*m_transitionWindow);
+}
+
+QString ClassroomMenu::saveTiming(const QString& path) const
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QFont font = windowFont();
+    if (suffix == QLatin1String("csv"))
+        return saveFile(path, timingCsvBytes(m_form.history()));
+    if (suffix == QLatin1String("svg"))
+        return saveFile(path, timingSvg(m_form.history(), font, m_form.paperLook()));
+    return saveFile(path, pngBytes(timingImage(m_form.history(), font, m_form.paperLook())));
+}
+
+QString ClassroomMenu::saveCircuit(const QString& path) const
+{
+    if (QFileInfo(path).suffix().toLower() == QLatin1String("svg"))
+        return saveFile(path, circuitSvg(*m_form.canvas(), m_form.paperLook()));
+    return saveFile(path, pngBytes(m_form.canvas()->drawingImage(m_form.paperLook())));
+}
+
+void ClassroomMenu::print(QPagedPaintDevice& device) const
+{
+    printSheet(device, *m_form.canvas(), m_form.history(), windowFont(), m_form.paperLook());
+}
+
+void ClassroomMenu::chooseFile(const QString& title, const QString& name, const QStringList& filters,
+                               QString (ClassroomMenu::*save)(const QString&) const)
+{
+    QString filter = filters.front();
+    QString path = QFileDialog::getSaveFileName(&m_form, title, name, filters.join(QStringLiteral(";;")), &filter);
+    if (path.isEmpty())
+        return;
+    // A name without a known suffix takes the chosen filter's.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool known = std::any_of(filters.begin(), filters.end(), [&](const QString& f) {
+        return f.contains(QStringLiteral("*.") + suffix + QLatin1Char(')'));
+    });
+    if (!known || suffix.isEmpty()) {
+        const qsizetype star = filter.indexOf(QStringLiteral("*."));
+        path += filter.mid(star + 1, filter.indexOf(QLatin1Char(')'), star) - star - 1);
+    }
+    const QString error = (this->*save)(path);
+    if (!error.isEmpty())
+        QMessageBox::warning(&m_form, title, error);
+}
+
+void ClassroomMenu::chooseTimingFile()
+{
+    chooseFile(QStringLiteral("Uložit průběh"), QStringLiteral("prubeh.png"),
+               {QStringLiteral("Obrázek PNG (*.png)"), QStringLiteral("Kresba SVG (*.svg)"),
+                QStringLiteral("Tabulka CSV (*.csv)")},
+               &ClassroomMenu::saveTiming);
+}
+
+void ClassroomMenu::chooseCircuitFile()
+{
+    chooseFile(QStringLiteral("Uložit obvod"), QStringLiteral("obvod.png"),
+               {QStringLiteral("Obrázek PNG (*.png)"), QStringLiteral("Kresba SVG (*.svg)")},
+               &ClassroomMenu::saveCircuit);
+}
+
+void ClassroomMenu::choosePrinter()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(QStringLiteral("J-K klopný obvod"));
+    QPrintDialog dialog(&printer, &m_form);
+    dialog.setWindowTitle(QStringLiteral("Tisk"));
+    if (dialog.exec() == QDialog::Accepted)
+        print(printer);
 }
 
 void ClassroomMenu::showLastTrace()

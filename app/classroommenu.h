@@ -11,11 +11,14 @@
 
 #include <initializer_list>
 
+class QActionGroup;
 class QMenu;
 class QMessageBox;
+class QPagedPaintDevice;
 class TForm1;
 class TimingWindow;
 class TraceWindow;
+class TransitionWindow;
 
 enum class BesideSide { Right, Below };
 
@@ -39,19 +42,37 @@ public:
     QMenu* contextMenu() const { return m_menu; }
     TimingWindow* timingWindow() const;
     TraceWindow* traceWindow() const;
+    TransitionWindow* transitionWindow() const;
     QMessageBox* aboutBox() const;
+
+    // What the menu's saving writes, in the format the name's suffix says:
+    // an empty string when done, else what went wrong.
+    QString saveTiming(const QString& path) const;
+    QString saveCircuit(const QString& path) const;
+    void print(QPagedPaintDevice& device) const;
 
 public slots:
     void openTimingDiagram();
     void openTrace();
+    void openTransitions();
     void openAbout();
+    void chooseTimingFile();
+    void chooseCircuitFile();
+    void choosePrinter();
 
 private:
     void showLastTrace();
+    void buildMenu();
+    void followZoom(int from, int to);
+    void followLook();
+    void chooseFile(const QString& title, const QString& name, const QStringList& filters,
+                    QString (ClassroomMenu::*save)(const QString&) const);
 
     TForm1& m_form;
     QMenu* m_menu = nullptr;
     QPointer<TimingWindow> m_timingWindow;
     QPointer<TraceWindow> m_traceWindow;
+    QPointer<TransitionWindow> m_transitionWindow;
+    QActionGroup* m_zooms = nullptr;
     QPointer<QMessageBox> m_about;
 };

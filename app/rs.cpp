@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QToolTip>
 
@@ -33,15 +34,32 @@ struct ButtonPlace {
     bool inputFont;
     const char* name;        // what a screen reader calls it
     const char* description; // what a press does
+    char key;                // what presses it from the keyboard
 };
+
+// clang-format off
+constexpr std::array<ButtonPlace, 4> kButtons{{
+    {"Button1",  24, 122, "1", true,  "J=K",
+     "Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu.", 'J'},
+    {"Button3", 104, 192, "0", true,  "T",
+     "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu.", 'T'},
+    {"Button2", 376,  56, "",  false, "nulování",
+     "Na okamžik sepne spínač nulování: horní výstup master dostane log0.", 'N'},
+    {"Button4", 376, 400, "",  false, "nastavení",
+     "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0.", 'S'},
+}};
+// clang-format on
+constexpr int kButtonSide = 17;
 
 QPushButton* makeButton(QWidget* parent, const ButtonPlace& place)
 {
     auto* button = new QPushButton(QString::fromLatin1(place.caption), parent);
     button->setObjectName(QLatin1String(place.objectName));
-    button->setGeometry(place.left, place.top, 17, 17);
+    button->setGeometry(place.left, place.top, kButtonSide, kButtonSide);
     button->setAccessibleName(QString::fromUtf8(place.name));
-    button->setAccessibleDescription(QString::fromUtf8(place.description));
+    const QString key = QStringLiteral("Klávesa %1.").arg(QLatin1Char(place.key));
+    button->setAccessibleDescription(QString::fromUtf8(place.description) + QLatin1Char(' ') + key);
+    button->setToolTip(QString::fromUtf8(place.description) + QLatin1Char(' ') + key);
     if (place.inputFont)
         button->setFont(labelFont(16));
     return button;
@@ -69,14 +87,10 @@ TForm1::TForm1(QWidget* parent)
     m_canvas->setMinimumSize(kContentSize);
     m_scrollArea->setWidget(m_canvas);
 
-    Button1 = makeButton(m_canvas, {"Button1", 24, 122, "1", true, "J=K",
-                                    "Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu."});
-    Button3 = makeButton(m_canvas, {"Button3", 104, 192, "0", true, "T",
-                                    "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu."});
-    Button2 = makeButton(m_canvas, {"Button2", 376, 56, "", false, "nulování",
-                                    "Na okamžik sepne spínač nulování: horní výstup master dostane log0."});
-    Button4 = makeButton(m_canvas, {"Button4", 376, 400, "", false, "nastavení",
-                                    "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0."});
+    Button1 = makeButton(m_canvas, kButtons[0]);
+    Button3 = makeButton(m_canvas, kButtons[1]);
+    Button2 = makeButton(m_canvas, kButtons[2]);
+    Button4 = makeButton(m_canvas, kButtons[3]);
     setTabOrder(Button1, Button3);
     setTabOrder(Button3, Button2);
     setTabOrder(Button2, Button4);
@@ -93,6 +107,8 @@ TForm1::TForm1(QWidget* parent)
     connect(m_canvas, &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { m_classroom->popup(m_canvas->mapToGlobal(at)); });
 
+    addKeys();
+
     // The top switch's timer runs from the start: its first tick finds the
     // switch already open and only disarms itself.
     Timer1.arm();
@@ -103,9 +119,75 @@ TForm1::TForm1(QWidget* parent)
 
 CircuitLevels TForm1::levels() const { return TakeLevels(m_canvas->shown()); }
 
+void TForm1::addKeys()
+{
+    // A demonstration drives the inputs from the keyboard, whichever button
+    // has focus; Tab and Space keep working as they do.
+    const std::array<QPushButton*, 4> buttons{Button1, Button3, Button2, Button4};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        auto* key = new QShortcut(QKeySequence(int(kButtons[i].key)), this);
+        key->setAutoRepeat(false);
+        connect(key, &QShortcut::activated, buttons[i], &QPushButton::click);
+    }
+    const auto zoomKey = [this](QKeySequence sequence, auto zoomTo) {
+        connect(new QShortcut(sequence, this), &QShortcut::activated, this, [this, zoomTo] { setZoom(zoomTo(zoom())); });
+    };
+    zoomKey(QKeySequence::ZoomIn, [](int z) { return z + 1; });
+    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_Equal), [](int z) { return z + 1; });
+    zoomKey(QKeySequence::ZoomOut, [](int z) { return z - 1; });
+    zoomKey(QKeySequence(Qt::CTRL | Qt::Key_0), [](int) { return 1; });
+}
+
+void TForm1::setZoom(int zoom)
+{
+    const int from = this->zoom();
+    m_canvas->setZoom(zoom);
+    const int to = this->zoom();
+    if (from == to)
+        return;
+    placeButtons();
+    // Grow or shrink to the drawing at this zoom, within the screen; the
+    // scroll bars take over where it has no room.
+    if (from == 1)
+        m_clientAtOne = size();
+    const QRect screen = this->screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize client = (m_clientAtOne * to).boundedTo(screen.size() - frame);
+    QPoint at = frameGeometry().topLeft();
+    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - client.width() - frame.width())));
+    at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - client.height() - frame.height())));
+    resize(client);
+    move(at);
+    emit zoomChanged(from, to);
+}
+
+void TForm1::placeButtons()
+{
+    const int zoom = this->zoom();
+    const std::array<QPushButton*, 4> buttons{Button1, Button3, Button2, Button4};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setGeometry(QRect(QPoint(kButtons[i].left, kButtons[i].top) * zoom,
+                                      QSize(kButtonSide, kButtonSide) * zoom));
+        if (kButtons[i].inputFont)
+            buttons[i]->setFont(labelFont(16 * zoom));
+    }
+}
+
+void TForm1::setShowsDigits(bool shows)
+{
+    m_canvas->setShowsDigits(shows, levels());
+}
+
+void TForm1::setColourBlind(bool colourBlind)
+{
+    m_canvas->setLevelLook(colourBlind ? kColourBlindLevels : kClassicLevels);
+    emit lookChanged();
+}
+
 void TForm1::showLevels(const CircuitLevels& levels, const ShownFlags& shown)
 {
     m_canvas->setShown(shown);
+    m_canvas->setDigitLevels(levels);
     m_canvas->setLabelText(element("Label5"), QString::fromLatin1(ReadoutText(levels.Q)));
     m_canvas->setLabelText(element("Label6"), QString::fromLatin1(ReadoutText(levels.QBar)));
 }
@@ -208,7 +290,7 @@ void TForm1::showEvent(QShowEvent* event)
 void TForm1::fitOuterSize()
 {
     const QSize frame = frameGeometry().size() - size();
-    if (frame.width() > 0 || frame.height() > 0)
+    if (zoom() == 1 && (frame.width() > 0 || frame.height() > 0))
         resize(kOuterSize - frame);
 }
 

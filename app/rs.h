@@ -55,10 +55,30 @@ public:
     // The right-click menu and the windows it opens.
     ClassroomMenu& classroom() const { return *m_classroom; }
 
+    // The whole window by a whole factor from 1 to Canvas::kMaxZoom, for a
+    // projector; it grows to fit where the screen has room.
+    int zoom() const { return m_canvas->zoom(); }
+    void setZoom(int zoom);
+
+    // "Úrovně číslicemi": each gate's output level as a digit beside it.
+    bool showsDigits() const { return m_canvas->showsDigits(); }
+    void setShowsDigits(bool shows);
+    // "Barvy pro barvoslepé": orange and blue for 1 and 0.
+    bool colourBlind() const { return m_canvas->levelLook() == kColourBlindLevels; }
+    void setColourBlind(bool colourBlind);
+    // Saving and printing in black and white.
+    bool monochrome() const { return m_monochrome; }
+    void setMonochrome(bool monochrome) { m_monochrome = monochrome; }
+    // The levels' look on screen, and on paper and in files.
+    const LevelLook& screenLook() const { return m_canvas->levelLook(); }
+    const LevelLook& paperLook() const { return m_monochrome ? kMonochromeLevels : screenLook(); }
+
 signals:
     // An operation has run and been recorded.
     void recorded();
     void historyCleared();
+    void zoomChanged(int from, int to);
+    void lookChanged();
 
 public slots:
     void Button1Click();
@@ -97,12 +117,16 @@ private:
     void dispatchClick(std::size_t element);
     void startCompanion();
     void fitOuterSize();
+    void placeButtons();
+    void addKeys();
 
     // Each switch's timer, in the rows of kSwitches.
     const std::array<SwitchTimer*, kSwitches.size()> m_switchTimers{&Timer1, &Timer2};
     Canvas* m_canvas;
     QScrollArea* m_scrollArea;
     bool m_shownOnce = false;
+    bool m_monochrome = false;
+    QSize m_clientAtOne; // the client size at zoom 1
 
     TimingHistory m_history{kInitialLevels};
     TraceRecorder m_recorder;

@@ -15,7 +15,9 @@ TimingWindow::TimingWindow(const TimingHistory& history, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_history(history)
     , m_chart(new TimingChart(history))
+    , m_names(new TimingRowNames)
     , m_scrollArea(new QScrollArea)
+    , m_legend(new QLabel)
     , m_count(new QLabel)
     , m_clear(new QPushButton(QStringLiteral("Vymazat průběh")))
 {
@@ -31,14 +33,14 @@ TimingWindow::TimingWindow(const TimingHistory& history, QWidget* parent)
     m_scrollArea->setFixedHeight(m_chart->height() + m_scrollArea->horizontalScrollBar()->sizeHint().height());
     m_scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* legend = new QLabel(QStringLiteral(
-        "Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), dole log0 (zeleně)."));
-    legend->setWordWrap(true);
+    m_legend->setObjectName(QStringLiteral("legend"));
+    m_legend->setWordWrap(true);
+    setLevelLook(kClassicLevels);
     m_clear->setToolTip(QStringLiteral("Začne záznam znovu od současných úrovní."));
 
     auto* chartRow = new QHBoxLayout;
     chartRow->setSpacing(0);
-    chartRow->addWidget(new TimingRowNames, 0, Qt::AlignTop);
+    chartRow->addWidget(m_names, 0, Qt::AlignTop);
     chartRow->addWidget(m_scrollArea, 1, Qt::AlignTop);
 
     auto* buttons = new QHBoxLayout;
@@ -46,13 +48,31 @@ TimingWindow::TimingWindow(const TimingHistory& history, QWidget* parent)
     buttons->addWidget(m_clear);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(legend);
+    layout->addWidget(m_legend);
     layout->addLayout(chartRow);
     layout->addLayout(buttons);
 
     connect(m_clear, &QPushButton::clicked, this, &TimingWindow::clearRequested);
     historyChanged();
     resize(720, sizeHint().height());
+}
+
+void TimingWindow::setZoom(int from, int to)
+{
+    zoomWindow(*this, from, to);
+    m_chart->setZoom(to);
+    m_names->setZoom(to);
+    m_scrollArea->setFixedHeight(m_chart->height() + m_scrollArea->horizontalScrollBar()->sizeHint().height());
+}
+
+void TimingWindow::setLevelLook(const LevelLook& look)
+{
+    m_chart->setLevelLook(look);
+    m_legend->setText(look == kColourBlindLevels
+                          ? QStringLiteral("Každý sloupec je jedna operace. Čára nahoře je log1 (oranžově), "
+                                           "dole log0 (modře).")
+                          : QStringLiteral("Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), "
+                                           "dole log0 (zeleně)."));
 }
 
 void TimingWindow::historyChanged()

@@ -10,6 +10,8 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class TimingChart;
+class TimingRowNames;
+struct LevelLook;
 
 class TimingWindow : public QWidget {
     Q_OBJECT
@@ -21,6 +23,11 @@ public:
     TimingChart* chart() const { return m_chart; }
     QPushButton* clearButton() const { return m_clear; }
     QScrollArea* scrollArea() const { return m_scrollArea; }
+
+    // The chart and its text at `to` times their size, from `from`.
+    void setZoom(int from, int to);
+    void setLevelLook(const LevelLook& look);
+    QLabel* legend() const { return m_legend; }
 
 public slots:
     // A column came or went; keeps the newest in view while it was in view.
@@ -37,7 +44,9 @@ private:
 
     const TimingHistory& m_history;
     TimingChart* m_chart;
+    TimingRowNames* m_names;
     QScrollArea* m_scrollArea;
+    QLabel* m_legend;
     QLabel* m_count;
     QPushButton* m_clear;
 };

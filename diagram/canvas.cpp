@@ -27,9 +27,18 @@ Canvas::Canvas(QWidget* parent)
         label.text = QString::fromUtf8(text.text.data(), qsizetype(text.text.size()));
         label.font = text.pixelSize == 16 ? &m_bigFont : &m_smallFont;
         label.black = text.black;
+    }
+    prepareLabels();
+}
+
+void Canvas::prepareLabels()
+{
+    const QTransform zoomed = QTransform::fromScale(m_zoom, m_zoom);
+    for (Label& label : m_labels) {
+        label.laidOut.clear();
+        label.layout = QStaticText(label.text);
         label.layout.setTextFormat(Qt::PlainText);
-        label.layout.setText(label.text);
-        label.layout.prepare(QTransform(), *label.font);
+        label.layout.prepare(zoomed, *label.font);
         label.laidOut.push_back(label.layout);
     }
 }
@@ -108,6 +117,20 @@ QRegion unite(const std::vector<QRect>& boxes, std::vector<int>& ys, std::vector
     return region;
 }
 
+// A region of the widget in layout pixels: every pixel partly inside.
+QRegion layoutRegion(const QRegion& widget, int zoom)
+{
+    if (zoom == 1)
+        return widget;
+    QRegion layout;
+    for (const QRect& r : widget) {
+        const int left = r.left() / zoom, top = r.top() / zoom;
+        const int right = (r.left() + r.width() + zoom - 1) / zoom, bottom = (r.top() + r.height() + zoom - 1) / zoom;
+        layout += QRect(left, top, right - left, bottom - top);
+    }
+    return layout;
+}
+
 } // namespace
 
 void Canvas::setShown(const ShownFlags& shown)
@@ -145,7 +168,47 @@ void Canvas::markChanged(std::size_t element)
 void Canvas::request(const QRegion& region)
 {
     m_requested = m_requested.isEmpty() ? region : m_requested + region;
-    update(region);
+    update(m_zoom == 1 ? region : QTransform::fromScale(m_zoom, m_zoom).map(region));
+}
+
+void Canvas::setZoom(int zoom)
+{
+    zoom = std::clamp(zoom, 1, kMaxZoom);
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    setMinimumSize(QSize(kDiagramSize.width, kDiagramSize.height) * zoom);
+    prepareLabels();
+    m_requested = QRegion();
+    update();
+}
+
+void Canvas::setLevelLook(const LevelLook& look)
+{
+    if (look == m_look)
+        return;
+    m_look = look;
+    m_requested = QRegion();
+    update();
+}
+
+void Canvas::setShowsDigits(bool shows, const CircuitLevels& levels)
+{
+    setDigitLevels(levels);
+    if (shows == m_showsDigits)
+        return;
+    m_showsDigits = shows;
+    for (const Gate& gate : kGates)
+        request(toQRect(outputDigitBox(gate)));
+}
+
+void Canvas::setDigitLevels(const CircuitLevels& levels)
+{
+    for (std::size_t g = 0; g < kGates.size(); ++g) {
+        const QString text = level(levels, kGates[g].wiring->output) ? QStringLiteral("1") : QStringLiteral("0");
+        if (std::exchange(m_digits[g], text) != text && m_showsDigits)
+            request(toQRect(outputDigitBox(kGates[g])));
+    }
 }
 
 void Canvas::setLabelText(std::size_t element, const QString& text)
@@ -160,7 +223,7 @@ void Canvas::setLabelText(std::size_t element, const QString& text)
     if (cached == changed.laidOut.end()) {
         QStaticText layout(text);
         layout.setTextFormat(Qt::PlainText);
-        layout.prepare(QTransform(), *changed.font);
+        layout.prepare(QTransform::fromScale(m_zoom, m_zoom), *changed.font);
         changed.laidOut.push_back(layout);
         cached = changed.laidOut.end() - 1;
     }
@@ -180,9 +243,11 @@ void Canvas::setLabelText(std::size_t element, const QString& text)
 void Canvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // Whole factors only: each layout pixel is a square block of device pixels.
-    const int scale = std::max(1, int(std::lround(painter.device()->devicePixelRatioF())));
-    const QRegion& dirty = event->region();
+    // Whole factors only: each layout pixel is a square block of device
+    // pixels. The painter works in layout pixels at any zoom.
+    const int scale = std::max(1, int(std::lround(painter.device()->devicePixelRatioF()))) * m_zoom;
+    painter.scale(m_zoom, m_zoom);
+    const QRegion dirty = layoutRegion(event->region(), m_zoom);
     const QRect diagram(0, 0, kDiagramSize.width, kDiagramSize.height);
     const QRegion inside = dirty & diagram;
     // What changed since the last paint is drawn again on its own when this
@@ -201,8 +266,11 @@ void Canvas::paintEvent(QPaintEvent* event)
     std::optional<Frame> target = deviceFrame(painter, scale);
     std::optional<Frame> own;
     QImage ownImage;
+    if (target)
+        target->setLevels(m_look);
     if (!target) {
         own.emplace(scale, PixelOrder::NativeArgb);
+        own->setLevels(m_look);
         drawScene(*own, m_shown);
         ownImage = frameImage(*own);
     }
@@ -242,6 +310,99 @@ void Canvas::paintEvent(QPaintEvent* event)
             for (const QRect& r : inside & toQRect(over))
                 draw(r);
     }
+    if (!m_showsDigits)
+        return;
+    // The digits lie over everything, each over its box drawn afresh.
+    painter.setFont(m_smallFont);
+    painter.setPen(Qt::black);
+    for (std::size_t g = 0; g < kGates.size(); ++g) {
+        const QRect box = toQRect(outputDigitBox(kGates[g]));
+        if (!dirty.intersects(box))
+            continue;
+        if (target && ownRequest)
+            for (const QRect& r : inside & box)
+                draw(r);
+        painter.drawText(box, Qt::AlignCenter, m_digits[g]);
+    }
+}
+
+QImage Canvas::drawingImage(const LevelLook& look)
+{
+    QImage image(QSize(kDiagramSize.width, kDiagramSize.height) * m_zoom, QImage::Format_RGB32);
+    const LevelLook shown = std::exchange(m_look, look);
+    render(&image, {}, QRegion(image.rect()));
+    m_look = shown;
+    return image;
+}
+
+void Canvas::paintDrawing(QPainter& painter, const LevelLook& look)
+{
+    const LevelLook shown = std::exchange(m_look, look);
+    paintVector(painter);
+    m_look = shown;
+}
+
+// The drawing in layout pixels, as shapes: each wire, dot and bar a filled
+// rectangle, the other pictures as images, the texts as text, each element
+// in its turn, so that what lies above stays above.
+void Canvas::paintVector(QPainter& painter)
+{
+    painter.save();
+    const QColor background(m_look.background);
+    painter.fillRect(QRect(0, 0, kDiagramSize.width, kDiagramSize.height), background);
+    for (std::size_t i = 0; i < kElementCount; ++i) {
+        if (!m_shown[i])
+            continue;
+        const Element& e = kElements[i];
+        const QRect box = elementBox(e);
+        if (e.picture == Picture::Label) {
+            painter.fillRect(box, background);
+            const Label& text = label(i);
+            painter.setFont(*text.font);
+            painter.setPen(text.black ? QColor(Qt::black) : palette().color(QPalette::WindowText));
+            painter.drawStaticText(box.topLeft(), text.layout);
+            continue;
+        }
+        const Size size = pictureSize(e.picture);
+        const QRect drawn = box & QRect(e.left, e.top, size.width, size.height);
+        if (const std::optional<Rgb> colour = solidColour(e.picture)) {
+            if (*colour == kGreen && m_look.dashedZero) {
+                painter.setPen(QPen(Qt::black, 1, Qt::CustomDashLine, Qt::FlatCap));
+                QPen pen = painter.pen();
+                pen.setDashPattern({5, 3});
+                painter.setPen(pen);
+                const bool across = size.width >= size.height;
+                painter.drawLine(across ? QLineF(drawn.left(), drawn.top() + 0.5, drawn.right() + 1, drawn.top() + 0.5)
+                                        : QLineF(drawn.left() + 0.5, drawn.top(), drawn.left() + 0.5, drawn.bottom() + 1));
+            } else {
+                painter.fillRect(drawn, QColor(m_look.recolour(*colour)));
+            }
+            continue;
+        }
+        QImage image = ::picture(e.picture).copy(drawn.translated(-e.left, -e.top));
+        if (m_look != kClassicLevels)
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, m_look.recolour(image.pixel(x, y)));
+        painter.drawImage(drawn.topLeft(), image);
+    }
+    if (m_showsDigits) {
+        painter.setFont(m_smallFont);
+        painter.setPen(Qt::black);
+        for (std::size_t g = 0; g < kGates.size(); ++g)
+            painter.drawText(toQRect(outputDigitBox(kGates[g])), Qt::AlignCenter, m_digits[g]);
+    }
+    // The push buttons, at their place in layout pixels.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible())
+            continue;
+        painter.save();
+        painter.translate(QPointF(child->pos()) / m_zoom);
+        painter.scale(1.0 / m_zoom, 1.0 / m_zoom);
+        child->render(&painter, {}, {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter.restore();
+    }
+    painter.restore();
 }
 
 std::optional<Frame> Canvas::deviceFrame(QPainter& painter, int scale) const
@@ -261,10 +422,16 @@ std::optional<Frame> Canvas::deviceFrame(QPainter& painter, int scale) const
                        PixelOrder::NativeArgb);
 }
 
+QPoint Canvas::layoutPoint(const QMouseEvent* event) const
+{
+    const QPointF at = event->position() / m_zoom;
+    return {int(std::floor(at.x())), int(std::floor(at.y()))};
+}
+
 void Canvas::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        m_pressed = elementAt(m_shown, event->position().toPoint());
+        m_pressed = elementAt(m_shown, layoutPoint(event));
     QWidget::mousePressEvent(event);
 }
 
@@ -273,7 +440,7 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseReleaseEvent(event);
     const std::optional<std::size_t> pressed = std::exchange(m_pressed, std::nullopt);
-    if (pressed && elementBox(kElements[*pressed]).contains(event->position().toPoint()))
+    if (pressed && elementBox(kElements[*pressed]).contains(layoutPoint(event)))
         emit elementClicked(*pressed);
 }
 

@@ -6,6 +6,8 @@
 
 #include "qtscene.h"
 
+#include <gates.h>
+
 #include <QFont>
 #include <QStaticText>
 #include <QString>
@@ -28,6 +30,29 @@ public:
 
     QString labelText(std::size_t element) const { return label(element).text; }
     void setLabelText(std::size_t element, const QString& text);
+
+    // Each pixel of the layout as a zoom × zoom block, text laid out afresh
+    // at that size: for a projector. From 1 to kMaxZoom.
+    static constexpr int kMaxZoom = 4;
+    int zoom() const { return m_zoom; }
+    void setZoom(int zoom);
+
+    // How the levels are drawn: classic red and green by default.
+    const LevelLook& levelLook() const { return m_look; }
+    void setLevelLook(const LevelLook& look);
+
+    // Writes each gate's output level beside it, with its level in `levels`.
+    bool showsDigits() const { return m_showsDigits; }
+    void setShowsDigits(bool shows, const CircuitLevels& levels);
+    // Call after every operation, so the digits follow it.
+    void setDigitLevels(const CircuitLevels& levels);
+    QString digitText(std::size_t gate) const { return m_digits[gate]; }
+
+    // The drawing as the window shows it, its push buttons too, at the zoom,
+    // drawn in `look`: for saving and printing. A painter of a paint device
+    // that is not an image gets wires, dots and bars as vector shapes.
+    QImage drawingImage(const LevelLook& look);
+    void paintDrawing(QPainter& painter, const LevelLook& look);
 
 signals:
     // A click that pressed and released the left button inside the box of
@@ -56,7 +81,11 @@ private:
     // 32-bit opaque words at `scale`.
     std::optional<Frame> deviceFrame(QPainter& painter, int scale) const;
     void markChanged(std::size_t element);
+    // Asks for a repaint of a region of the layout, in layout pixels.
     void request(const QRegion& region);
+    void prepareLabels();
+    QPoint layoutPoint(const QMouseEvent* event) const;
+    void paintVector(QPainter& painter);
 
     ShownFlags m_shown;
     // The elements and labels changed since the last paint, and the region
@@ -69,6 +98,10 @@ private:
     QFont m_bigFont;
     QFont m_smallFont;
     std::optional<std::size_t> m_pressed;
+    int m_zoom = 1;
+    LevelLook m_look = kClassicLevels;
+    bool m_showsDigits = false;
+    std::array<QString, kGates.size()> m_digits;
     // Kept to spare allocations per press.
     std::vector<QRect> m_dirty;
     std::vector<QRect> m_joined;

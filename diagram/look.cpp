@@ -9,6 +9,10 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // The fonts are built into the program, so that every machine draws the
@@ -82,4 +86,28 @@ void applyCompanionLook(QWidget& window)
 {
     window.setFont(windowFont());
     useClassicGrey(window);
+}
+
+void zoomWindow(QWidget& window, int from, int to)
+{
+    if (from == to || from < 1 || to < 1)
+        return;
+    auto scaled = [&](QFont font) {
+        if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, font.pixelSize() * to / from));
+        else
+            font.setPointSizeF(font.pointSizeF() * to / from);
+        return font;
+    };
+    // Children that inherit follow the window; those with a font of their
+    // own are scaled from what they had, before the window's change reaches
+    // them.
+    std::vector<std::pair<QWidget*, QFont>> own;
+    for (QWidget* child : window.findChildren<QWidget*>())
+        if (child->testAttribute(Qt::WA_SetFont) && !child->isWindow())
+            own.emplace_back(child, scaled(child->font()));
+    window.setFont(scaled(window.font()));
+    for (auto& [child, font] : own)
+        child->setFont(font);
+    window.resize((window.size() * to / from).boundedTo(window.maximumSize()));
 }

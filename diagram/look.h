@@ -23,3 +23,7 @@ void applyClassicLook(QWidget& window);
 
 // The same grey for the windows beside the diagram, in the window font.
 void applyCompanionLook(QWidget& window);
+
+// Scales every font the window and its children set by `to` / `from`, the
+// two zooms, and the window's size with them, within its screen.
+void zoomWindow(QWidget& window, int from, int to);

@@ -15,11 +15,6 @@ constexpr int kPenWidth = 3;
 constexpr QRgb kEdge = 0xff404040; // the rise or fall between two columns
 constexpr QRgb kGrid = 0xffb0aca4;
 
-int chartHeight()
-{
-    return TimingChart::kHeaderHeight + int(TimingChart::kRows.size()) * TimingChart::kRowHeight;
-}
-
 } // namespace
 
 TimingChart::TimingChart(const TimingHistory& history, QWidget* parent)
@@ -43,11 +38,12 @@ void TimingChart::historyChanged()
 
 QSize TimingChart::sizeHint() const
 {
-    return {int(m_history.columns().size()) * kColumnWidth, chartHeight()};
+    return QSize(int(m_history.columns().size()) * kColumnWidth, chartHeight()) * m_zoom;
 }
 
 std::optional<std::size_t> TimingChart::columnAt(QPoint point) const
 {
+    point /= m_zoom;
     if (point.x() < 0 || point.y() < 0 || point.y() >= chartHeight())
         return std::nullopt;
     const auto column = std::size_t(point.x() / kColumnWidth);
@@ -75,14 +71,19 @@ QString TimingChart::describe(const TimingColumn& column) const
 void TimingChart::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), QColor(kBackground));
+    painter.scale(m_zoom, m_zoom);
+    const QRect rect(event->rect().topLeft() / m_zoom, event->rect().bottomRight() / m_zoom + QPoint(1, 1));
+    painter.fillRect(rect, QColor(m_look.background));
+    const auto first = std::size_t(std::max(0, rect.left() / kColumnWidth));
+    const std::size_t last = std::size_t(rect.right() / kColumnWidth) + 1;
+    paintColumns(painter, m_history, first, last, m_look);
+}
 
-    const auto& columns = m_history.columns();
-    const std::size_t first = std::size_t(std::max(0, event->rect().left() / kColumnWidth));
-    const std::size_t last =
-        std::min(columns.size(), std::size_t(event->rect().right() / kColumnWidth) + 1);
-
-    const QFontMetrics metrics(font());
+void TimingChart::paintColumns(QPainter& painter, const TimingHistory& history, std::size_t first,
+                               std::size_t last, const LevelLook& look)
+{
+    const auto& columns = history.columns();
+    last = std::min(last, columns.size());
     for (std::size_t c = first; c < last; ++c) {
         const TimingColumn& column = columns[c];
         const int left = int(c) * kColumnWidth;
@@ -102,14 +103,42 @@ void TimingChart::paintEvent(QPaintEvent* event)
             if (c > 0) {
                 const bool before = level(columns[c - 1].levels, kRows[row]);
                 if (before != now) {
-                    painter.setPen(QPen(QColor(kEdge), kPenWidth, Qt::SolidLine, Qt::FlatCap));
+                    painter.setPen(QPen(QColor(kEdge), look.dashedZero ? 1 : kPenWidth, Qt::SolidLine, Qt::FlatCap));
                     painter.drawLine(left, levelY(row, before), left, y);
                 }
             }
-            painter.setPen(QPen(QColor(levelColour(now)), kPenWidth, Qt::SolidLine, Qt::SquareCap));
+            painter.setPen(levelPen(now, look));
             painter.drawLine(left + 1, y, left + kColumnWidth - 2, y);
         }
     }
+}
+
+QPen TimingChart::levelPen(bool level, const LevelLook& look)
+{
+    // On a monochrome page 1 is thick and solid, 0 thin and dashed.
+    if (look.dashedZero && !level) {
+        QPen pen(QColor(look.zero), 1, Qt::CustomDashLine, Qt::FlatCap);
+        pen.setDashPattern({5, 3});
+        return pen;
+    }
+    return QPen(QColor(look.colour(level)), kPenWidth, Qt::SolidLine, Qt::SquareCap);
+}
+
+void TimingChart::setZoom(int zoom)
+{
+    m_zoom = std::max(1, zoom);
+    historyChanged();
+}
+
+void TimingChart::setLevelLook(const LevelLook& look)
+{
+    m_look = look;
+    update();
+}
+
+int TimingChart::chartHeight()
+{
+    return kHeaderHeight + int(kRows.size()) * kRowHeight;
 }
 
 bool TimingChart::event(QEvent* event)
@@ -131,21 +160,58 @@ TimingRowNames::TimingRowNames(QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 }
 
-QSize TimingRowNames::sizeHint() const
+int TimingRowNames::namesWidth(const QFont& font)
 {
+    const QFontMetrics metrics(font);
     int width = 0;
     for (Signal signal : TimingChart::kRows)
-        width = std::max(width, fontMetrics().horizontalAdvance(signalLabel(signal)));
-    return {width + 16, chartHeight()};
+        width = std::max(width, metrics.horizontalAdvance(signalLabel(signal)));
+    return width + 16;
+}
+
+void TimingRowNames::setZoom(int zoom)
+{
+    m_zoom = std::max(1, zoom);
+    updateGeometry();
+    update();
+}
+
+QSize TimingRowNames::sizeHint() const
+{
+    return QSize(namesWidth(font()), TimingChart::chartHeight()) * m_zoom;
 }
 
 void TimingRowNames::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.scale(m_zoom, m_zoom);
+    paintNames(painter, width() / m_zoom);
+}
+
+void TimingRowNames::paintNames(QPainter& painter, int width)
+{
     painter.setPen(QColor(kBlack));
     for (std::size_t row = 0; row < TimingChart::kRows.size(); ++row) {
-        const QRect box(8, TimingChart::kHeaderHeight + int(row) * TimingChart::kRowHeight,
-                        width() - 8, TimingChart::kRowHeight);
+        const QRect box(8, TimingChart::kHeaderHeight + int(row) * TimingChart::kRowHeight, width - 8,
+                        TimingChart::kRowHeight);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, signalLabel(TimingChart::kRows[row]));
     }
+}
+
+QSize timingDiagramSize(const TimingHistory& history, const QFont& font)
+{
+    return {TimingRowNames::namesWidth(font) + int(history.columns().size()) * TimingChart::kColumnWidth,
+            TimingChart::chartHeight()};
+}
+
+void paintTimingDiagram(QPainter& painter, const TimingHistory& history, const QFont& font, const LevelLook& look)
+{
+    painter.save();
+    painter.setFont(font);
+    painter.fillRect(QRect(QPoint(), timingDiagramSize(history, font)), QColor(look.background));
+    const int names = TimingRowNames::namesWidth(font);
+    TimingRowNames::paintNames(painter, names);
+    painter.translate(names, 0);
+    TimingChart::paintColumns(painter, history, 0, history.columns().size(), look);
+    painter.restore();
 }

@@ -3,11 +3,16 @@
 // the colour is the wire colour of the diagram.
 #pragma once
 
+#include <colours.h>
 #include <history.h>
+
+#include <QPen>
 
 #include <QWidget>
 
 #include <array>
+
+class QPainter;
 
 class TimingChart : public QWidget {
     Q_OBJECT
@@ -31,6 +36,16 @@ public:
     std::optional<std::size_t> columnAt(QPoint point) const;
     // The row's waveform at one column: the y of its level line.
     static int levelY(std::size_t row, bool level);
+    static int chartHeight();
+    // The pen of a level's line.
+    static QPen levelPen(bool level, const LevelLook& look);
+    // Columns first to last (one past), in chart pixels.
+    static void paintColumns(QPainter& painter, const TimingHistory& history, std::size_t first, std::size_t last,
+                             const LevelLook& look);
+
+    // Every chart pixel as a zoom × zoom block, for a projector.
+    void setZoom(int zoom);
+    void setLevelLook(const LevelLook& look);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +55,8 @@ private:
     QString describe(const TimingColumn& column) const;
 
     const TimingHistory& m_history;
+    int m_zoom = 1;
+    LevelLook m_look = kClassicLevels;
 };
 
 // The row names beside the chart; they stay put while the chart scrolls.
@@ -47,7 +64,19 @@ class TimingRowNames : public QWidget {
 public:
     explicit TimingRowNames(QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    void setZoom(int zoom);
+
+    static int namesWidth(const QFont& font);
+    static void paintNames(QPainter& painter, int width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_zoom = 1;
 };
+
+// The whole diagram, the row names at its left, as saved and printed: its
+// size in pixels and its picture.
+QSize timingDiagramSize(const TimingHistory& history, const QFont& font);
+void paintTimingDiagram(QPainter& painter, const TimingHistory& history, const QFont& font, const LevelLook& look);

@@ -13,7 +13,30 @@ inline constexpr Rgb kRed = 0xffff0000;   // logic 1
 // The classic grey of an active window border, behind everything.
 inline constexpr Rgb kBackground = 0xffd4d0c8;
 
-constexpr Rgb levelColour(bool level) { return level ? kRed : kGreen; }
+// How the two levels are drawn. On screen in colour; a pair that people
+// with red-green colour blindness tell apart (orange and blue of the
+// Okabe-Ito palette); or in black on white for a monochrome printer, where
+// level 0 is thin and dashed and level 1 thick and solid.
+struct LevelLook {
+    Rgb one;
+    Rgb zero;
+    bool dashedZero;
+    Rgb background;
+
+    constexpr Rgb colour(bool level) const { return level ? one : zero; }
+    // What a colour of the classic drawing becomes in this look.
+    constexpr Rgb recolour(Rgb c) const
+    {
+        return c == kRed ? one : c == kGreen ? zero : c == kBackground ? background : c;
+    }
+    constexpr bool operator==(const LevelLook&) const = default;
+};
+
+inline constexpr LevelLook kClassicLevels{kRed, kGreen, false, kBackground};
+inline constexpr LevelLook kColourBlindLevels{0xffe69f00, 0xff0072b2, false, kBackground};
+inline constexpr LevelLook kMonochromeLevels{kBlack, kBlack, true, kWhite};
+
+constexpr Rgb levelColour(bool level) { return kClassicLevels.colour(level); }
 
 // 0xAARRGGBB as the little-endian word whose bytes are R, G, B, A, as a
 // canvas's ImageData holds them. The swap is its own inverse.

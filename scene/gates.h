@@ -4,6 +4,7 @@
 // read this table.
 #pragma once
 
+#include "geometry.h"
 #include "layout.h"
 
 #include <circuitlevels.h>
@@ -56,6 +57,14 @@ constexpr const Gate* gateDriving(Signal output)
     return nullptr;
 }
 
+// Where the drawing may write a gate's output level as a digit: right of
+// its output bubble, above the output wire.
+constexpr Rect outputDigitBox(const Gate& gate)
+{
+    const Rect box = boxOf(kElements[elementIndex(gate.element)]);
+    return {box.right() + 11, box.top + 4, 9, 13};
+}
+
 namespace gate_checks {
 
 constexpr bool eachGateIsAGatePicture()
@@ -96,8 +105,23 @@ constexpr bool handlersFollowTheirElements()
     return true;
 }
 
+// A digit stays on the drawing and off every label's text.
+constexpr bool digitsKeepClearOfLabels()
+{
+    for (const Gate& gate : kGates) {
+        const Rect digit = outputDigitBox(gate);
+        if (digit.right() > kDiagramSize.width || digit.bottom() > kDiagramSize.height)
+            return false;
+        for (std::size_t label : kLabelElements)
+            if (!boxOf(kElements[label]).intersected(digit).empty())
+                return false;
+    }
+    return true;
+}
+
 } // namespace gate_checks
 
 static_assert(gate_checks::eachGateIsAGatePicture(), "the gates are exactly the gate pictures");
 static_assert(gate_checks::eachSignalOnce(), "each gate drives its own signal");
 static_assert(gate_checks::handlersFollowTheirElements(), "each gate has its own handler");
+static_assert(gate_checks::digitsKeepClearOfLabels(), "a gate's digit covers no label");

@@ -57,7 +57,7 @@ void Frame::fill(const Rect& r, Rgb colour)
     Rect cut;
     if (!device(r, cut))
         return;
-    const std::uint32_t word = this->word(colour);
+    const std::uint32_t word = this->word(m_levels.recolour(colour));
     const auto width = std::size_t(cut.width);
     std::uint32_t* row = m_data + std::size_t(cut.top) * m_stride + std::size_t(cut.left);
     std::uint32_t* const end = row + std::size_t(cut.height) * m_stride;
@@ -77,8 +77,11 @@ void Frame::drawPicture(Picture picture, int pictureLeft, int pictureTop, const 
     const Rect drawn = clip.intersected({pictureLeft, pictureTop, size.width, size.height});
     if (drawn.empty())
         return;
-    if (const std::optional<Rgb> colour = solidColour(picture))
+    if (const std::optional<Rgb> colour = solidColour(picture)) {
+        if (*colour == kGreen && m_levels.dashedZero)
+            return drawDashed(picture, pictureLeft, pictureTop, drawn);
         return fill(drawn, *colour);
+    }
     // Pixel by pixel, each a block of scale × scale device pixels.
     Rect cut;
     if (!device(drawn, cut))
@@ -92,11 +95,27 @@ void Frame::drawPicture(Picture picture, int pictureLeft, int pictureTop, const 
             const int right = std::min((x + 1) * s + m_originX, cut.right());
             if (left >= right)
                 continue;
-            const std::uint32_t word = this->word(picturePixel(picture, x - pictureLeft, y - pictureTop));
+            const std::uint32_t word =
+                this->word(m_levels.recolour(picturePixel(picture, x - pictureLeft, y - pictureTop)));
             std::uint32_t* row = m_data + std::size_t(top) * m_stride + std::size_t(left);
             for (int dy = top; dy < bottom; ++dy, row += m_stride)
                 std::fill(row, row + (right - left), word);
         }
+    }
+}
+
+void Frame::drawDashed(Picture picture, int left, int top, const Rect& drawn)
+{
+    // One pixel across, on its first row or column; dashes of 5 with gaps
+    // of 3, counted from the layout's origin so that joined pieces line up.
+    constexpr int kDash = 5, kPeriod = 8;
+    const Size size = pictureSize(picture);
+    const bool across = size.width >= size.height;
+    const int from = across ? drawn.left : drawn.top;
+    const int to = across ? drawn.right() : drawn.bottom();
+    for (int at = from - from % kPeriod; at < to; at += kPeriod) {
+        const Rect dash = across ? Rect{at, top, kDash, 1} : Rect{left, at, 1, kDash};
+        fill(dash.intersected(drawn), kGreen);
     }
 }
 

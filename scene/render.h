@@ -4,6 +4,7 @@
 // themselves, in their own fonts, over the boxes.
 #pragma once
 
+#include "colours.h"
 #include "geometry.h"
 #include "overlays.h"
 
@@ -40,7 +41,12 @@ public:
     // The pixel at device column x, row y, as 0xAARRGGBB.
     Rgb pixel(int x, int y) const;
 
-    // Fills the device pixels of client rectangle `r`, cut to the frame.
+    // How the levels are drawn from now on: classic red and green by default.
+    void setLevels(const LevelLook& look) { m_levels = look; }
+    const LevelLook& levels() const { return m_levels; }
+
+    // Fills the device pixels of client rectangle `r`, cut to the frame,
+    // with `colour` as the levels' look draws it.
     void fill(const Rect& r, Rgb colour);
     // Draws `picture` with its top-left at (left, top), only inside `clip`.
     void drawPicture(Picture picture, int left, int top, const Rect& clip);
@@ -49,11 +55,14 @@ private:
     struct Borrowed {};
     explicit Frame(Borrowed) {}
     std::uint32_t word(Rgb colour) const;
+    // A level-0 wire as a thin dashed line, for a monochrome page.
+    void drawDashed(Picture picture, int left, int top, const Rect& drawn);
     // The device rectangle of client rectangle `r`, cut to the buffer;
     // false when nothing of it is inside.
     bool device(const Rect& r, Rect& out) const;
 
     int m_scale = 1;
+    LevelLook m_levels = kClassicLevels;
     PixelOrder m_order = PixelOrder::Rgba;
     int m_width = 0; // of the buffer, in device pixels
     int m_height = 0;

@@ -108,3 +108,19 @@ std::string verdictOf(const CircuitLevels& levels)
     return "Obvod není ustálený: " + masters + "výstupy hradel " + names + " a " + gateLabel(gates.back()) +
            " neodpovídají jejich vstupům.";
 }
+
+std::string timingCsv(const TimingHistory& history, std::span<const Signal> rows)
+{
+    std::string csv = "\xEF\xBB\xBFindex,cause";
+    for (Signal row : rows)
+        csv += "," + labelOf(row);
+    csv += "\r\n";
+    for (const TimingColumn& column : history.columns()) {
+        csv += std::to_string(column.index) + ",";
+        csv += captionOf(column.cause);
+        for (Signal row : rows)
+            csv += level(column.levels, row) ? ",1" : ",0";
+        csv += "\r\n";
+    }
+    return csv;
+}

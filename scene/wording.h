@@ -7,6 +7,7 @@
 #include <trace.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ std::string evaluationInputs(const Evaluation& evaluation);
 
 // "Spínač nulování drží MasterTop v log0."
 std::string heldSentence(Signal node);
+
+// The timing diagram as comma-separated values: a byte-order mark, so that
+// spreadsheets read it as UTF-8, a header row and a row per column; lines end
+// in CR LF. The columns after the cause are `rows`, as the diagram shows them.
+std::string timingCsv(const TimingHistory& history, std::span<const Signal> rows);
 
 // One sentence on whether every gate agrees with its inputs, naming those
 // that do not.

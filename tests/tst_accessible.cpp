@@ -41,14 +41,15 @@ void AccessibleTest::buttonsAreNamedAndDescribed_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("description"); // what a press does, in words a student knows
+    QTest::addColumn<QString>("description"); // what a press does, in words a student knows, and its key
     QTest::newRow("J=K") << "Button1" << "J=K" << "1"
-                         << "Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu.";
-    QTest::newRow("T") << "Button3" << "T" << "0" << "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu.";
+                         << "Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu. Klávesa J.";
+    QTest::newRow("T") << "Button3" << "T" << "0"
+                       << "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu. Klávesa T.";
     QTest::newRow("nulování") << "Button2" << "nulování" << ""
-                              << "Na okamžik sepne spínač nulování: horní výstup master dostane log0.";
+                              << "Na okamžik sepne spínač nulování: horní výstup master dostane log0. Klávesa N.";
     QTest::newRow("nastavení") << "Button4" << "nastavení" << ""
-                               << "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0.";
+                               << "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0. Klávesa S.";
 }
 
 void AccessibleTest::buttonsAreNamedAndDescribed()
@@ -64,6 +65,7 @@ void AccessibleTest::buttonsAreNamedAndDescribed()
     QCOMPARE(iface->role(), QAccessible::Button);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->text(QAccessible::Description), description);
+    QCOMPARE(widget->toolTip(), description);
     QCOMPARE(widget->text(), caption);
 }
 

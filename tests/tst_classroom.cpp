@@ -121,8 +121,11 @@ void ClassroomTest::rightClickOpensTheMenuAndRunsNoGate()
     for (QAction* action : menu->actions())
         if (!action->isSeparator())
             items << action->text();
-    QCOMPARE(items, (QStringList{QStringLiteral("Časový průběh…"), QStringLiteral("Krokování…"),
-                                 QStringLiteral("O programu…")}));
+    QCOMPARE(items, (QStringList{QStringLiteral("Zvětšení"), QStringLiteral("Zobrazení"),
+                                 QStringLiteral("Časový průběh…"), QStringLiteral("Krokování…"),
+                                 QStringLiteral("Tabulka přechodů…"), QStringLiteral("Uložit průběh…"),
+                                 QStringLiteral("Uložit obvod…"), QStringLiteral("Tisk…"),
+                                 QStringLiteral("Ukládat a tisknout černobíle"), QStringLiteral("O programu…")}));
     QCOMPARE(f.gateClicks, 0);
     QTest::keyClick(menu, Qt::Key_Escape);
     QVERIFY(!menu->isVisible());

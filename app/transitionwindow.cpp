@@ -1,0 +1,90 @@
+#include "transitionwindow.h"
+
+#include <captions.h>
+#include <look.h>
+#include <screenlimit.h>
+#include <transition.h>
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QRgb kHighlight = 0xfff0e68c; // a soft yellow that keeps the text readable
+
+} // namespace
+
+TransitionWindow::TransitionWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_table(new QTableWidget(int(kTransitionRows.size()), 4))
+    , m_next(new QLabel)
+    , m_master(new QLabel)
+{
+    setObjectName(QStringLiteral("TransitionWindow"));
+    setWindowTitle(QStringLiteral("Tabulka přechodů"));
+    applyCompanionLook(*this);
+    limitToScreen(*this);
+
+    auto* intro = new QLabel(QStringLiteral(
+        "Vstupy J a K jsou spojené. Řádek říká, co udělá jeden celý takt hodin (T nahoru a zpět dolů)."));
+    intro->setWordWrap(true);
+    m_next->setWordWrap(true);
+    m_master->setWordWrap(true);
+
+    m_table->setHorizontalHeaderLabels({QStringLiteral("J=K"), QStringLiteral("Qn"), QStringLiteral("Qn+1"),
+                                        QStringLiteral("Význam")});
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    for (std::size_t r = 0; r < kTransitionRows.size(); ++r) {
+        const TransitionRow& row = kTransitionRows[r];
+        const QString texts[] = {QString::number(row.jk), QString::number(row.q), QString::number(row.qNext),
+                                 fromUtf8(row.meaning)};
+        for (int c = 0; c < 4; ++c) {
+            auto* item = new QTableWidgetItem(texts[c]);
+            item->setTextAlignment(c < 3 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            m_table->setItem(int(r), c, item);
+        }
+    }
+    m_table->resizeColumnsToContents();
+    int height = m_table->horizontalHeader()->height() + 2 * m_table->frameWidth();
+    for (int r = 0; r < m_table->rowCount(); ++r)
+        height += m_table->rowHeight(r);
+    m_table->setFixedHeight(height);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(m_table);
+    layout->addWidget(m_next);
+    layout->addWidget(m_master);
+    layout->addStretch(1);
+
+    showLevels(kInitialLevels);
+    resize(420, sizeHint().height());
+}
+
+void TransitionWindow::showLevels(const CircuitLevels& levels)
+{
+    const std::optional<std::size_t> next = nextTransitionRow(levels);
+    if (next != m_highlighted) {
+        for (int r = 0; r < m_table->rowCount(); ++r)
+            for (int c = 0; c < m_table->columnCount(); ++c) {
+                QTableWidgetItem* item = m_table->item(r, c);
+                item->setBackground(next && std::size_t(r) == *next ? QBrush(QColor(kHighlight)) : QBrush());
+                QFont font = item->font();
+                font.setBold(next && std::size_t(r) == *next);
+                item->setFont(font);
+            }
+        m_highlighted = next;
+    }
+    m_next->setText(next ? QStringLiteral("Příští celý takt hodin použije zvýrazněný řádek: J=K = %1, Qn = %2, "
+                                          "potom Q = %3.")
+                               .arg(int(kTransitionRows[*next].jk))
+                               .arg(int(kTransitionRows[*next].q))
+                               .arg(int(kTransitionRows[*next].qNext))
+                         : QStringLiteral("Žádný řádek neplatí: po sestupné hraně hodin budou Q a Q̅ stejné."));
+    m_master->setText(fromUtf8(masterSentence(levels)));
+}

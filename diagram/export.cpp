@@ -1,0 +1,123 @@
+#include "export.h"
+
+#include "canvas.h"
+#include "timingchart.h"
+
+#include <wording.h>
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <algorithm>
+
+QString saveFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("Soubor „%1“ nelze vytvořit: %2").arg(name, file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return QStringLiteral("Soubor „%1“ se nepodařilo zapsat: %2").arg(name, error);
+    }
+    if (!file.commit())
+        return QStringLiteral("Soubor „%1“ se nepodařilo uložit: %2").arg(name, file.errorString());
+    return {};
+}
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage timingImage(const TimingHistory& history, const QFont& font, const LevelLook& look)
+{
+    QImage image(timingDiagramSize(history, font), QImage::Format_RGB32);
+    QPainter painter(&image);
+    paintTimingDiagram(painter, history, font, look);
+    return image;
+}
+
+namespace {
+
+// An SVG drawing of `size` pixels, drawn by `paint`.
+template <typename Paint>
+QByteArray svgOf(QSize size, const QString& title, Paint paint)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(), size));
+    svg.setTitle(title);
+    QPainter painter(&svg);
+    paint(painter);
+    painter.end();
+    return bytes;
+}
+
+} // namespace
+
+QByteArray timingSvg(const TimingHistory& history, const QFont& font, const LevelLook& look)
+{
+    return svgOf(timingDiagramSize(history, font), QStringLiteral("Časový průběh"),
+                 [&](QPainter& painter) { paintTimingDiagram(painter, history, font, look); });
+}
+
+QByteArray timingCsvBytes(const TimingHistory& history)
+{
+    return QByteArray::fromStdString(timingCsv(history, TimingChart::kRows));
+}
+
+QByteArray circuitSvg(Canvas& canvas, const LevelLook& look)
+{
+    return svgOf(QSize(kDiagramSize.width, kDiagramSize.height), QStringLiteral("J-K klopný obvod"),
+                 [&](QPainter& painter) { canvas.paintDrawing(painter, look); });
+}
+
+void printSheet(QPagedPaintDevice& device, Canvas& canvas, const TimingHistory& history, const QFont& font,
+                const LevelLook& look)
+{
+    QPainter painter(&device);
+    const QRect page = painter.viewport();
+    // The circuit across the page's width.
+    const double scale = double(page.width()) / kDiagramSize.width;
+    painter.save();
+    painter.scale(scale, scale);
+    canvas.paintDrawing(painter, look);
+    painter.restore();
+
+    // The diagram in bands of columns at the circuit's scale, each band as
+    // wide as the page.
+    const int names = TimingRowNames::namesWidth(font);
+    const int perBand = std::max(1, (kDiagramSize.width - names) / TimingChart::kColumnWidth);
+    const int bandHeight = TimingChart::chartHeight() + 12;
+    const std::size_t count = history.columns().size();
+    double top = (kDiagramSize.height + 16) * scale;
+    for (std::size_t first = 0; first < count; first += std::size_t(perBand)) {
+        if (top + bandHeight * scale > page.height()) {
+            device.newPage();
+            top = 0;
+        }
+        const std::size_t last = std::min(count, first + std::size_t(perBand));
+        painter.save();
+        painter.translate(0, top);
+        painter.scale(scale, scale);
+        painter.setFont(font);
+        TimingRowNames::paintNames(painter, names);
+        painter.translate(names - int(first) * TimingChart::kColumnWidth, 0);
+        TimingChart::paintColumns(painter, history, first, last, look);
+        painter.restore();
+        top += bandHeight * scale;
+    }
+}

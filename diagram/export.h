@@ -1,0 +1,34 @@
+// The circuit and the timing diagram as files and on paper: PNG, SVG and CSV
+// written whole or not at all, and a printed sheet of both.
+#pragma once
+
+#include <colours.h>
+#include <history.h>
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class Canvas;
+class QFont;
+class QPagedPaintDevice;
+
+// Writes `bytes` to `path` through a temporary file that replaces it only
+// once everything is written: an empty string when done, else what went
+// wrong, in a sentence. A failed write leaves nothing behind.
+QString saveFile(const QString& path, const QByteArray& bytes);
+
+QByteArray pngBytes(const QImage& image);
+
+// The timing diagram, its row names at its left.
+QImage timingImage(const TimingHistory& history, const QFont& font, const LevelLook& look);
+QByteArray timingSvg(const TimingHistory& history, const QFont& font, const LevelLook& look);
+QByteArray timingCsvBytes(const TimingHistory& history);
+
+// The circuit as the window shows it, at its zoom for an image.
+QByteArray circuitSvg(Canvas& canvas, const LevelLook& look);
+
+// The circuit at the top of the first page, fitted to its width, and below
+// it the timing diagram in bands of columns, as many pages as they need.
+void printSheet(QPagedPaintDevice& device, Canvas& canvas, const TimingHistory& history, const QFont& font,
+                const LevelLook& look);

@@ -1,0 +1,37 @@
+#include "transition.h"
+
+#include <operations.h>
+
+namespace {
+
+// The levels once the clock is low: the current cycle finished.
+CircuitLevels clockLow(const CircuitLevels& levels)
+{
+    return levels.T ? ToggleT(levels) : levels;
+}
+
+const char* digit(bool level) { return level ? "1" : "0"; }
+
+} // namespace
+
+std::optional<std::size_t> nextTransitionRow(const CircuitLevels& levels)
+{
+    const CircuitLevels low = clockLow(levels);
+    if (low.Q == low.QBar)
+        return std::nullopt;
+    for (std::size_t row = 0; row < kTransitionRows.size(); ++row)
+        if (kTransitionRows[row].jk == low.JK && kTransitionRows[row].q == low.Q)
+            return row;
+    return std::nullopt;
+}
+
+std::string masterSentence(const CircuitLevels& levels)
+{
+    std::string sentence = std::string("Master: horní výstup ") + digit(levels.MasterTop) + ", dolní výstup " +
+                           digit(levels.MasterBottom) + ". ";
+    if (levels.MasterTop == levels.MasterBottom)
+        return sentence + "Oba výstupy master jsou stejné: po sestupné hraně hodin nebude Q opakem Q̄.";
+    if (!levels.T)
+        return sentence + "Při T = 0 je master odpojen od vstupu J=K a slave ho sleduje.";
+    return sentence + "Po sestupné hraně hodin bude Q = " + digit(levels.MasterTop) + ".";
+}

@@ -1,0 +1,34 @@
+// The table of the flip-flop with J and K tied: what each full clock cycle
+// (T up, then down) does to Q, and which row the next one will use.
+#pragma once
+
+#include <circuitlevels.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct TransitionRow {
+    bool jk;
+    bool q;     // Qn, before the cycle
+    bool qNext; // Qn+1, after it
+    std::string_view meaning;
+};
+
+inline constexpr std::array<TransitionRow, 4> kTransitionRows{{
+    {false, false, false, "drží"},
+    {false, true, true, "drží"},
+    {true, false, true, "překlopí"},
+    {true, true, false, "překlopí"},
+}};
+
+// The row the next full clock cycle will use: J=K as it is and Q as it
+// stands once the clock is low (at once while it is low, after its fall
+// while it is high). None when Q and Q̄ would then be equal, as a switch
+// pulsed while the clock was high can leave them.
+std::optional<std::size_t> nextTransitionRow(const CircuitLevels& levels);
+
+// A sentence on the master's outputs: what the slave takes from them when
+// the clock falls, or that it follows them while the clock is low.
+std::string masterSentence(const CircuitLevels& levels);
