@@ -88,8 +88,9 @@ QByteArray circuitSvg(Canvas& canvas, const LevelLook& look)
 void printSheet(QPagedPaintDevice& device, Canvas& canvas, const TimingHistory& history, const QFont& font,
                 const LevelLook& look)
 {
+    device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPainter painter(&device);
-    const QRect page = painter.viewport();
+    const QRect page(QPoint(), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
     // The circuit across the page's width.
     const double scale = double(page.width()) / kDiagramSize.width;
     painter.save();

@@ -27,3 +27,24 @@ inline std::vector<CircuitLevels> reachableRecords()
     }
     return seen;
 }
+
+// Each reachable record with a shortest way to it: indices into kOperations.
+struct Reached {
+    CircuitLevels levels;
+    std::vector<std::size_t> path;
+};
+
+inline std::vector<Reached> reachableWays()
+{
+    std::vector<Reached> seen{{kInitialLevels, {}}};
+    for (std::size_t next = 0; next < seen.size(); ++next)
+        for (std::size_t op = 0; op < kOperations.size(); ++op) {
+            const CircuitLevels reached = kOperations[op](seen[next].levels);
+            if (std::none_of(seen.begin(), seen.end(), [&](const Reached& r) { return r.levels == reached; })) {
+                std::vector<std::size_t> path = seen[next].path;
+                path.push_back(op);
+                seen.push_back({reached, path});
+            }
+        }
+    return seen;
+}

@@ -1,0 +1,305 @@
+// What leaves the program: the timing diagram as PNG, SVG and CSV, the
+// circuit as PNG and SVG, a printed sheet, each in colour and in black and
+// white, and a save that cannot be written.
+#include "formfixture.h"
+
+#include <colours.h>
+#include <export.h>
+#include <look.h>
+#include <timingchart.h>
+#include <wording.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTransform>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <map>
+
+namespace {
+
+// A history with every cause and each row at both levels.
+void pressAFew(const FormFixture& f)
+{
+    for (QPushButton* b : {f.form->Button3, f.form->Button3, f.form->Button1, f.form->Button3, f.form->Button4,
+                           f.form->Button3, f.form->Button2})
+        b->click();
+}
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct SvgLine {
+    QLineF line;
+    QString stroke;
+    double width;
+    bool dashed;
+};
+
+// Every straight line of an SVG drawing with the stroke it is drawn in.
+std::vector<SvgLine> svgLines(const QByteArray& svg)
+{
+    std::vector<SvgLine> lines;
+    QXmlStreamReader xml(svg);
+    struct Stroke {
+        QString colour;
+        double width;
+        bool dashed;
+        QTransform transform;
+    };
+    std::vector<Stroke> strokes{{QString(), 1, false, {}}};
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("g")) {
+            Stroke s = strokes.back();
+            const QXmlStreamAttributes a = xml.attributes();
+            if (a.hasAttribute(QLatin1String("stroke")))
+                s = {a.value(QLatin1String("stroke")).toString(), a.value(QLatin1String("stroke-width")).toDouble(),
+                     a.hasAttribute(QLatin1String("stroke-dasharray")), s.transform};
+            // matrix(m11,m12,m21,m22,dx,dy), as the generator writes it.
+            const QString matrix = a.value(QLatin1String("transform")).toString();
+            if (matrix.startsWith(QLatin1String("matrix("))) {
+                const QStringList m = matrix.mid(7).chopped(1).split(QLatin1Char(','));
+                s.transform = QTransform(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble(),
+                                         m[4].toDouble(), m[5].toDouble());
+            }
+            strokes.push_back(s);
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("g")) {
+            strokes.pop_back();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("polyline")) {
+            const QStringList points =
+                xml.attributes().value(QLatin1String("points")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (qsizetype i = 1; i < points.size(); ++i) {
+                const QStringList a = points[i - 1].split(QLatin1Char(',')), b = points[i].split(QLatin1Char(','));
+                const QLineF line(a[0].toDouble(), a[1].toDouble(), b[0].toDouble(), b[1].toDouble());
+                lines.push_back({strokes.back().transform.map(line), strokes.back().colour, strokes.back().width,
+                                 strokes.back().dashed});
+            }
+        }
+    }
+    if (xml.hasError())
+        qWarning() << xml.errorString();
+    return lines;
+}
+
+QString hex(Rgb colour) { return QColor(colour).name(); }
+
+} // namespace
+
+class ExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_dir.isValid()); }
+    void timingPngHasEachLevelWhereTheChartDrawsIt();
+    void timingSvgHasALinePerColumnAndRow_data();
+    void timingSvgHasALinePerColumnAndRow();
+    void timingCsvIsTheHistory();
+    void circuitPngIsTheWindowAtItsZoom();
+    void circuitSvgAndMonochrome();
+    void printedPageShowsTheCircuit();
+    void unwritableFolderLeavesNothing();
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+};
+
+void ExportTest::timingPngHasEachLevelWhereTheChartDrawsIt()
+{
+    FormFixture f;
+    pressAFew(f);
+    QCOMPARE(f.form->classroom().saveTiming(path("p.png")), QString());
+    const QImage image(path("p.png"));
+    const auto& columns = f.form->history().columns();
+    const int names = TimingRowNames::namesWidth(windowFont());
+    QCOMPARE(image.size(), QSize(names + int(columns.size()) * TimingChart::kColumnWidth, TimingChart::chartHeight()));
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t row = 0; row < TimingChart::kRows.size(); ++row) {
+            const bool value = level(columns[c].levels, TimingChart::kRows[row]);
+            const int x = names + int(c) * TimingChart::kColumnWidth + TimingChart::kColumnWidth / 2;
+            QCOMPARE(image.pixel(x, TimingChart::levelY(row, value)), levelColour(value));
+            QCOMPARE(image.pixel(x, TimingChart::levelY(row, !value)), kBackground);
+        }
+}
+
+void ExportTest::timingSvgHasALinePerColumnAndRow_data()
+{
+    QTest::addColumn<bool>("monochrome");
+    QTest::newRow("colour") << false;
+    QTest::newRow("black and white") << true;
+}
+
+void ExportTest::timingSvgHasALinePerColumnAndRow()
+{
+    QFETCH(bool, monochrome);
+    FormFixture f;
+    pressAFew(f);
+    f.form->setMonochrome(monochrome);
+    QCOMPARE(f.form->classroom().saveTiming(path("p.svg")), QString());
+    const std::vector<SvgLine> lines = svgLines(read(path("p.svg")));
+    const LevelLook& look = monochrome ? kMonochromeLevels : kClassicLevels;
+
+    // The level lines: horizontal, one column wide, at a row's 0 or 1.
+    std::map<std::pair<std::size_t, bool>, int> drawn, expected;
+    const int names = TimingRowNames::namesWidth(windowFont());
+    for (const SvgLine& l : lines) {
+        if (l.line.dy() != 0 || qRound(l.line.dx()) != TimingChart::kColumnWidth - 3)
+            continue;
+        for (std::size_t row = 0; row < TimingChart::kRows.size(); ++row)
+            for (bool value : {false, true})
+                if (qRound(l.line.y1()) == TimingChart::levelY(row, value)) {
+                    ++drawn[{row, value}];
+                    QCOMPARE(l.stroke, hex(look.colour(value)));
+                    QCOMPARE(l.dashed, monochrome && !value);
+                    QCOMPARE(l.width, monochrome && !value ? 1.0 : 3.0);
+                }
+        QVERIFY(l.line.x1() > names);
+    }
+    for (const TimingColumn& column : f.form->history().columns())
+        for (std::size_t row = 0; row < TimingChart::kRows.size(); ++row)
+            ++expected[{row, level(column.levels, TimingChart::kRows[row])}];
+    QCOMPARE(drawn, expected);
+}
+
+void ExportTest::timingCsvIsTheHistory()
+{
+    FormFixture f;
+    pressAFew(f);
+    QCOMPARE(f.form->classroom().saveTiming(path("p.csv")), QString());
+    const QByteArray csv = read(path("p.csv"));
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    const QStringList rows = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
+    QCOMPARE(rows.front(), QStringLiteral("index,cause,J=K,T,MasterTop,MasterBottom,Q,Q̅"));
+    QCOMPARE(rows.back(), QString()); // the last line ends too
+    const auto& columns = f.form->history().columns();
+    QCOMPARE(rows.size(), qsizetype(columns.size()) + 2);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        QStringList expected{QString::number(columns[c].index), QString::fromUtf8(captionOf(columns[c].cause).data())};
+        for (Signal s : TimingChart::kRows)
+            expected << QString::number(int(level(columns[c].levels, s)));
+        QCOMPARE(rows[qsizetype(c) + 1].split(QLatin1Char(',')), expected);
+    }
+    QCOMPARE(rows[1].section(QLatin1Char(','), 1, 1), QStringLiteral("začátek"));
+    QCOMPARE(rows[2].section(QLatin1Char(','), 1, 1), QStringLiteral("T↑"));
+}
+
+void ExportTest::circuitPngIsTheWindowAtItsZoom()
+{
+    FormFixture f;
+    f.form->Button3->click();
+    f.form->setZoom(2);
+    QCOMPARE(f.form->classroom().saveCircuit(path("c.png")), QString());
+    const QImage saved = QImage(path("c.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.size(), TForm1::kContentSize * 2);
+    const QImage window = f.grab().convertToFormat(QImage::Format_RGB32).copy(saved.rect());
+    QCOMPARE(saved, window);
+    QCOMPARE(saved.pixel(100 * 2, 130 * 2), kRed); // J=K at 1
+}
+
+void ExportTest::circuitSvgAndMonochrome()
+{
+    FormFixture f;
+    f.form->setMonochrome(true);
+    QCOMPARE(f.form->classroom().saveCircuit(path("c.png")), QString());
+    const QImage mono = QImage(path("c.png")).convertToFormat(QImage::Format_RGB32);
+    // Only black, white and the greys of text: no colour outside the
+    // buttons, which the style draws.
+    QRegion buttons;
+    for (const QPushButton* b : {f.form->Button1, f.form->Button2, f.form->Button3, f.form->Button4})
+        buttons += b->geometry();
+    for (int y = 0; y < mono.height(); ++y)
+        for (int x = 0; x < mono.width(); ++x) {
+            const QColor c(mono.pixel(x, y));
+            if (c.hsvSaturation() > 40 && !buttons.contains(QPoint(x, y)))
+                QFAIL(qPrintable(QStringLiteral("colour at %1,%2").arg(x).arg(y)));
+        }
+    // J=K at 1 is a thick solid line; T at 0 a thin dashed one.
+    for (int x = 50; x < 110; ++x)
+        QCOMPARE(mono.pixel(x, 129), kBlack);
+    int on = 0;
+    for (int x = 130; x < 180; ++x)
+        on += mono.pixel(x, 200) == kBlack;
+    QVERIFY2(on > 20 && on < 40, qPrintable(QString::number(on)));
+    QCOMPARE(mono.pixel(150, 201), kWhite);
+
+    QCOMPARE(f.form->classroom().saveCircuit(path("c.svg")), QString());
+    const QByteArray svg = read(path("c.svg"));
+    QXmlStreamReader xml(svg);
+    int texts = 0;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            ++texts;
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(texts >= int(kLabels.size()));
+    QVERIFY(svg.contains("J-K klopný obvod"));
+    const std::vector<SvgLine> dashed = svgLines(svg);
+    QVERIFY(std::any_of(dashed.begin(), dashed.end(), [](const SvgLine& l) { return l.dashed; }));
+}
+
+void ExportTest::printedPageShowsTheCircuit()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    FormFixture f;
+    pressAFew(f);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("sheet.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    f.form->classroom().print(printer);
+    QVERIFY(read(path("sheet.pdf")).startsWith("%PDF"));
+
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                                              QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                                              path("sheet.pdf"), path("page")});
+    QVERIFY(render.waitForFinished(30000));
+    QCOMPARE(render.exitCode(), 0);
+    const QImage page(path("page.png"));
+    QVERIFY(!page.isNull());
+    // An A4 page, portrait; the circuit's grey across the top, with red and
+    // green wires in it, and the diagram below.
+    QVERIFY(page.height() > page.width());
+    int red = 0, green = 0, grey = 0;
+    const int circuitBottom = page.height() / 3;
+    for (int y = 0; y < circuitBottom; ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c(page.pixel(x, y));
+            red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            green += c.green() > 90 && c.red() < 60 && c.blue() < 60;
+            grey += qAbs(c.red() - 212) < 6 && qAbs(c.green() - 208) < 6 && qAbs(c.blue() - 200) < 6;
+        }
+    QVERIFY2(red > 100 && green > 100, qPrintable(QStringLiteral("red %1, green %2").arg(red).arg(green)));
+    QVERIFY(grey > page.width() * circuitBottom / 3);
+}
+
+void ExportTest::unwritableFolderLeavesNothing()
+{
+    FormFixture f;
+    // A folder that cannot exist, as a file stands in its place: refused
+    // even for root, who may write into any folder.
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (const char* name : {"not-a-folder/p.png", "not-a-folder/p.svg", "not-a-folder/p.csv"}) {
+        const QString error = f.form->classroom().saveTiming(dir.filePath(QLatin1String(name)));
+        QVERIFY2(error.contains(QStringLiteral("nelze vytvořit")), qPrintable(error));
+        QVERIFY(error.contains(QFileInfo(QLatin1String(name)).fileName()));
+    }
+    QVERIFY(!f.form->classroom().saveCircuit(dir.filePath(QStringLiteral("not-a-folder/c.png"))).isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             QStringList{"not-a-folder"});
+}
+
+QTEST_MAIN(ExportTest)
+#include "tst_export.moc"

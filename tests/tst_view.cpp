@@ -1,0 +1,310 @@
+// The window for a projector and a demonstration: zoom by keys and menu, the
+// keys that press the buttons, the digits beside the gates, the colours for
+// the colour-blind, and the table of the flip-flop.
+#include "formfixture.h"
+#include "reachable.h"
+
+#include <colours.h>
+#include <gates.h>
+#include <transition.h>
+#include <tracewindow.h>
+#include <transitionwindow.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTableWidget>
+
+namespace {
+
+// The four buttons in the order of kOperations.
+std::array<QPushButton*, 4> operationButtons(const FormFixture& f)
+{
+    return {f.form->Button1, f.form->Button3, f.form->Button2, f.form->Button4};
+}
+
+void follow(const FormFixture& f, const Reached& way)
+{
+    for (std::size_t op : way.path)
+        operationButtons(f)[op]->click();
+}
+
+QString recordName(const Reached& way)
+{
+    static const char* names[] = {"J", "T", "N", "S"};
+    QStringList steps;
+    for (std::size_t op : way.path)
+        steps << QLatin1String(names[op]);
+    return steps.isEmpty() ? QStringLiteral("start") : steps.join(QLatin1Char(' '));
+}
+
+void addRecordRows()
+{
+    QTest::addColumn<int>("record");
+    const std::vector<Reached> ways = reachableWays();
+    for (std::size_t i = 0; i < ways.size(); ++i)
+        QTest::newRow(qPrintable(recordName(ways[i]))) << int(i);
+}
+
+QRegion textAndButtons(const TForm1& form, int zoom)
+{
+    QRegion region;
+    for (std::size_t label : kLabelElements)
+        region += elementBox(kElements[label]);
+    for (const QPushButton* b : {form.Button1, form.Button2, form.Button3, form.Button4})
+        region += QRect(b->geometry().topLeft() / zoom, b->geometry().size() / zoom);
+    return region;
+}
+
+QAction* menuAction(const FormFixture& f, const char* name)
+{
+    f.form->classroom().popup(f.form->mapToGlobal(QPoint(300, 430)));
+    QMenu* menu = f.form->classroom().contextMenu();
+    QAction* action = menu->findChild<QAction*>(QLatin1String(name));
+    menu->hide();
+    return action;
+}
+
+} // namespace
+
+class ViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void zoomDrawsEachPixelAsABlock_data();
+    void zoomDrawsEachPixelAsABlock();
+    void zoomByKeysAndMenu();
+    void zoomedWindowFitsTheScreen();
+    void zoomedClicksHitTheSameElement();
+    void keysPressTheirButtons_data();
+    void keysPressTheirButtons();
+    void viewOptionsFollowTheModel_data() { addRecordRows(); }
+    void viewOptionsFollowTheModel();
+    void transitionTable_data() { addRecordRows(); }
+    void transitionTable();
+};
+
+void ViewTest::zoomDrawsEachPixelAsABlock_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("200 %") << 2;
+    QTest::newRow("300 %") << 3;
+}
+
+void ViewTest::zoomDrawsEachPixelAsABlock()
+{
+    QFETCH(int, zoom);
+    FormFixture f;
+    f.form->Button3->click(); // a few levels other than the start's
+    f.form->setZoom(zoom);
+    QCOMPARE(f.form->zoom(), zoom);
+
+    Frame frame(1, PixelOrder::NativeArgb);
+    drawScene(frame, f.canvas()->shown());
+    const QImage reference = frameImage(frame).convertToFormat(QImage::Format_RGB32);
+    const QImage zoomed = f.canvas()->drawingImage(f.form->screenLook());
+    QCOMPARE(zoomed.size(), TForm1::kContentSize * zoom);
+    QCOMPARE(f.grab().convertToFormat(QImage::Format_RGB32).copy(zoomed.rect()), zoomed);
+
+    const QRegion skip = textAndButtons(*f.form, zoom);
+    for (int y = 0; y < TForm1::kContentSize.height(); ++y)
+        for (int x = 0; x < TForm1::kContentSize.width(); ++x) {
+            if (skip.contains(QPoint(x, y)))
+                continue;
+            for (int dy = 0; dy < zoom; ++dy)
+                for (int dx = 0; dx < zoom; ++dx)
+                    if (zoomed.pixel(x * zoom + dx, y * zoom + dy) != reference.pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("block %1,%2 differs").arg(x).arg(y)));
+        }
+    // The buttons and their captions grow with it.
+    QCOMPARE(f.form->Button3->size(), QSize(17, 17) * zoom);
+    QCOMPARE(f.form->Button3->font().pixelSize(), 16 * zoom);
+}
+
+void ViewTest::zoomByKeysAndMenu()
+{
+    FormFixture f;
+    QCOMPARE(f.form->zoom(), 1);
+    const QSize atOne = f.form->size();
+    QTest::keyClick(f.form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(f.form->zoom(), 2);
+    QCOMPARE(f.form->size(), atOne * 2);
+    QTest::keyClick(f.form.get(), Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(f.form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(f.form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(f.form->zoom(), 4); // no further
+    QTest::keyClick(f.form.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(f.form->zoom(), 3);
+    QCOMPARE(menuAction(f, "zoom300Action")->isChecked(), true);
+    QTest::keyClick(f.form.get(), Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(f.form->zoom(), 1);
+    QCOMPARE(f.form->size(), atOne);
+    QTest::keyClick(f.form.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(f.form->zoom(), 1); // no further
+
+    menuAction(f, "zoom200Action")->trigger();
+    QCOMPARE(f.form->zoom(), 2);
+    QVERIFY(menuAction(f, "zoom200Action")->isChecked());
+    QVERIFY(!menuAction(f, "zoom100Action")->isChecked());
+
+    // The classroom windows follow with their text.
+    f.form->classroom().openTrace();
+    TraceWindow* trace = f.form->classroom().traceWindow();
+    const int text = trace->font().pixelSize();
+    f.form->setZoom(4);
+    QCOMPARE(trace->font().pixelSize(), text * 2);
+    f.form->setZoom(1);
+    QCOMPARE(trace->font().pixelSize(), text / 2);
+}
+
+void ViewTest::zoomedWindowFitsTheScreen()
+{
+    FormFixture f;
+    const QRect screen = f.form->screen()->availableGeometry();
+    for (int zoom = 1; zoom <= Canvas::kMaxZoom; ++zoom) {
+        f.form->setZoom(zoom);
+        QVERIFY2(screen.contains(f.form->frameGeometry()), qPrintable(QString::number(zoom)));
+        const QSize drawing = TForm1::kContentSize * zoom;
+        // Scroll bars where the drawing does not fit, none where it does.
+        QScrollArea* area = f.form->scrollArea();
+        QCOMPARE(area->horizontalScrollBar()->maximum() > 0, drawing.width() > area->width());
+        QCOMPARE(area->verticalScrollBar()->maximum() > 0, drawing.height() > area->height());
+    }
+}
+
+void ViewTest::zoomedClicksHitTheSameElement()
+{
+    FormFixture f;
+    f.form->setZoom(3);
+    const QRect gate = elementBox(kElements[elementIndex("Image2")]);
+    f.form->scrollArea()->ensureVisible(gate.center().x() * 3, gate.center().y() * 3);
+    f.click(gate.center() * 3);
+    QCOMPARE(f.gateClicks, 1);
+    // The same point unzoomed lies on no gate at 300 %.
+    f.click(gate.center());
+    QCOMPARE(f.gateClicks, 1);
+}
+
+void ViewTest::keysPressTheirButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("operation"); // in kOperations
+    QTest::newRow("J inverts J=K") << int(Qt::Key_J) << 0;
+    QTest::newRow("T inverts T") << int(Qt::Key_T) << 1;
+    QTest::newRow("N pulses nulování") << int(Qt::Key_N) << 2;
+    QTest::newRow("S pulses nastavení") << int(Qt::Key_S) << 3;
+}
+
+void ViewTest::keysPressTheirButtons()
+{
+    QFETCH(int, key);
+    QFETCH(int, operation);
+    for (int focused = 0; focused < 4; ++focused) {
+        FormFixture byClick;
+        byClick.form->Button3->click(); // at clock high, where every operation changes something
+        operationButtons(byClick)[std::size_t(operation)]->click();
+        byClick.form->hide();
+        FormFixture byKey;
+        QVERIFY(QTest::qWaitForWindowActive(byKey.form.get()));
+        byKey.form->Button3->click();
+        operationButtons(byKey)[std::size_t(focused)]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(byKey.form->levels(), byClick.form->levels());
+        QCOMPARE(byKey.form->levels(), kOperations[std::size_t(operation)](ToggleT(kInitialLevels)));
+        QCOMPARE(byKey.form->history().columns().back().cause, byClick.form->history().columns().back().cause);
+        QCOMPARE(byKey.canvas()->shown(), byClick.canvas()->shown());
+    }
+    // Space still presses the focused button, and only it.
+    FormFixture f;
+    f.form->Button1->setFocus();
+    QTest::keyClick(f.form->Button1, Qt::Key_Space);
+    QCOMPARE(f.form->levels(), ToggleJK(kInitialLevels));
+}
+
+void ViewTest::viewOptionsFollowTheModel()
+{
+    QFETCH(int, record);
+    const Reached way = reachableWays()[std::size_t(record)];
+    FormFixture f;
+    f.form->setShowsDigits(true);
+    f.form->setColourBlind(true);
+    follow(f, way);
+    QCOMPARE(f.form->levels(), way.levels);
+
+    const QImage image = f.grab().convertToFormat(QImage::Format_RGB32);
+    for (std::size_t g = 0; g < kGates.size(); ++g) {
+        const bool expected = level(way.levels, kGates[g].wiring->output);
+        QCOMPARE(f.canvas()->digitText(g), expected ? QStringLiteral("1") : QStringLiteral("0"));
+        // The digit is drawn: dark pixels in its box.
+        const QRect box = toQRect(outputDigitBox(kGates[g]));
+        int dark = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                dark += qGray(image.pixel(x, y)) < 80;
+        QVERIFY2(dark > 5, kGates[g].element.data());
+    }
+    // Every wire in the colour-blind pair: the core's drawing of the model's
+    // levels in that look, outside the texts; and no red or green left.
+    Frame frame(1, PixelOrder::NativeArgb);
+    frame.setLevels(kColourBlindLevels);
+    drawScene(frame, f.canvas()->shown());
+    QRegion skip = textAndButtons(*f.form, 1);
+    for (const Gate& gate : kGates)
+        skip += toQRect(outputDigitBox(gate));
+    for (int y = 0; y < TForm1::kContentSize.height(); ++y)
+        for (int x = 0; x < TForm1::kContentSize.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (p == kRed || p == kGreen)
+                QFAIL(qPrintable(QStringLiteral("classic colour at %1,%2").arg(x).arg(y)));
+            if (!skip.contains(QPoint(x, y)) && p != frame.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("%1,%2 differs from the core's drawing").arg(x).arg(y)));
+        }
+
+    // Off again, the window is the one of today.
+    f.form->setShowsDigits(false);
+    f.form->setColourBlind(false);
+    FormFixture plain;
+    follow(plain, way);
+    QCOMPARE(f.grab(), plain.grab());
+}
+
+void ViewTest::transitionTable()
+{
+    QFETCH(int, record);
+    const Reached way = reachableWays()[std::size_t(record)];
+    FormFixture f;
+    f.form->classroom().openTransitions();
+    TransitionWindow* table = f.form->classroom().transitionWindow();
+    QVERIFY(table && table->isVisible());
+    QCOMPARE(table->windowTitle(), QStringLiteral("Tabulka přechodů"));
+    follow(f, way);
+
+    // The highlighted row is what a full clock cycle does, in the model.
+    const CircuitLevels low = way.levels.T ? ToggleT(way.levels) : way.levels;
+    const CircuitLevels after = ToggleT(ToggleT(low));
+    const std::optional<std::size_t> row = table->highlighted();
+    QCOMPARE(row.has_value(), low.Q != low.QBar);
+    if (row) {
+        QCOMPARE(kTransitionRows[*row].jk, way.levels.JK);
+        QCOMPARE(kTransitionRows[*row].q, low.Q);
+        QCOMPARE(kTransitionRows[*row].qNext, after.Q);
+        QCOMPARE(table->table()->item(int(*row), 3)->text(),
+                 low.JK ? QStringLiteral("překlopí") : QStringLiteral("drží"));
+        QVERIFY(table->table()->item(int(*row), 0)->font().bold());
+    }
+    for (int r = 0; r < 4; ++r)
+        QCOMPARE(table->table()->item(r, 1)->font().bold(), row && std::size_t(r) == *row);
+    const QString master = table->master()->text();
+    QVERIFY2(master.startsWith(QStringLiteral("Master: horní výstup %1, dolní výstup %2.")
+                                   .arg(int(way.levels.MasterTop))
+                                   .arg(int(way.levels.MasterBottom))),
+             qPrintable(master));
+    // While the clock is high, what the master holds is what Q becomes.
+    if (way.levels.T && way.levels.MasterTop != way.levels.MasterBottom) {
+        QVERIFY(master.endsWith(QStringLiteral("bude Q = %1.").arg(int(ToggleT(way.levels).Q))));
+    }
+}
+
+QTEST_MAIN(ViewTest)
+#include "tst_view.moc"
