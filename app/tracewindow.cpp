@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -120,10 +121,29 @@ void TraceWindow::showTrace(std::optional<Cause> cause, const Trace& trace)
 void TraceWindow::fillTable(std::optional<Cause> cause)
 {
     const QSignalBlocker quiet(m_table);
+    const int rowsBefore = m_table->rowCount();
     m_table->setRowCount(int(m_trace.steps.size()) + 1);
-    auto setRow = [this](int row, const std::array<QString, 7>& texts) {
-        for (int column = 0; column < int(texts.size()); ++column)
-            m_table->setItem(row, column, cell(texts[std::size_t(column)]));
+    // Cells are kept from one trace to the next and only what differs is
+    // set, so that a press repaints just the cells that change.
+    bool widened = m_table->rowCount() > rowsBefore;
+    auto setRow = [&](int row, const std::array<QString, 7>& texts) {
+        for (int column = 0; column < int(texts.size()); ++column) {
+            const QString& text = texts[std::size_t(column)];
+            QTableWidgetItem* item = m_table->item(row, column);
+            if (!item) {
+                m_table->setItem(row, column, cell(text));
+            } else if (item->text() != text) {
+                item->setText(text);
+            } else {
+                continue;
+            }
+            widened = widened || column + 1 < m_table->columnCount();
+        }
+    };
+    auto setResultColour = [this](int row, bool result) {
+        const QBrush colour(QColor(levelColour(result)));
+        if (m_table->item(row, 4)->foreground() != colour)
+            m_table->item(row, 4)->setForeground(colour);
     };
 
     const QString closed = m_trace.held ? QStringLiteral("sepnut") : QString();
@@ -136,12 +156,35 @@ void TraceWindow::fillTable(std::optional<Cause> cause)
         setRow(row, {QString::number(row), fromUtf8(gateDriving(e.output)->element), signalLabel(e.output),
                      fromUtf8(evaluationInputs(e)), QString::number(int(e.result)),
                      step.changed ? QStringLiteral("ano") : QStringLiteral("–"), step.held ? closed : open});
-        m_table->item(row, 4)->setForeground(QColor(levelColour(e.result)));
+        setResultColour(row, e.result);
     }
-    // Once for the whole table: sizing per cell would redo every row each
-    // time. The last column is left alone, so it keeps filling the width.
-    for (int column = 0; column + 1 < m_table->columnCount(); ++column)
-        m_table->resizeColumnToContents(column);
+    // Once for the whole table, and only when a text changed: sizing per
+    // cell would redo every row each time. The last column is left alone, so
+    // it keeps filling the width.
+    if (!widened)
+        return;
+    fitColumns();
+}
+
+// Each column but the last as wide as its widest text, measured once per
+// text: the traces of a clock press alternate between a few texts, and the
+// view's own sizing asks every cell again.
+void TraceWindow::fitColumns()
+{
+    const QFontMetrics metrics(m_table->font());
+    const int padding = 2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 4;
+    for (int column = 0; column + 1 < m_table->columnCount(); ++column) {
+        int width = m_table->horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < m_table->rowCount(); ++row) {
+            const QString text = m_table->item(row, column)->text();
+            auto known = m_textWidths.constFind(text);
+            if (known == m_textWidths.cend())
+                known = m_textWidths.insert(text, metrics.horizontalAdvance(text));
+            width = std::max(width, *known + padding);
+        }
+        if (m_table->columnWidth(column) != width)
+            m_table->setColumnWidth(column, width);
+    }
 }
 
 void TraceWindow::setStep(std::size_t step)

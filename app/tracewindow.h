@@ -5,6 +5,8 @@
 #include <history.h>
 #include <trace.h>
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -40,6 +42,7 @@ public:
 
 private:
     void fillTable(std::optional<Cause> cause);
+    void fitColumns();
     void showLevels();
 
     Trace m_trace;
@@ -52,4 +55,5 @@ private:
     std::array<QLabel*, kSignalCount> m_values{};
     QLabel* m_heldNote;
     QLabel* m_verdict;
+    QHash<QString, int> m_textWidths;
 };

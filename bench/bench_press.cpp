@@ -98,9 +98,9 @@ BENCHMARK_CAPTURE(press, Button3Click, &TForm1::Button3Click);
 BENCHMARK_CAPTURE(press, Button1Click, &TForm1::Button1Click);
 BENCHMARK_CAPTURE(press, Button4Click, &TForm1::Button4Click);
 
-// A clock press while the timing diagram, the trace or both follow it,
-// repainted as the event loop would.
-void pressWithWindowsOpen(benchmark::State& state, bool timing, bool trace)
+// A clock press while classroom windows follow it, repainted as the event
+// loop would.
+void pressWithWindowsOpen(benchmark::State& state, bool timing, bool trace, bool transitions = false)
 {
     TForm1 form;
     form.show();
@@ -108,6 +108,8 @@ void pressWithWindowsOpen(benchmark::State& state, bool timing, bool trace)
         form.classroom().openTimingDiagram();
     if (trace)
         form.classroom().openTrace();
+    if (transitions)
+        form.classroom().openTransitions();
     QCoreApplication::processEvents();
     for (auto _ : state) {
         form.Button3Click();
@@ -117,7 +119,8 @@ void pressWithWindowsOpen(benchmark::State& state, bool timing, bool trace)
 }
 BENCHMARK_CAPTURE(pressWithWindowsOpen, Button3Click timing diagram open, true, false);
 BENCHMARK_CAPTURE(pressWithWindowsOpen, Button3Click trace open, false, true);
-BENCHMARK_CAPTURE(pressWithWindowsOpen, Button3Click both open, true, true);
+BENCHMARK_CAPTURE(pressWithWindowsOpen, Button3Click transition table open, false, false, true);
+BENCHMARK_CAPTURE(pressWithWindowsOpen, Button3Click all three open, true, true, true);
 
 } // namespace
 
