@@ -129,7 +129,7 @@ void TForm1::addKeys()
         key->setAutoRepeat(false);
         connect(key, &QShortcut::activated, buttons[i], &QPushButton::click);
     }
-    const auto zoomKey = [this](QKeySequence sequence, auto zoomTo) {
+    const auto zoomKey = [this](const QKeySequence& sequence, auto zoomTo) {
         connect(new QShortcut(sequence, this), &QShortcut::activated, this, [this, zoomTo] { setZoom(zoomTo(zoom())); });
     };
     zoomKey(QKeySequence::ZoomIn, [](int z) { return z + 1; });

@@ -111,11 +111,11 @@ windows() {
 }
 xdotool mousemove $((300 + left)) $((130 + top)) click 3 # right click on gate Image2
 windows 2 "the menu"
-xdotool key Down Return
+xdotool key Down Down Down Return # past "Zvětšení" and "Zobrazení"
 appears 'asov.*pr.*b.*h' 'Časový průběh'
 xdotool windowfocus --sync "$window" key Menu
 windows 3 "the menu, beside the timing diagram,"
-xdotool key Down Down Return
+xdotool key Down Down Down Down Return
 appears 'Krokov' 'Krokování'
 sleep 1
 [ "$(starts)" = 2 ] || fail "a right click started nand"
