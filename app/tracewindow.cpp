@@ -11,7 +11,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QPainter>
+#include <QStaticText>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -25,6 +28,53 @@ QTableWidgetItem* cell(const QString& text)
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return item;
 }
+
+// Draws a cell's text from a layout made once per text: the traces of a
+// clock press alternate between a few texts, and laying each out afresh on
+// every repaint is most of what a press costs the window.
+class CachedTextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.highlight());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            return;
+        if (m_font != option.font) {
+            m_font = option.font;
+            m_layouts.clear();
+        }
+        auto layout = m_layouts.find(text);
+        if (layout == m_layouts.end()) {
+            QStaticText laidOut(text);
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.prepare(QTransform(), option.font);
+            layout = m_layouts.insert(text, laidOut);
+        }
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        const QColor colour = selected ? option.palette.color(QPalette::HighlightedText)
+                              : foreground.isValid() ? foreground.value<QBrush>().color()
+                                                     : option.palette.color(QPalette::Text);
+        painter->save();
+        painter->setClipRect(option.rect);
+        painter->setFont(option.font);
+        painter->setPen(colour);
+        const int top = option.rect.top() + (option.rect.height() - int(layout->size().height())) / 2;
+        painter->drawStaticText(option.rect.left() + kTextMargin, top, *layout);
+        painter->restore();
+    }
+
+    // Left of the text, as the style's own cells leave.
+    static constexpr int kTextMargin = 4;
+
+private:
+    mutable QFont m_font;
+    mutable QHash<QString, QStaticText> m_layouts;
+};
 
 } // namespace
 
@@ -63,6 +113,7 @@ TraceWindow::TraceWindow(QWidget* parent)
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->setWordWrap(false);
+    m_table->setItemDelegate(new CachedTextDelegate(m_table));
 
     auto* levels = new QGridLayout;
     for (std::size_t s = 0; s < kSignalCount; ++s) {
@@ -172,7 +223,8 @@ void TraceWindow::fillTable(std::optional<Cause> cause)
 void TraceWindow::fitColumns()
 {
     const QFontMetrics metrics(m_table->font());
-    const int padding = 2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_table) + 4;
+    // The delegate's margin on both sides, and the grid line.
+    const int padding = 2 * CachedTextDelegate::kTextMargin + 1;
     for (int column = 0; column + 1 < m_table->columnCount(); ++column) {
         int width = m_table->horizontalHeader()->sectionSizeHint(column);
         for (int row = 0; row < m_table->rowCount(); ++row) {
@@ -214,13 +266,21 @@ void TraceWindow::showLevels()
         QLabel* label = m_values[s];
         const bool forced = held && Signal(s) == *m_trace.held;
         label->setText(forced ? QStringLiteral("0*") : QString::number(int(value)));
+        // Only what changed: a new palette restyles and repaints the label.
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(levelColour(value)));
-        palette.setColor(QPalette::Window, evaluated == s ? QColor(kWhite) : QColor(kBackground));
-        label->setPalette(palette);
-        label->setToolTip(forced ? fromUtf8(heldSentence(Signal(s)))
-                                 : QStringLiteral("%1 = %2").arg(signalLabel(Signal(s))).arg(int(value)));
-        label->setAccessibleName(label->toolTip());
+        const QColor text(levelColour(value));
+        const QColor back = evaluated == s ? QColor(kWhite) : QColor(kBackground);
+        if (palette.color(QPalette::WindowText) != text || palette.color(QPalette::Window) != back) {
+            palette.setColor(QPalette::WindowText, text);
+            palette.setColor(QPalette::Window, back);
+            label->setPalette(palette);
+        }
+        const QString tip = forced ? fromUtf8(heldSentence(Signal(s)))
+                                   : QStringLiteral("%1 = %2").arg(signalLabel(Signal(s))).arg(int(value));
+        if (label->toolTip() != tip) {
+            label->setToolTip(tip);
+            label->setAccessibleName(tip);
+        }
     }
     m_heldNote->setText(held ? QStringLiteral("* ") + fromUtf8(heldSentence(*m_trace.held)) : QString());
 }
