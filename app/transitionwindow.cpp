@@ -80,11 +80,6 @@ void TransitionWindow::showLevels(const CircuitLevels& levels)
             }
         m_highlighted = next;
     }
-    m_next->setText(next ? QStringLiteral("Příští celý takt hodin použije zvýrazněný řádek: J=K = %1, Qn = %2, "
-                                          "potom Q = %3.")
-                               .arg(int(kTransitionRows[*next].jk))
-                               .arg(int(kTransitionRows[*next].q))
-                               .arg(int(kTransitionRows[*next].qNext))
-                         : QStringLiteral("Žádný řádek neplatí: po sestupné hraně hodin budou Q a Q̅ stejné."));
+    m_next->setText(fromUtf8(nextCycleSentence(levels)));
     m_master->setText(fromUtf8(masterSentence(levels)));
 }

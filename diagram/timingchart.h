@@ -5,6 +5,7 @@
 
 #include <colours.h>
 #include <history.h>
+#include <wording.h>
 
 #include <QPen>
 
@@ -18,8 +19,7 @@ class TimingChart : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr std::array<Signal, 6> kRows{Signal::JK,           Signal::T, Signal::MasterTop,
-                                                 Signal::MasterBottom, Signal::Q, Signal::QBar};
+    static constexpr std::array<Signal, 6> kRows = kTimingRows;
     static constexpr int kColumnWidth = 64;
     static constexpr int kHeaderHeight = 40;
     static constexpr int kRowHeight = 36;

@@ -25,6 +25,16 @@ std::optional<std::size_t> nextTransitionRow(const CircuitLevels& levels)
     return std::nullopt;
 }
 
+std::string nextCycleSentence(const CircuitLevels& levels)
+{
+    const std::optional<std::size_t> next = nextTransitionRow(levels);
+    if (!next)
+        return "Žádný řádek neplatí: po sestupné hraně hodin budou Q a Q̅ stejné.";
+    const TransitionRow& row = kTransitionRows[*next];
+    return std::string("Příští celý takt hodin použije zvýrazněný řádek: J=K = ") + digit(row.jk) +
+           ", Qn = " + digit(row.q) + ", potom Q = " + digit(row.qNext) + ".";
+}
+
 std::string masterSentence(const CircuitLevels& levels)
 {
     std::string sentence = std::string("Master: horní výstup ") + digit(levels.MasterTop) + ", dolní výstup " +

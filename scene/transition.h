@@ -29,6 +29,9 @@ inline constexpr std::array<TransitionRow, 4> kTransitionRows{{
 // pulsed while the clock was high can leave them.
 std::optional<std::size_t> nextTransitionRow(const CircuitLevels& levels);
 
+// A sentence on the row the next full clock cycle will use, or why none.
+std::string nextCycleSentence(const CircuitLevels& levels);
+
 // A sentence on the master's outputs: what the slave takes from them when
 // the clock falls, or that it follows them while the clock is low.
 std::string masterSentence(const CircuitLevels& levels);

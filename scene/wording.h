@@ -6,6 +6,7 @@
 #include <history.h>
 #include <trace.h>
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,6 +37,10 @@ std::string evaluationInputs(const Evaluation& evaluation);
 
 // "Spínač nulování drží MasterTop v log0."
 std::string heldSentence(Signal node);
+
+// The rows of the timing diagram, top to bottom, in both front ends.
+inline constexpr std::array<Signal, 6> kTimingRows{Signal::JK,           Signal::T, Signal::MasterTop,
+                                                   Signal::MasterBottom, Signal::Q, Signal::QBar};
 
 // The timing diagram as comma-separated values: a byte-order mark, so that
 // spreadsheets read it as UTF-8, a header row and a row per column; lines end
