@@ -20,8 +20,9 @@ esac
 # tools that subset them, the icon renderer and the packaging tools; Qt SVG
 # writes the exported drawings.
 desktop="g++ cmake make qt6-base-dev qt6-svg-dev fonts-liberation2 fonts-dejavu-core fonttools librsvg2-bin dpkg-dev file"
-# Emscripten, the label font to embed in the page and the tools that subset it.
-web="cmake make emscripten fonts-liberation2 fonttools python3-brotli"
+# Emscripten, the label font to embed in the page and the tools that subset
+# it, and the minifier of its script.
+web="cmake make emscripten fonts-liberation2 fonttools python3-brotli terser"
 # The X server and the tools that drive and photograph the real windows.
 x11="xvfb xauth xdotool x11-apps imagemagick"
 # What the other tests and the benchmarks use: the benchmark library, the

@@ -228,10 +228,12 @@ class WebPage(PageChecks):
         menu = self.driver.find_element(By.ID, "menu")
         self.assertTrue(menu.is_displayed())
         items = [b.text for b in menu.find_elements(By.TAG_NAME, "button")]
-        self.assertEqual(items, ["Časový průběh…", "Krokování…", "O programu…"])
-        self.assertEqual(self.driver.switch_to.active_element.text, "Časový průběh…")
+        self.assertEqual(items, ["100 %", "200 %", "300 %", "400 %", "Časový průběh…", "Krokování…",
+                                 "Tabulka přechodů…", "Uložit průběh jako PNG", "Uložit průběh jako SVG",
+                                 "Uložit průběh jako CSV", "Uložit obvod jako PNG", "O programu…"])
+        self.assertEqual(self.driver.switch_to.active_element.text, "100 %")
 
-        menu.find_elements(By.TAG_NAME, "button")[1].click()
+        self.driver.find_element(By.CSS_SELECTOR, "[data-open=trace]").click()
         self.assertFalse(menu.is_displayed())
         trace = self.driver.find_element(By.ID, "trace")
         self.assertTrue(trace.is_displayed())
@@ -246,7 +248,7 @@ class WebPage(PageChecks):
         # The menu key on a focused button opens the same menu.
         self.driver.find_element(By.ID, "Button1").send_keys(Keys.SHIFT, Keys.F10)
         self.assertTrue(menu.is_displayed())
-        self.driver.switch_to.active_element.click()
+        self.driver.find_element(By.CSS_SELECTOR, "[data-open=timing]").click()
         chart = self.driver.find_element(By.ID, "timing-svg")
         self.assertEqual(len(chart.find_elements(By.CSS_SELECTOR, "g")), 4, "the start and three presses")
         self.assertEqual(self.text_of("timing-count"), "Sloupců: 4")
@@ -260,6 +262,105 @@ class WebPage(PageChecks):
         self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
         self.assertFalse(self.driver.find_element(By.ID, "about").is_displayed())
         self.assertEqual(len(self.driver.window_handles), 1, "nothing opened a window or a tab")
+
+    def test_keys_press_their_buttons(self):
+        self.driver.execute_script("window.presses = [];"
+                                   "['Button1', 'Button3', 'Button2', 'Button4'].forEach(function (id, press) {"
+                                   "  document.getElementById(id).addEventListener('click', function () {"
+                                   "    window.presses.push(String(press)); }); });")
+        # Whichever button has focus, a key presses its own button.
+        for focused, key in zip(["Button1", "Button3", "Button2", "Button4", "Button3"], "jtnsT"):
+            self.driver.find_element(By.ID, focused).send_keys(key)
+        presses = self.driver.execute_script("return window.presses")
+        self.assertEqual(presses, ["0", "1", "2", "3", "1"])
+        levels, _ = native(presses)
+        self.assertEqual(self.page_levels(), levels)
+        # Space still presses the focused button.
+        self.driver.find_element(By.ID, "Button1").send_keys(Keys.SPACE)
+        self.assertEqual(self.driver.execute_script("return window.presses").pop(), "0")
+        self.assertIn("Klávesa J.", self.text_of_hidden("Button1-help"))
+
+    def test_zoom_by_keys_and_menu(self):
+        self.driver.find_element(By.ID, "Button3").click()
+        self.driver.find_element(By.ID, "Button1").send_keys(Keys.CONTROL, "=")
+        canvas = self.driver.find_element(By.ID, "drawing")
+
+        def shown_width():
+            return self.driver.execute_script(
+                "return document.getElementById('drawing').getBoundingClientRect().width")
+        self.assertEqual(canvas.get_attribute("width"), str(WIDTH * 2))
+        self.assertEqual(shown_width(), WIDTH * 2)
+        # Each pixel of the drawing a 2 × 2 block of the core's own frame, as
+        # far as the browser's window shows it.
+        _, expected = native(["1"], 2)
+        shot = self.drawing(scale=2)
+        seen_width, seen_height = self.driver.execute_script(
+            "return [document.documentElement.clientWidth, document.documentElement.clientHeight]")
+        for y in range(0, min(HEIGHT * 2, seen_height), 7):
+            for x in range(0, min(WIDTH * 2, seen_width), 5):
+                if not page_only(x // 2, y // 2):
+                    self.assertEqual(shot.getpixel((x, y)), expected.getpixel((x, y)), (x, y))
+        # A click on a gate at the zoom opens the explorer: at the viewport's
+        # pixels, where the drawing lies from the top left.
+        for event in ("mousePressed", "mouseReleased"):
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": event, "x": 300 * 2, "y": 130 * 2, "button": "left", "clickCount": 1})
+        self.assertTrue(self.driver.find_element(By.ID, "nand").is_displayed())
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.driver.find_element(By.ID, "Button1").send_keys(Keys.CONTROL, "0")
+        self.assertEqual(shown_width(), WIDTH)
+        self.click_at(600, 400, "right")
+        self.driver.find_element(By.CSS_SELECTOR, "[data-zoom='3']").click()
+        self.assertEqual(shown_width(), WIDTH * 3)
+
+    def test_transition_table_follows_the_presses(self):
+        self.click_at(600, 400, "right")
+        self.driver.find_element(By.CSS_SELECTOR, "[data-open=transition]").click()
+        table = self.driver.find_element(By.ID, "transition")
+        self.assertTrue(table.is_displayed())
+
+        def current():
+            rows = table.find_elements(By.CSS_SELECTOR, "tbody tr")
+            return [i for i, r in enumerate(rows) if r.get_attribute("class") == "current"]
+        # J=K 1, Q 0: the row that flips Q to 1; after a full cycle, the one back.
+        self.assertEqual(current(), [2])
+        for name in ["Button3", "Button3"]:
+            self.driver.find_element(By.ID, name).click()
+        self.assertEqual(current(), [3])
+        self.assertTrue(self.text_of("transition-master").startswith("Master: horní výstup 1, dolní výstup 0."))
+        self.driver.find_element(By.ID, "Button1").click()  # J=K 0: the row that holds
+        self.assertEqual(current(), [1])
+        self.assertIn("Qn = 1, potom Q = 1", self.text_of("transition-next"))
+
+    def downloaded(self, kind):
+        # The link the page clicks, read back as text.
+        self.driver.execute_script("""
+            window.saved = null;
+            HTMLAnchorElement.prototype.click = function () {
+                var name = this.download;
+                fetch(this.href).then(function (r) { return r.text(); }).then(function (t) { window.saved = [name, t]; });
+            };""")
+        self.click_at(600, 400, "right")
+        self.driver.find_element(By.CSS_SELECTOR, "[data-save=%s]" % kind).click()
+        return WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return window.saved"))
+
+    def test_downloads(self):
+        for name in ["Button3", "Button3", "Button1"]:
+            self.driver.find_element(By.ID, name).click()
+        name, csv = self.downloaded("csv")
+        self.assertEqual(name, "prubeh.csv")
+        self.assertEqual(csv.lstrip("\ufeff").split("\r\n"),
+                         ["index,cause,J=K,T,MasterTop,MasterBottom,Q,Q̅", "0,začátek,1,0,0,1,0,1",
+                          "1,T↑,1,1,1,0,0,1", "2,T↓,1,0,1,0,1,0", "3,J=K,0,0,1,0,1,0", ""])
+        name, svg = self.downloaded("svg")
+        self.assertEqual(name, "prubeh.svg")
+        self.assertTrue(svg.startswith("<svg xmlns="))
+        self.assertEqual(svg.count('class="high"') + svg.count('class="low"'), 4 * 6)
+        name, png = self.downloaded("png")
+        self.assertEqual(name, "prubeh.png")
+        name, png = self.downloaded("circuit")
+        self.assertEqual(name, "obvod.png")
+        self.assertTrue(png.startswith("\ufffdPNG"))
 
     def test_gate_click_opens_the_explorer(self):
         nand = self.driver.find_element(By.ID, "nand")

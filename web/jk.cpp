@@ -5,6 +5,7 @@
 #include <hittest.h>
 #include <press.h>
 #include <render.h>
+#include <transition.h>
 #include <wording.h>
 
 #include <history.h>
@@ -263,6 +264,25 @@ EMSCRIPTEN_KEEPALIVE const char* jk_trace_start()
     Page& p = page();
     return hand(traceStart(p.lastCause, p.lastCause ? p.recorder.trace() : Trace{}));
 }
+// The timing diagram as comma-separated values, in the diagram's rows.
+EMSCRIPTEN_KEEPALIVE const char* jk_history_csv()
+{
+    return hand(timingCsv(page().history, kTimingRows));
+}
+
+// The table of the flip-flop: the row the next full clock cycle uses (-1 for
+// none), and the sentences on it (0) and on the master (1).
+EMSCRIPTEN_KEEPALIVE int jk_transition_row()
+{
+    const std::optional<std::size_t> row = nextTransitionRow(TakeLevels(page().shown));
+    return row ? int(*row) : -1;
+}
+EMSCRIPTEN_KEEPALIVE const char* jk_transition_sentence(int which)
+{
+    const CircuitLevels levels = TakeLevels(page().shown);
+    return hand(which == 0 ? nextCycleSentence(levels) : masterSentence(levels));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* jk_trace_verdict()
 {
     Page& p = page();

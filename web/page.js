@@ -12,6 +12,7 @@ var jk = {
   image: null,
   fontsReady: false,
   timers: [false, false], // armed flags of the two switch timers
+  zoom: 1, // the whole drawing and the panels, by a whole factor
   step: 0, // the trace's chosen step
 };
 
@@ -82,7 +83,7 @@ function drawLabel(label) {
 var LABEL_COUNT = 10;
 
 function drawAll() {
-  jk.scale = Math.max(1, Math.round(window.devicePixelRatio || 1));
+  jk.scale = Math.max(1, Math.round(window.devicePixelRatio || 1)) * jk.zoom;
   jk.canvas.width = 659 * jk.scale;
   jk.canvas.height = 449 * jk.scale;
   jk.framePointer = Module._jk_frame(jk.scale);
@@ -145,8 +146,16 @@ function press(button) {
 // ---- clicks on the drawing: the click rule, the menu ----
 
 function pointOf(event) {
-  var r = jk.canvas.getBoundingClientRect();
-  return { x: Math.floor(event.clientX - r.left), y: Math.floor(event.clientY - r.top) };
+  // In layout pixels at any zoom.
+  var r = jk.canvas.getBoundingClientRect(), k = 659 / r.width;
+  return { x: Math.floor((event.clientX - r.left) * k), y: Math.floor((event.clientY - r.top) * k) };
+}
+
+// Every layout pixel a block of zoom × zoom, the text and buttons drawn afresh.
+function setZoom(zoom) {
+  jk.zoom = Math.max(1, Math.min(4, zoom));
+  byId('diagram').style.zoom = byId('panels').style.zoom = jk.zoom;
+  drawAll();
 }
 
 function setUpDrawingClicks() {
@@ -211,6 +220,9 @@ function openMenu(x, y) {
   var menu = byId('menu');
   jk.menuReturn = document.activeElement;
   menu.hidden = false;
+  Array.prototype.forEach.call(menu.querySelectorAll('[data-zoom]'), function (item) {
+    item.setAttribute('aria-checked', item.getAttribute('data-zoom') == jk.zoom);
+  });
   var width = menu.offsetWidth, height = menu.offsetHeight;
   menu.style.left = Math.max(0, Math.min(x, window.innerWidth - width)) + 'px';
   menu.style.top = Math.max(0, Math.min(y, window.innerHeight - height)) + 'px';
@@ -232,7 +244,13 @@ function setUpMenu() {
   items.forEach(function (item) {
     item.addEventListener('click', function () {
       closeMenu(false);
-      openPanel(item.getAttribute('data-open'));
+      var zoom = item.getAttribute('data-zoom'), save = item.getAttribute('data-save');
+      if (zoom)
+        setZoom(+zoom);
+      else if (save)
+        saveAs(save);
+      else
+        openPanel(item.getAttribute('data-open'));
     });
   });
   menu.addEventListener('keydown', function (event) {
@@ -260,6 +278,8 @@ function openPanel(name) {
     fillTiming(true);
   if (name === 'trace')
     fillTrace(0);
+  if (name === 'transition')
+    fillTransition();
   if (!panel.open)
     panel.show();
   panel.focus();
@@ -271,6 +291,79 @@ function refreshPanels() {
     fillTiming(false);
   if (byId('trace').open)
     fillTrace(0);
+  if (byId('transition').open)
+    fillTransition();
+}
+
+function fillTransition() {
+  var row = Module._jk_transition_row();
+  Array.prototype.forEach.call(byId('transition-table').tBodies[0].rows, function (tr, r) {
+    tr.className = r === row ? 'current' : '';
+    tr.setAttribute('aria-current', r === row);
+  });
+  byId('transition-next').textContent = text(Module._jk_transition_sentence(0));
+  byId('transition-master').textContent = text(Module._jk_transition_sentence(1));
+}
+
+// ---- saving as downloads ----
+
+function download(name, blob) {
+  var link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  link.click();
+  setTimeout(function () { URL.revokeObjectURL(link.href); }, 1e4);
+}
+
+// The timing diagram on its own, its row names at its left.
+function timingSvg() {
+  fillTiming(false);
+  var names = byId('timing-names'), chart = byId('timing-svg');
+  var width = 110 + +chart.getAttribute('width'), height = chart.getAttribute('height');
+  return '<svg xmlns="' + SVG + '" width="' + width + '" height="' + height +
+    '" font-family="DejaVu Sans, sans-serif" font-size="12"><rect width="100%" height="100%" fill="#d4d0c8"/>' +
+    names.innerHTML + '<g transform="translate(110)">' + chart.innerHTML + '</g></svg>';
+}
+
+function canvasBlob(canvas, name) {
+  canvas.toBlob(function (blob) { download(name, blob); });
+}
+
+function saveAs(kind) {
+  if (kind === 'csv')
+    return download('prubeh.csv', new Blob([text(Module._jk_history_csv())], { type: 'text/csv' }));
+  if (kind === 'circuit') {
+    // The drawing with the two inputs' captions, as the page shows it.
+    var copy = document.createElement('canvas'), s = jk.scale;
+    copy.width = jk.canvas.width;
+    copy.height = jk.canvas.height;
+    var ctx = copy.getContext('2d');
+    ctx.drawImage(jk.canvas, 0, 0);
+    ctx.setTransform(s, 0, 0, s, 0, 0);
+    ctx.font = 'bold 16px "JK Label"';
+    ctx.textAlign = 'center';
+    ['Button1', 'Button3'].forEach(function (id) {
+      var b = byId(id), x = b.offsetLeft, y = b.offsetTop;
+      ctx.fillStyle = '#e8e6e2';
+      ctx.fillRect(x, y, 17, 17);
+      ctx.strokeRect(x + 0.5, y + 0.5, 16, 16);
+      ctx.fillStyle = '#000';
+      ctx.fillText(b.textContent, x + 8.5, y + 15);
+    });
+    return canvasBlob(copy, 'obvod.png');
+  }
+  var source = timingSvg();
+  if (kind === 'svg')
+    return download('prubeh.svg', new Blob([source], { type: 'image/svg+xml' }));
+  var image = new Image();
+  image.onload = function () {
+    var canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    canvas.getContext('2d').drawImage(image, 0, 0);
+    canvasBlob(canvas, 'prubeh.png');
+  };
+  image.src = 'data:image/svg+xml,' + encodeURIComponent(source);
 }
 
 function setUpPanels() {
@@ -624,6 +717,21 @@ function startPage() {
   setUpMenu();
   setUpPanels();
   setUpNand();
+  // Keys for a demonstration, as in the window: J, T, N and S press their
+  // buttons; Ctrl with plus, minus and 0 zoom.
+  document.addEventListener('keydown', function (event) {
+    var zoom = { '+': 1, '=': 1, '-': -1, '0': 0 }[event.key];
+    if (event.ctrlKey && zoom !== undefined) {
+      setZoom(zoom ? jk.zoom + zoom : 1);
+      event.preventDefault();
+    }
+    var button = 'JTNS'.indexOf(event.key.toUpperCase());
+    if (event.ctrlKey || event.altKey || event.metaKey || event.repeat || event.key.length > 1 || button < 0 ||
+        event.target.closest('dialog, #menu'))
+      return;
+    byId(['Button1', 'Button3', 'Button2', 'Button4'][button]).click();
+    event.preventDefault();
+  });
   // The top switch's timer runs from the start: its first tick finds the
   // switch already open.
   arm(0);
