@@ -67,6 +67,7 @@ void ClassroomMenu::buildMenu()
 {
     m_menu = new QMenu(&m_form);
     m_menu->setObjectName(QStringLiteral("contextMenu"));
+    m_menu->setAccessibleName(QStringLiteral("Nabídka"));
     auto add = [this](QMenu* menu, const QString& text, const char* name, auto slot) {
         QAction* action = menu->addAction(text, this, slot);
         action->setObjectName(QLatin1String(name));

@@ -26,8 +26,10 @@ TimingWindow::TimingWindow(const TimingHistory& history, QWidget* parent)
     m_count->setObjectName(QStringLiteral("count"));
     applyCompanionLook(*this);
     limitToScreen(*this);
+    closeOnEscape(*this);
 
     m_scrollArea->setWidget(m_chart);
+    m_scrollArea->setAccessibleName(QStringLiteral("Časový průběh"));
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setFixedHeight(m_chart->height() + m_scrollArea->horizontalScrollBar()->sizeHint().height());

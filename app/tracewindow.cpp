@@ -94,6 +94,7 @@ TraceWindow::TraceWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Krokování"));
     applyCompanionLook(*this);
     limitToScreen(*this);
+    closeOnEscape(*this);
 
     m_heading->setWordWrap(true);
     m_verdict->setWordWrap(true);
@@ -113,6 +114,9 @@ TraceWindow::TraceWindow(QWidget* parent)
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     m_table->setWordWrap(false);
+    // Tab goes on to the step buttons; the arrow keys move within the table.
+    m_table->setTabKeyNavigation(false);
+    m_table->setAccessibleName(QStringLiteral("Vyhodnocení hradel krok za krokem"));
     m_table->setItemDelegate(new CachedTextDelegate(m_table));
 
     auto* levels = new QGridLayout;

@@ -26,6 +26,7 @@ TransitionWindow::TransitionWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Tabulka přechodů"));
     applyCompanionLook(*this);
     limitToScreen(*this);
+    closeOnEscape(*this);
 
     auto* intro = new QLabel(QStringLiteral(
         "Vstupy J a K jsou spojené. Řádek říká, co udělá jeden celý takt hodin (T nahoru a zpět dolů)."));

@@ -36,7 +36,7 @@ public:
         if (t == QAccessible::Name)
             return isGate() ? m_name : readoutDescription(m_element, m_canvas->labelText(m_element));
         if (t == QAccessible::Description && isGate())
-            return QStringLiteral("Stiskem se otevře program nand s tímto hradlem.");
+            return QStringLiteral("Stiskem se otevře program nand, průzkumník jednoho hradla NAND.");
         return {};
     }
 

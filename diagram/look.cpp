@@ -6,7 +6,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QPalette>
+#include <QShortcut>
 #include <QWidget>
 
 #include <algorithm>
@@ -110,4 +112,10 @@ void zoomWindow(QWidget& window, int from, int to)
     for (auto& [child, font] : own)
         child->setFont(font);
     window.resize((window.size() * to / from).boundedTo(window.maximumSize()));
+}
+
+void closeOnEscape(QWidget& window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }

@@ -27,3 +27,6 @@ void applyCompanionLook(QWidget& window);
 // Scales every font the window and its children set by `to` / `from`, the
 // two zooms, and the window's size with them, within its screen.
 void zoomWindow(QWidget& window, int from, int to);
+
+// Escape closes the window, as it closes a dialog.
+void closeOnEscape(QWidget& window);

@@ -11,6 +11,7 @@
 #include <timingchart.h>
 #include <timingwindow.h>
 #include <tracewindow.h>
+#include <transitionwindow.h>
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -99,6 +100,7 @@ private slots:
     void windowsOpenBesideOrFallBack_data();
     void windowsOpenBesideOrFallBack();
     void closingTheMainWindowClosesTheOthers();
+    void classroomWindowsByKeyboard();
     void closedWindowsCatchUpWhenOpened();
     void timingDiagramFollowsThePresses();
     void timingDiagramClearsAndKeepsTheLastThousand();
@@ -257,6 +259,41 @@ void ClassroomTest::windowsOpenBesideOrFallBack()
                                  : besidePosition(main, framed, screen, {BesideSide::Below, BesideSide::Right});
     QCOMPARE(at, expected);
     QVERIFY2(screen.contains(QRect(at, framed)) || framed.width() > screen.width(), "opens off the screen");
+}
+
+void ClassroomTest::classroomWindowsByKeyboard()
+{
+    FormFixture f;
+    f.form->Button3->click();
+    choose(f, "traceAction");
+    TraceWindow* trace = f.form->classroom().traceWindow();
+    QVERIFY(QTest::qWaitForWindowActive(trace));
+    QTableWidget* table = trace->table();
+    QCOMPARE(table->accessibleName(), QStringLiteral("Vyhodnocení hradel krok za krokem"));
+    table->setFocus();
+    // The arrows move within the table; Tab leaves it for the step buttons.
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(trace->step(), std::size_t(1));
+    QTest::keyClick(table, Qt::Key_Tab);
+    QVERIFY(!table->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), trace->backButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!trace->isVisible());
+
+    // Escape closes the other classroom windows too; the menu has a name.
+    choose(f, "timingAction");
+    choose(f, "transitionAction");
+    for (QWidget* window : {static_cast<QWidget*>(f.form->classroom().timingWindow()),
+                            static_cast<QWidget*>(f.form->classroom().transitionWindow())}) {
+        QVERIFY(window->isVisible());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
+    QCOMPARE(f.form->classroom().contextMenu()->accessibleName(), QStringLiteral("Nabídka"));
+    QCOMPARE(f.form->classroom().timingWindow()->scrollArea()->accessibleName(), QStringLiteral("Časový průběh"));
+    QVERIFY(f.form->isVisible());
 }
 
 void ClassroomTest::closingTheMainWindowClosesTheOthers()
