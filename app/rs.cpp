@@ -51,6 +51,14 @@ constexpr std::array<ButtonPlace, 4> kButtons{{
 // clang-format on
 constexpr int kButtonSide = 17;
 
+// An input's button shows its level, and names it for a screen reader, which
+// speaks the new name of the focused button after a press.
+void showInput(QPushButton* button, const ButtonPlace& place, bool level)
+{
+    button->setText(QString::fromLatin1(ReadoutText(level)));
+    button->setAccessibleName(QStringLiteral("%1, úroveň %2").arg(QString::fromUtf8(place.name)).arg(int(level)));
+}
+
 QPushButton* makeButton(QWidget* parent, const ButtonPlace& place)
 {
     auto* button = new QPushButton(QString::fromLatin1(place.caption), parent);
@@ -89,6 +97,8 @@ TForm1::TForm1(QWidget* parent)
 
     Button1 = makeButton(m_canvas, kButtons[0]);
     Button3 = makeButton(m_canvas, kButtons[1]);
+    showInput(Button1, kButtons[0], kInitialLevels.JK);
+    showInput(Button3, kButtons[1], kInitialLevels.T);
     Button2 = makeButton(m_canvas, kButtons[2]);
     Button4 = makeButton(m_canvas, kButtons[3]);
     setTabOrder(Button1, Button3);
@@ -187,7 +197,7 @@ void TForm1::setColourBlind(bool colourBlind)
 void TForm1::showLevels(const CircuitLevels& levels, const ShownFlags& shown)
 {
     m_canvas->setShown(shown);
-    m_canvas->setDigitLevels(levels);
+    m_canvas->setGateLevels(levels);
     m_canvas->setLabelText(element("Label5"), QString::fromLatin1(ReadoutText(levels.Q)));
     m_canvas->setLabelText(element("Label6"), QString::fromLatin1(ReadoutText(levels.QBar)));
 }
@@ -197,8 +207,8 @@ void TForm1::toggleInput(Signal input)
     ShownFlags shown = m_canvas->shown();
     const Pressed pressed = pressInput(shown, input, &m_recorder);
     showLevels(pressed.levels, shown);
-    Button1->setText(QString::fromLatin1(ReadoutText(pressed.levels.JK)));
-    Button3->setText(QString::fromLatin1(ReadoutText(pressed.levels.T)));
+    showInput(Button1, kButtons[0], pressed.levels.JK);
+    showInput(Button3, kButtons[1], pressed.levels.T);
     record(pressed.cause, pressed.levels);
 }
 

@@ -194,7 +194,7 @@ void Canvas::setLevelLook(const LevelLook& look)
 
 void Canvas::setShowsDigits(bool shows, const CircuitLevels& levels)
 {
-    setDigitLevels(levels);
+    setGateLevels(levels);
     if (shows == m_showsDigits)
         return;
     m_showsDigits = shows;
@@ -202,12 +202,26 @@ void Canvas::setShowsDigits(bool shows, const CircuitLevels& levels)
         request(toQRect(outputDigitBox(gate)));
 }
 
-void Canvas::setDigitLevels(const CircuitLevels& levels)
+void Canvas::setGateLevels(const CircuitLevels& levels)
 {
     for (std::size_t g = 0; g < kGates.size(); ++g) {
         const QString text = level(levels, kGates[g].wiring->output) ? QStringLiteral("1") : QStringLiteral("0");
-        if (std::exchange(m_digits[g], text) != text && m_showsDigits)
+        if (std::exchange(m_digits[g], text) == text)
+            continue;
+        if (m_showsDigits)
             request(toQRect(outputDigitBox(kGates[g])));
+        announceRenamed(elementIndex(kGates[g].element));
+    }
+}
+
+void Canvas::announceRenamed(std::size_t element)
+{
+    if (!QAccessible::isActive())
+        return;
+    auto* self = dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (QAccessibleInterface* item = self ? self->itemFor(element) : nullptr) {
+        QAccessibleEvent renamed(item, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
     }
 }
 
@@ -231,13 +245,7 @@ void Canvas::setLabelText(std::size_t element, const QString& text)
     markChanged(element);
     request(elementBox(kElements[element]));
     // Tell a screen reader that the readout now says something else.
-    if (!QAccessible::isActive())
-        return;
-    auto* self = dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(this));
-    if (QAccessibleInterface* item = self ? self->itemFor(element) : nullptr) {
-        QAccessibleEvent renamed(item, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&renamed);
-    }
+    announceRenamed(element);
 }
 
 void Canvas::paintEvent(QPaintEvent* event)

@@ -44,8 +44,9 @@ public:
     // Writes each gate's output level beside it, with its level in `levels`.
     bool showsDigits() const { return m_showsDigits; }
     void setShowsDigits(bool shows, const CircuitLevels& levels);
-    // Call after every operation, so the digits follow it.
-    void setDigitLevels(const CircuitLevels& levels);
+    // Call after every operation: the digits and the gates' names for a
+    // screen reader follow it.
+    void setGateLevels(const CircuitLevels& levels);
     QString digitText(std::size_t gate) const { return m_digits[gate]; }
 
     // The drawing as the window shows it, its push buttons too, at the zoom,
@@ -84,6 +85,8 @@ private:
     // Asks for a repaint of a region of the layout, in layout pixels.
     void request(const QRegion& region);
     void prepareLabels();
+    // Tells a screen reader that an element's accessible name changed.
+    void announceRenamed(std::size_t element);
     QPoint layoutPoint(const QMouseEvent* event) const;
     void paintVector(QPainter& painter);
 

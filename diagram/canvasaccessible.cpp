@@ -3,6 +3,8 @@
 #include "canvas.h"
 #include "qtscene.h"
 
+#include <wording.h>
+
 namespace {
 
 constexpr std::size_t kReadouts[] = {element("Label5"), element("Label6")};
@@ -33,10 +35,17 @@ public:
     {
         if (!m_canvas)
             return {};
+        // A gate says its output level, and its inputs' levels on request:
+        // the colour is not the only carrier of a level.
+        const Gate* gate = gateAt(m_element);
         if (t == QAccessible::Name)
-            return isGate() ? m_name : readoutDescription(m_element, m_canvas->labelText(m_element));
-        if (t == QAccessible::Description && isGate())
-            return QStringLiteral("Stiskem se otevře program nand, průzkumník jednoho hradla NAND.");
+            return gate ? QStringLiteral("%1, výstup %2")
+                              .arg(m_name)
+                              .arg(int(level(TakeLevels(m_canvas->shown()), gate->wiring->output)))
+                        : readoutDescription(m_element, m_canvas->labelText(m_element));
+        if (t == QAccessible::Description && gate)
+            return QStringLiteral("Vstupy: %1. Stiskem se otevře program nand, průzkumník jednoho hradla NAND.")
+                .arg(QString::fromStdString(gateInputs(gate->wiring->output, TakeLevels(m_canvas->shown()))));
         return {};
     }
 
@@ -45,7 +54,8 @@ public:
         if (!m_canvas)
             return {};
         const QRect box = elementBox(kElements[m_element]);
-        return QRect(m_canvas->mapToGlobal(box.topLeft()), box.size());
+        const int zoom = m_canvas->zoom();
+        return QRect(m_canvas->mapToGlobal(box.topLeft() * zoom), box.size() * zoom);
     }
 
     QAccessible::Role role() const override

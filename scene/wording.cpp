@@ -73,6 +73,18 @@ std::string traceStart(std::optional<Cause> cause, const Trace& trace)
     return {};
 }
 
+std::string gateInputs(Signal output, const CircuitLevels& levels)
+{
+    const GateWiring* wiring = Wiring(output);
+    if (!wiring)
+        return {};
+    const std::size_t count = output == Signal::TBar ? 1 : wiring->inputCount;
+    std::string inputs;
+    for (std::size_t i = 0; i < count; ++i)
+        inputs += (i ? ", " : "") + equals(wiring->inputs[i], level(levels, wiring->inputs[i]));
+    return inputs;
+}
+
 std::string evaluationInputs(const Evaluation& evaluation)
 {
     const GateWiring* wiring = Wiring(evaluation.output);

@@ -35,6 +35,9 @@ std::string traceStart(std::optional<Cause> cause, const Trace& trace);
 // "JK = 1, T = 0, QBar = 1": the levels a gate found on its inputs.
 std::string evaluationInputs(const Evaluation& evaluation);
 
+// "J=K = 1, T = 0, Q̅ = 1": the levels on a gate's inputs in `levels`.
+std::string gateInputs(Signal output, const CircuitLevels& levels);
+
 // "Spínač nulování drží MasterTop v log0."
 std::string heldSentence(Signal node);
 

@@ -1,5 +1,9 @@
 // What a screen reader finds in the main window.
 #include "formfixture.h"
+#include "reachable.h"
+
+#include <gates.h>
+#include <wording.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -33,6 +37,9 @@ private slots:
     void buttonsAreNamedAndDescribed_data();
     void buttonsAreNamedAndDescribed();
     void gatesArePressable();
+    void inputsNameTheirNewLevel();
+    void gatesSayTheirLevels_data();
+    void gatesSayTheirLevels();
     void readoutsFollowTheLevels();
 };
 
@@ -42,9 +49,9 @@ void AccessibleTest::buttonsAreNamedAndDescribed_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("description"); // what a press does, in words a student knows, and its key
-    QTest::newRow("J=K") << "Button1" << "J=K" << "1"
+    QTest::newRow("J=K") << "Button1" << "J=K, úroveň 1" << "1"
                          << "Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu. Klávesa J.";
-    QTest::newRow("T") << "Button3" << "T" << "0"
+    QTest::newRow("T") << "Button3" << "T, úroveň 0" << "0"
                        << "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu. Klávesa T.";
     QTest::newRow("nulování") << "Button2" << "nulování" << ""
                               << "Na okamžik sepne spínač nulování: horní výstup master dostane log0. Klávesa N.";
@@ -93,9 +100,64 @@ void AccessibleTest::gatesArePressable()
         QCOMPARE(f.gateClicks, ++expected);
     }
     QCOMPARE(distinct.size(), 9);
-    QVERIFY(names(gates).contains(QStringLiteral("NAND, výstup Q")));
+    QVERIFY(names(gates).contains(QStringLiteral("NAND, výstup Q, výstup 0")));
     // The push buttons are still reached as widgets, in their own tab order.
     QCOMPARE(canvas->child(0)->object(), f.form->Button1);
+}
+
+void AccessibleTest::inputsNameTheirNewLevel()
+{
+    FormFixture f;
+    QAccessibleInterface* t = QAccessible::queryAccessibleInterface(f.form->Button3);
+    f.form->Button3->setFocus();
+    QTest::keyClick(f.form->Button3, Qt::Key_Space);
+    QCOMPARE(t->text(QAccessible::Name), QStringLiteral("T, úroveň 1"));
+    QTest::keyClick(f.form->Button3, Qt::Key_Space);
+    QCOMPARE(t->text(QAccessible::Name), QStringLiteral("T, úroveň 0"));
+    f.form->Button1->click();
+    QCOMPARE(QAccessible::queryAccessibleInterface(f.form->Button1)->text(QAccessible::Name),
+             QStringLiteral("J=K, úroveň 0"));
+}
+
+void AccessibleTest::gatesSayTheirLevels_data()
+{
+    QTest::addColumn<int>("record");
+    const std::vector<Reached> ways = reachableWays();
+    for (std::size_t i = 0; i < ways.size(); i += 3)
+        QTest::newRow(qPrintable(QString::number(i))) << int(i);
+}
+
+void AccessibleTest::gatesSayTheirLevels()
+{
+    QFETCH(int, record);
+    const Reached way = reachableWays()[std::size_t(record)];
+    FormFixture f;
+    const std::array<QPushButton*, 4> buttons{f.form->Button1, f.form->Button3, f.form->Button2, f.form->Button4};
+    for (std::size_t op : way.path)
+        buttons[op]->click();
+    QCOMPARE(f.form->levels(), way.levels);
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(f.canvas());
+    const QList<QAccessibleInterface*> gates = items(canvas, QAccessible::Button);
+    QCOMPARE(gates.size(), int(kGates.size()));
+    for (const Gate& gate : kGates) {
+        const QString expected = QStringLiteral("NAND, %1, výstup %2")
+                                     .arg(QString::fromUtf8(gate.name.data(), qsizetype(gate.name.size())))
+                                     .arg(int(level(way.levels, gate.wiring->output)));
+        const auto found = std::find_if(gates.begin(), gates.end(), [&](QAccessibleInterface* i) {
+            return i->text(QAccessible::Name) == expected;
+        });
+        QVERIFY2(found != gates.end(), qPrintable(expected));
+        // Its inputs' levels, as the model has them.
+        const QString inputs = (*found)->text(QAccessible::Description);
+        const GateWiring& wiring = *gate.wiring;
+        for (std::size_t i = 0; i < (wiring.output == Signal::TBar ? 1 : wiring.inputCount); ++i) {
+            const QString part = QStringLiteral("%1 = %2")
+                                     .arg(QString::fromStdString(labelOf(wiring.inputs[i])))
+                                     .arg(int(level(way.levels, wiring.inputs[i])));
+            QVERIFY2(inputs.contains(part), qPrintable(inputs + QStringLiteral(" lacks ") + part));
+        }
+        QVERIFY(inputs.startsWith(QStringLiteral("Vstupy: ")));
+    }
 }
 
 void AccessibleTest::readoutsFollowTheLevels()
