@@ -122,6 +122,7 @@ TraceWindow::TraceWindow(QWidget* parent)
     auto* levels = new QGridLayout;
     for (std::size_t s = 0; s < kSignalCount; ++s) {
         auto* name = new QLabel(signalLabel(Signal(s)));
+        name->setAccessibleName(spoken(name->text()));
         name->setMargin(2); // room for the overline above T and Q
         auto* value = new QLabel;
         QFont big = font();
@@ -168,6 +169,7 @@ void TraceWindow::showTrace(std::optional<Cause> cause, const Trace& trace)
 {
     m_trace = trace;
     m_heading->setText(fromUtf8(traceHeading(cause, trace)));
+    m_heading->setAccessibleName(spoken(m_heading->text()));
     m_verdict->setText(settlingVerdict(trace.result()));
     fillTable(cause);
     setStep(0);
@@ -186,12 +188,15 @@ void TraceWindow::fillTable(std::optional<Cause> cause)
             const QString& text = texts[std::size_t(column)];
             QTableWidgetItem* item = m_table->item(row, column);
             if (!item) {
-                m_table->setItem(row, column, cell(text));
+                m_table->setItem(row, column, item = cell(text));
             } else if (item->text() != text) {
                 item->setText(text);
             } else {
                 continue;
             }
+            // What a screen reader says, where the shown text has a bar or an arrow.
+            const QString said = spoken(text);
+            item->setData(Qt::AccessibleTextRole, said == text ? QVariant() : QVariant(said));
             widened = widened || column + 1 < m_table->columnCount();
         }
     };
@@ -208,10 +213,20 @@ void TraceWindow::fillTable(std::optional<Cause> cause)
         const TraceStep& step = m_trace.steps[i];
         const Evaluation& e = step.evaluation;
         const int row = int(i) + 1;
-        setRow(row, {QString::number(row), fromUtf8(gateDriving(e.output)->element), signalLabel(e.output),
+        const Gate* gate = gateDriving(e.output);
+        setRow(row, {QString::number(row), fromUtf8(gate->element),
+                     signalLabel(e.output),
                      fromUtf8(evaluationInputs(e)), QString::number(int(e.result)),
                      step.changed ? QStringLiteral("ano") : QStringLiteral("–"), step.held ? closed : open});
         setResultColour(row, e.result);
+        // The element's name is what the program calls the gate; a student
+        // and a screen reader get the gate's own name.
+        QTableWidgetItem* named = m_table->item(row, 1);
+        const QString gateName = spoken(fromUtf8(gate->name));
+        if (named->data(Qt::AccessibleTextRole).toString() != gateName) {
+            named->setData(Qt::AccessibleTextRole, gateName);
+            named->setToolTip(fromUtf8(gate->name));
+        }
     }
     // Once for the whole table, and only when a text changed: sizing per
     // cell would redo every row each time. The last column is left alone, so
@@ -283,7 +298,7 @@ void TraceWindow::showLevels()
                                    : QStringLiteral("%1 = %2").arg(signalLabel(Signal(s))).arg(int(value));
         if (label->toolTip() != tip) {
             label->setToolTip(tip);
-            label->setAccessibleName(tip);
+            label->setAccessibleName(spoken(tip));
         }
     }
     m_heldNote->setText(held ? QStringLiteral("* ") + fromUtf8(heldSentence(*m_trace.held)) : QString());

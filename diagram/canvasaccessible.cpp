@@ -108,7 +108,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 
 QString readoutDescription(std::size_t readout, const QString& text)
 {
-    return (readout == element("Label5") ? QStringLiteral("Q = ") : QStringLiteral("Q̄ = ")) + text;
+    return (readout == element("Label5") ? QStringLiteral("Q = ") : QStringLiteral("Q negované = ")) + text;
 }
 
 CanvasAccessible::CanvasAccessible(Canvas* canvas)

@@ -9,3 +9,6 @@ inline QString fromUtf8(std::string_view text) { return QString::fromUtf8(text.d
 
 inline QString signalLabel(Signal signal) { return fromUtf8(labelOf(signal)); }
 inline QString causeCaption(Cause cause) { return fromUtf8(captionOf(cause)); }
+
+// What a screen reader should say for a text shown.
+inline QString spoken(const QString& text) { return fromUtf8(spokenText(text.toStdString())); }

@@ -9,7 +9,7 @@ class QWidget;
 QFont labelFont(int pixelSize);
 
 // The font of the windows beside the diagram, of menus and tooltips: one
-// that draws the overline of Q̅ and T̅ above the letter.
+// that draws the bar of Q̄ and T̄ above the letter.
 QFont windowFont();
 
 // Call before the application object exists: scales the windows by whole

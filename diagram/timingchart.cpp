@@ -30,9 +30,9 @@ void TimingChart::historyChanged()
     resize(sizeHint());
     updateGeometry();
     const TimingColumn& last = m_history.columns().back();
-    setAccessibleDescription(QStringLiteral("Sloupců: %1. Poslední: %2")
-                                 .arg(m_history.columns().size())
-                                 .arg(describe(last)));
+    setAccessibleDescription(spoken(QStringLiteral("Sloupců: %1. Poslední: %2")
+                                        .arg(m_history.columns().size())
+                                        .arg(describe(last))));
     update();
 }
 

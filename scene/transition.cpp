@@ -29,7 +29,7 @@ std::string nextCycleSentence(const CircuitLevels& levels)
 {
     const std::optional<std::size_t> next = nextTransitionRow(levels);
     if (!next)
-        return "Žádný řádek neplatí: po sestupné hraně hodin budou Q a Q̅ stejné.";
+        return "Žádný řádek neplatí: po sestupné hraně hodin budou Q a Q̄ stejné.";
     const TransitionRow& row = kTransitionRows[*next];
     return std::string("Příští celý takt hodin použije zvýrazněný řádek: J=K = ") + digit(row.jk) +
            ", Qn = " + digit(row.q) + ", potom Q = " + digit(row.qNext) + ".";

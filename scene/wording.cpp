@@ -2,6 +2,8 @@
 
 #include "gates.h"
 
+#include <utility>
+
 namespace {
 
 std::string digit(bool level) { return level ? "1" : "0"; }
@@ -14,10 +16,30 @@ std::string labelOf(Signal signal)
 {
     switch (signal) {
     case Signal::JK: return "J=K";
-    case Signal::TBar: return "T\u0305"; // T with a combining overline
-    case Signal::QBar: return "Q\u0305";
+    case Signal::TBar: return "T\u0304"; // T with a combining macron, as everywhere
+    case Signal::QBar: return "Q\u0304";
     default: return SignalName(signal);
     }
+}
+
+std::string spokenText(std::string_view text)
+{
+    static constexpr std::pair<std::string_view, std::string_view> kSpoken[] = {
+        {"Q\u0304", "Q negované"}, {"T\u0304", "T negované"}, {"T\u2191", "T nahoru"}, {"T\u2193", "T dolů"}};
+    std::string spoken;
+    for (std::size_t at = 0; at < text.size();) {
+        bool replaced = false;
+        for (const auto& [written, said] : kSpoken)
+            if (text.substr(at, written.size()) == written) {
+                spoken += said;
+                at += written.size();
+                replaced = true;
+                break;
+            }
+        if (!replaced)
+            spoken += text[at++];
+    }
+    return spoken;
 }
 
 std::string_view captionOf(Cause cause)

@@ -12,9 +12,14 @@
 #include <string>
 #include <string_view>
 
-// As the diagram labels a signal where it does ("J=K", "T̅", "Q̅"), by the
+// As the diagram labels a signal where it does ("J=K", "T̄", "Q̄"), by the
 // model's name elsewhere.
 std::string labelOf(Signal signal);
+
+// A text as a screen reader should say it: Q̄ and T̄ as "Q negované" and
+// "T negované", whose bar a voice would drop, and T↑ and T↓ as "T nahoru"
+// and "T dolů", not as arrows.
+std::string spokenText(std::string_view text);
 
 // "začátek", "T↑", "T↓", "J=K", "nulování", "nastavení".
 std::string_view captionOf(Cause cause);
@@ -35,7 +40,7 @@ std::string traceStart(std::optional<Cause> cause, const Trace& trace);
 // "JK = 1, T = 0, QBar = 1": the levels a gate found on its inputs.
 std::string evaluationInputs(const Evaluation& evaluation);
 
-// "J=K = 1, T = 0, Q̅ = 1": the levels on a gate's inputs in `levels`.
+// "J=K = 1, T = 0, Q̄ = 1": the levels on a gate's inputs in `levels`.
 std::string gateInputs(Signal output, const CircuitLevels& levels);
 
 // "Spínač nulování drží MasterTop v log0."

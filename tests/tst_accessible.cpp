@@ -165,11 +165,11 @@ void AccessibleTest::readoutsFollowTheLevels()
     FormFixture f;
     QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(f.canvas());
     const QList<QAccessibleInterface*> readouts = items(canvas, QAccessible::StaticText);
-    QCOMPARE(names(readouts), (QStringList{"Q = 0", "Q̄ = 1"}));
+    QCOMPARE(names(readouts), (QStringList{"Q = 0", "Q negované = 1"}));
     QTest::mouseClick(f.form->Button4, Qt::LeftButton);
-    QCOMPARE(names(readouts), (QStringList{"Q = 1", "Q̄ = 0"}));
+    QCOMPARE(names(readouts), (QStringList{"Q = 1", "Q negované = 0"}));
     QTest::mouseClick(f.form->Button2, Qt::LeftButton);
-    QCOMPARE(names(readouts), (QStringList{"Q = 0", "Q̄ = 1"}));
+    QCOMPARE(names(readouts), (QStringList{"Q = 0", "Q negované = 1"}));
 }
 
 QTEST_MAIN(AccessibleTest)

@@ -435,10 +435,18 @@ void ClassroomTest::traceStepsThroughTheLastOperation()
     QTest::mouseClick(f.form->Button3, Qt::LeftButton); // the trace follows live
     QCOMPARE(window->table()->rowCount(), 17);
     QCOMPARE(window->step(), std::size_t(0));
+    // Gates by their element, and by the names a student knows for a screen
+    // reader, with a bar or an arrow in words.
     QCOMPARE(window->table()->item(1, 1)->text(), QStringLiteral("Image35"));
+    QCOMPARE(window->table()->item(1, 1)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("horní vstupní hradlo master"));
     QCOMPARE(window->table()->item(1, 2)->text(), QStringLiteral("MasterInTop"));
     QCOMPARE(window->table()->item(1, 4)->text(), QStringLiteral("0"));
     QCOMPARE(window->table()->item(16, 1)->text(), QStringLiteral("Image69"));
+    QCOMPARE(window->table()->item(16, 1)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("výstup Q negované"));
+    QCOMPARE(window->table()->item(16, 2)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Q negované"));
+    QVERIFY(!window->table()->item(1, 2)->data(Qt::AccessibleTextRole).isValid());
 
     const Trace& trace = f.form->lastTrace();
     QCOMPARE(window->levelsShown(), trace.start);
@@ -529,7 +537,7 @@ void ClassroomTest::verdictSentences_data()
         << levels("0 0 0 0 0 0 0 0 0 0 0")
         << "Obvod není ustálený: výstupy hradel Image35 (MasterInTop), Image34 (MasterInBottom), "
            "Image2 (MasterTop), Image3 (MasterBottom), Image100 (SlaveInTop), Image99 (SlaveInBottom), "
-           "Image17 (T̅), Image68 (Q) a Image69 (Q̅) neodpovídají jejich vstupům.";
+           "Image17 (T̄), Image68 (Q) a Image69 (Q̄) neodpovídají jejich vstupům.";
 }
 
 void ClassroomTest::verdictSentences()

@@ -178,7 +178,7 @@ void ExportTest::timingCsvIsTheHistory()
     const QByteArray csv = read(path("p.csv"));
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList rows = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
-    QCOMPARE(rows.front(), QStringLiteral("index,cause,J=K,T,MasterTop,MasterBottom,Q,Q̅"));
+    QCOMPARE(rows.front(), QStringLiteral("index,cause,J=K,T,MasterTop,MasterBottom,Q,Q̄"));
     QCOMPARE(rows.back(), QString()); // the last line ends too
     const auto& columns = f.form->history().columns();
     QCOMPARE(rows.size(), qsizetype(columns.size()) + 2);

@@ -350,7 +350,7 @@ class WebPage(PageChecks):
         name, csv = self.downloaded("csv")
         self.assertEqual(name, "prubeh.csv")
         self.assertEqual(csv.lstrip("\ufeff").split("\r\n"),
-                         ["index,cause,J=K,T,MasterTop,MasterBottom,Q,Q̅", "0,začátek,1,0,0,1,0,1",
+                         ["index,cause,J=K,T,MasterTop,MasterBottom,Q,Q̄", "0,začátek,1,0,0,1,0,1",
                           "1,T↑,1,1,1,0,0,1", "2,T↓,1,0,1,0,1,0", "3,J=K,0,0,1,0,1,0", ""])
         name, svg = self.downloaded("svg")
         self.assertEqual(name, "prubeh.svg")
