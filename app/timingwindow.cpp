@@ -1,7 +1,6 @@
 #include "timingwindow.h"
 
 #include <look.h>
-#include <screenlimit.h>
 #include <timingchart.h>
 
 #include <QHBoxLayout>
@@ -21,12 +20,8 @@ TimingWindow::TimingWindow(const TimingHistory& history, QWidget* parent)
     , m_count(new QLabel)
     , m_clear(new QPushButton(QStringLiteral("Vymazat průběh")))
 {
-    setObjectName(QStringLiteral("TimingWindow"));
-    setWindowTitle(QStringLiteral("Časový průběh"));
+    setUpClassroomWindow(*this, "TimingWindow", QStringLiteral("Časový průběh"));
     m_count->setObjectName(QStringLiteral("count"));
-    applyCompanionLook(*this);
-    limitToScreen(*this);
-    closeOnEscape(*this);
 
     m_scrollArea->setWidget(m_chart);
     m_scrollArea->setAccessibleName(QStringLiteral("Časový průběh"));

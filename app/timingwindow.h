@@ -27,7 +27,6 @@ public:
     // The chart and its text at `to` times their size, from `from`.
     void setZoom(int from, int to);
     void setLevelLook(const LevelLook& look);
-    QLabel* legend() const { return m_legend; }
 
 public slots:
     // A column came or went; keeps the newest in view while it was in view.

@@ -4,7 +4,6 @@
 #include <colours.h>
 #include <gates.h>
 #include <look.h>
-#include <screenlimit.h>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -90,11 +89,7 @@ TraceWindow::TraceWindow(QWidget* parent)
     , m_heldNote(new QLabel)
     , m_verdict(new QLabel)
 {
-    setObjectName(QStringLiteral("TraceWindow"));
-    setWindowTitle(QStringLiteral("Krokování"));
-    applyCompanionLook(*this);
-    limitToScreen(*this);
-    closeOnEscape(*this);
+    setUpClassroomWindow(*this, "TraceWindow", QStringLiteral("Krokování"));
 
     m_heading->setWordWrap(true);
     m_verdict->setWordWrap(true);

@@ -2,7 +2,6 @@
 
 #include <captions.h>
 #include <look.h>
-#include <screenlimit.h>
 #include <transition.h>
 
 #include <QHeaderView>
@@ -22,11 +21,7 @@ TransitionWindow::TransitionWindow(QWidget* parent)
     , m_next(new QLabel)
     , m_master(new QLabel)
 {
-    setObjectName(QStringLiteral("TransitionWindow"));
-    setWindowTitle(QStringLiteral("Tabulka přechodů"));
-    applyCompanionLook(*this);
-    limitToScreen(*this);
-    closeOnEscape(*this);
+    setUpClassroomWindow(*this, "TransitionWindow", QStringLiteral("Tabulka přechodů"));
 
     auto* intro = new QLabel(QStringLiteral(
         "Vstupy J a K jsou spojené. Řádek říká, co udělá jeden celý takt hodin (T nahoru a zpět dolů)."));

@@ -2,6 +2,7 @@
 
 #include "canvasaccessible.h"
 #include "look.h"
+#include "timingchart.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -375,10 +376,7 @@ void Canvas::paintVector(QPainter& painter)
         const QRect drawn = box & QRect(e.left, e.top, size.width, size.height);
         if (const std::optional<Rgb> colour = solidColour(e.picture)) {
             if (*colour == kGreen && m_look.dashedZero) {
-                painter.setPen(QPen(Qt::black, 1, Qt::CustomDashLine, Qt::FlatCap));
-                QPen pen = painter.pen();
-                pen.setDashPattern({5, 3});
-                painter.setPen(pen);
+                painter.setPen(TimingChart::levelPen(false, m_look));
                 const bool across = size.width >= size.height;
                 painter.drawLine(across ? QLineF(drawn.left(), drawn.top() + 0.5, drawn.right() + 1, drawn.top() + 0.5)
                                         : QLineF(drawn.left() + 0.5, drawn.top(), drawn.left() + 0.5, drawn.bottom() + 1));

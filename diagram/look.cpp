@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include "colours.h"
+#include "screenlimit.h"
 
 #include <QDir>
 #include <QFont>
@@ -114,8 +115,12 @@ void zoomWindow(QWidget& window, int from, int to)
     window.resize((window.size() * to / from).boundedTo(window.maximumSize()));
 }
 
-void closeOnEscape(QWidget& window)
+void setUpClassroomWindow(QWidget& window, const char* objectName, const QString& title)
 {
+    window.setObjectName(QLatin1String(objectName));
+    window.setWindowTitle(title);
+    applyCompanionLook(window);
+    limitToScreen(window);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
     QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 class QFont;
+class QString;
 class QWidget;
 
 // Bold, as every label of the diagram is drawn.
@@ -28,5 +29,7 @@ void applyCompanionLook(QWidget& window);
 // two zooms, and the window's size with them, within its screen.
 void zoomWindow(QWidget& window, int from, int to);
 
-// Escape closes the window, as it closes a dialog.
-void closeOnEscape(QWidget& window);
+// A window beside the main one (the timing diagram, the trace, the table of
+// the flip-flop): its name and title, the companion look, no larger than
+// its screen, and closed by Escape as a dialog is.
+void setUpClassroomWindow(QWidget& window, const char* objectName, const QString& title);

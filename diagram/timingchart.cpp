@@ -118,7 +118,7 @@ QPen TimingChart::levelPen(bool level, const LevelLook& look)
     // On a monochrome page 1 is thick and solid, 0 thin and dashed.
     if (look.dashedZero && !level) {
         QPen pen(QColor(look.zero), 1, Qt::CustomDashLine, Qt::FlatCap);
-        pen.setDashPattern({5, 3});
+        pen.setDashPattern({LevelLook::kDash, LevelLook::kGap});
         return pen;
     }
     return QPen(QColor(look.colour(level)), kPenWidth, Qt::SolidLine, Qt::SquareCap);

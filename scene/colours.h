@@ -23,6 +23,10 @@ struct LevelLook {
     bool dashedZero;
     Rgb background;
 
+    // A dashed level 0: dashes and gaps in layout pixels.
+    static constexpr int kDash = 5;
+    static constexpr int kGap = 3;
+
     constexpr Rgb colour(bool level) const { return level ? one : zero; }
     // What a colour of the classic drawing becomes in this look.
     constexpr Rgb recolour(Rgb c) const

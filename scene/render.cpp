@@ -106,9 +106,9 @@ void Frame::drawPicture(Picture picture, int pictureLeft, int pictureTop, const 
 
 void Frame::drawDashed(Picture picture, int left, int top, const Rect& drawn)
 {
-    // One pixel across, on its first row or column; dashes of 5 with gaps
-    // of 3, counted from the layout's origin so that joined pieces line up.
-    constexpr int kDash = 5, kPeriod = 8;
+    // One pixel across, on its first row or column; the dashes are counted
+    // from the layout's origin, so that joined pieces line up.
+    constexpr int kDash = LevelLook::kDash, kPeriod = LevelLook::kDash + LevelLook::kGap;
     const Size size = pictureSize(picture);
     const bool across = size.width >= size.height;
     const int from = across ? drawn.left : drawn.top;

@@ -43,7 +43,6 @@ public:
 
     // How the levels are drawn from now on: classic red and green by default.
     void setLevels(const LevelLook& look) { m_levels = look; }
-    const LevelLook& levels() const { return m_levels; }
 
     // Fills the device pixels of client rectangle `r`, cut to the frame,
     // with `colour` as the levels' look draws it.
