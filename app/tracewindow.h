@@ -6,15 +6,19 @@
 #include <trace.h>
 
 #include <QHash>
+#include <QStaticText>
 #include <QString>
-#include <QWidget>
+#include <QColor>
+#include <QLabel>
 
 #include <array>
 #include <optional>
 
+class LevelBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class TraceTableModel;
 
 // One Czech sentence on whether every gate agrees with its inputs, naming
 // those that do not.
@@ -34,26 +38,60 @@ public:
     void setStep(std::size_t step);
     CircuitLevels levelsShown() const { return m_trace.levelsAfter(m_step); }
 
-    QTableWidget* table() const { return m_table; }
+    QTableView* table() const { return m_table; }
     QPushButton* backButton() const { return m_back; }
     QPushButton* forwardButton() const { return m_forward; }
     QLabel* verdict() const { return m_verdict; }
-    QLabel* levelLabel(Signal signal) const { return m_values[std::size_t(signal)]; }
+    LevelBox* levelLabel(Signal signal) const { return m_values[std::size_t(signal)]; }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void fillTable(std::optional<Cause> cause);
     void fitColumns();
+    void measure();
     void showLevels();
 
     Trace m_trace;
     std::size_t m_step = 0;
     QLabel* m_heading;
-    QTableWidget* m_table;
+    TraceTableModel* m_model;
+    QTableView* m_table;
     QPushButton* m_back;
     QPushButton* m_forward;
     QLabel* m_position;
-    std::array<QLabel*, kSignalCount> m_values{};
+    std::array<LevelBox*, kSignalCount> m_values{};
     QLabel* m_heldNote;
     QLabel* m_verdict;
     QHash<QString, int> m_textWidths;
+    std::array<int, 7> m_headerWidths{};
+};
+
+// One level of the trace's levels: its text in its level's colour, on white
+// for the output of the chosen step. It paints itself and never asks for a
+// new layout, as a label would on every change of text.
+class LevelBox : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit LevelBox(QWidget* parent = nullptr);
+    void setLevel(const QString& text, QColor colour, QColor background);
+    QString shownText() const { return m_text; }
+    QColor colour() const { return m_colour; }
+    QColor background() const { return m_background; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString m_text;
+    QColor m_colour;
+    QColor m_background;
+    QHash<QString, QStaticText> m_layouts; // a box shows only a few texts
+    QSize m_sizeHint;
 };

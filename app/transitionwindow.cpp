@@ -1,5 +1,7 @@
 #include "transitionwindow.h"
 
+#include "wrappinglabel.h"
+
 #include <captions.h>
 #include <look.h>
 #include <transition.h>
@@ -18,16 +20,14 @@ constexpr QRgb kHighlight = 0xfff0e68c; // a soft yellow that keeps the text rea
 TransitionWindow::TransitionWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_table(new QTableWidget(int(kTransitionRows.size()), 4))
-    , m_next(new QLabel)
-    , m_master(new QLabel)
+    , m_next(new WrappingLabel)
+    , m_master(new WrappingLabel)
 {
     setUpClassroomWindow(*this, "TransitionWindow", QStringLiteral("Tabulka přechodů"));
 
     auto* intro = new QLabel(QStringLiteral(
         "Vstupy J a K jsou spojené. Řádek říká, co udělá jeden celý takt hodin (T nahoru a zpět dolů)."));
     intro->setWordWrap(true);
-    m_next->setWordWrap(true);
-    m_master->setWordWrap(true);
 
     m_table->setHorizontalHeaderLabels({QStringLiteral("J=K"), QStringLiteral("Qn"), QStringLiteral("Qn+1"),
                                         QStringLiteral("Význam")});

@@ -22,7 +22,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 Q_DECLARE_METATYPE(Cause)
 
@@ -30,6 +30,16 @@ namespace {
 
 constexpr QPoint kGateImage2{300, 130};
 constexpr QPoint kGround{600, 400};
+
+QVariant cellData(const TraceWindow& window, int row, int column, int role)
+{
+    return window.table()->model()->index(row, column).data(role);
+}
+
+QString cellText(const TraceWindow& window, int row, int column)
+{
+    return cellData(window, row, column, Qt::DisplayRole).toString();
+}
 
 QMenu* openMenu(const FormFixture& f, QPoint at)
 {
@@ -268,7 +278,7 @@ void ClassroomTest::classroomWindowsByKeyboard()
     choose(f, "traceAction");
     TraceWindow* trace = f.form->classroom().traceWindow();
     QVERIFY(QTest::qWaitForWindowActive(trace));
-    QTableWidget* table = trace->table();
+    QTableView* table = trace->table();
     QCOMPARE(table->accessibleName(), QStringLiteral("Vyhodnocení hradel krok za krokem"));
     table->setFocus();
     // The arrows move within the table; Tab leaves it for the step buttons.
@@ -328,7 +338,7 @@ void ClassroomTest::closedWindowsCatchUpWhenOpened()
     choose(f, "timingAction");
     choose(f, "traceAction");
     QCOMPARE(timing->chart()->width(), 4 * TimingChart::kColumnWidth);
-    QCOMPARE(trace->table()->rowCount(), 14);
+    QCOMPARE(trace->table()->model()->rowCount(), 14);
     QCOMPARE(trace->step(), std::size_t(0));
     QCOMPARE(trace->levelsShown(), f.form->lastTrace().start);
 }
@@ -428,25 +438,25 @@ void ClassroomTest::traceStepsThroughTheLastOperation()
     FormFixture f;
     choose(f, "traceAction");
     TraceWindow* window = f.form->classroom().traceWindow();
-    QCOMPARE(window->table()->rowCount(), 1); // no operation yet: the start only
+    QCOMPARE(window->table()->model()->rowCount(), 1); // no operation yet: the start only
     QCOMPARE(window->levelsShown(), kInitialLevels);
 
     const CircuitLevels before = f.form->levels();
     QTest::mouseClick(f.form->Button3, Qt::LeftButton); // the trace follows live
-    QCOMPARE(window->table()->rowCount(), 17);
+    QCOMPARE(window->table()->model()->rowCount(), 17);
     QCOMPARE(window->step(), std::size_t(0));
     // Gates by their element, and by the names a student knows for a screen
     // reader, with a bar or an arrow in words.
-    QCOMPARE(window->table()->item(1, 1)->text(), QStringLiteral("Image35"));
-    QCOMPARE(window->table()->item(1, 1)->data(Qt::AccessibleTextRole).toString(),
+    QCOMPARE(cellText(*window, 1, 1), QStringLiteral("Image35"));
+    QCOMPARE(cellData(*window, 1, 1, Qt::AccessibleTextRole).toString(),
              QStringLiteral("horní vstupní hradlo master"));
-    QCOMPARE(window->table()->item(1, 2)->text(), QStringLiteral("MasterInTop"));
-    QCOMPARE(window->table()->item(1, 4)->text(), QStringLiteral("0"));
-    QCOMPARE(window->table()->item(16, 1)->text(), QStringLiteral("Image69"));
-    QCOMPARE(window->table()->item(16, 1)->data(Qt::AccessibleTextRole).toString(),
+    QCOMPARE(cellText(*window, 1, 2), QStringLiteral("MasterInTop"));
+    QCOMPARE(cellText(*window, 1, 4), QStringLiteral("0"));
+    QCOMPARE(cellText(*window, 16, 1), QStringLiteral("Image69"));
+    QCOMPARE(cellData(*window, 16, 1, Qt::AccessibleTextRole).toString(),
              QStringLiteral("výstup Q negované"));
-    QCOMPARE(window->table()->item(16, 2)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Q negované"));
-    QVERIFY(!window->table()->item(1, 2)->data(Qt::AccessibleTextRole).isValid());
+    QCOMPARE(cellData(*window, 16, 2, Qt::AccessibleTextRole).toString(), QStringLiteral("Q negované"));
+    QVERIFY(!cellData(*window, 1, 2, Qt::AccessibleTextRole).isValid());
 
     const Trace& trace = f.form->lastTrace();
     QCOMPARE(window->levelsShown(), trace.start);
@@ -456,7 +466,7 @@ void ClassroomTest::traceStepsThroughTheLastOperation()
     for (std::size_t step = 1; step <= 16; ++step) {
         const bool change = level(trace.levelsAfter(step), trace.steps[step - 1].evaluation.output) !=
                             level(trace.levelsAfter(step - 1), trace.steps[step - 1].evaluation.output);
-        QCOMPARE(window->table()->item(int(step), 5)->text(), change ? QStringLiteral("ano") : QStringLiteral("–"));
+        QCOMPARE(cellText(*window, int(step), 5), change ? QStringLiteral("ano") : QStringLiteral("–"));
         changed += change;
     }
     QVERIFY(changed > 0 && changed < 16); // both kinds of row are seen
@@ -464,18 +474,27 @@ void ClassroomTest::traceStepsThroughTheLastOperation()
     for (std::size_t step = 1; step <= 16; ++step) {
         QTest::mouseClick(window->forwardButton(), Qt::LeftButton);
         QCOMPARE(window->step(), step);
-        QCOMPARE(window->table()->currentRow(), int(step));
+        QCOMPARE(window->table()->currentIndex().row(), int(step));
         QCOMPARE(window->levelsShown(), trace.levelsAfter(step));
-        for (std::size_t s = 0; s < kSignalCount; ++s)
-            QCOMPARE(window->levelLabel(Signal(s))->text(),
-                     QString::number(int(level(trace.levelsAfter(step), Signal(s)))));
+        const Signal evaluated = trace.steps[step - 1].evaluation.output;
+        for (std::size_t s = 0; s < kSignalCount; ++s) {
+            const bool value = level(trace.levelsAfter(step), Signal(s));
+            const LevelBox* box = window->levelLabel(Signal(s));
+            QCOMPARE(box->shownText(), QString::number(int(value)));
+            QCOMPARE(box->colour(), QColor(levelColour(value)));
+            // The step's own output stands out.
+            QCOMPARE(box->background(), QColor(Signal(s) == evaluated ? kWhite : kBackground));
+        }
+        // The result's colour is its level's.
+        QCOMPARE(cellData(*window, int(step), 4, Qt::ForegroundRole).value<QBrush>().color(),
+                 QColor(levelColour(trace.steps[step - 1].evaluation.result)));
     }
     QCOMPARE(window->levelsShown(), f.form->levels());
     QVERIFY(!window->forwardButton()->isEnabled());
 
     QTest::mouseClick(window->backButton(), Qt::LeftButton);
     QCOMPARE(window->levelsShown(), trace.levelsAfter(15));
-    window->table()->setCurrentCell(3, 0); // choosing a row steps there too
+    window->table()->setCurrentIndex(window->table()->model()->index(3, 0)); // choosing a row steps there too
     QCOMPARE(window->step(), std::size_t(3));
     QCOMPARE(window->levelsShown(), trace.levelsAfter(3));
 }
@@ -487,17 +506,17 @@ void ClassroomTest::traceShowsTheHeldNode()
     QTest::mouseClick(f.form->Button2, Qt::LeftButton); // "nulování": unsettled
     choose(f, "traceAction");
     TraceWindow* window = f.form->classroom().traceWindow();
-    QCOMPARE(window->table()->rowCount(), 14);
+    QCOMPARE(window->table()->model()->rowCount(), 14);
 
     // MasterTop is held during the first pass, which ends after step 7.
     for (std::size_t step : {0, 3, 7}) {
         window->setStep(step);
-        QCOMPARE(window->levelLabel(Signal::MasterTop)->text(), QStringLiteral("0*"));
-        QCOMPARE(window->table()->item(int(step), 6)->text(), QStringLiteral("sepnut"));
+        QCOMPARE(window->levelLabel(Signal::MasterTop)->shownText(), QStringLiteral("0*"));
+        QCOMPARE(cellText(*window, int(step), 6), QStringLiteral("sepnut"));
     }
     window->setStep(8);
-    QCOMPARE(window->table()->item(8, 6)->text(), QStringLiteral("rozepnut"));
-    QVERIFY(!window->levelLabel(Signal::MasterTop)->text().contains(u'*'));
+    QCOMPARE(cellText(*window, 8, 6), QStringLiteral("rozepnut"));
+    QVERIFY(!window->levelLabel(Signal::MasterTop)->shownText().contains(u'*'));
 
     const QString verdict = window->verdict()->text();
     QVERIFY2(verdict.contains(QStringLiteral("není ustálený")), qPrintable(verdict));
@@ -510,11 +529,11 @@ void ClassroomTest::traceTableFillsItsWidthAfterAPress()
     choose(f, "traceAction");
     TraceWindow* window = f.form->classroom().traceWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTableWidget* table = window->table();
+    QTableView* table = window->table();
     const auto columnsWidth = [table] { return table->horizontalHeader()->length(); };
     QCOMPARE(columnsWidth(), table->viewport()->width());
     QTest::mouseClick(f.form->Button1, Qt::LeftButton); // J=K, while the window is open
-    QCOMPARE(table->rowCount(), int(f.form->lastTrace().steps.size()) + 1);
+    QCOMPARE(table->model()->rowCount(), int(f.form->lastTrace().steps.size()) + 1);
     QCOMPARE(columnsWidth(), table->viewport()->width());
     window->resize(window->width() + 100, window->height());
     QTRY_COMPARE(columnsWidth(), table->viewport()->width());

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 
 namespace {
@@ -150,12 +151,29 @@ void ViewTest::zoomByKeysAndMenu()
 
     // The classroom windows follow with their text.
     f.form->classroom().openTrace();
+    f.form->Button3->click();
     TraceWindow* trace = f.form->classroom().traceWindow();
     const int text = trace->font().pixelSize();
+    // The trace's rows and columns are measured again in the new font.
+    const auto fitsItsText = [trace] {
+        const QTableView* table = trace->table();
+        const QFontMetrics metrics(table->font());
+        if (table->rowHeight(0) < metrics.height())
+            return false;
+        for (int column = 0; column + 1 < table->model()->columnCount(); ++column)
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                if (table->columnWidth(column) <
+                    metrics.horizontalAdvance(table->model()->index(row, column).data().toString()))
+                    return false;
+        return true;
+    };
+    QVERIFY(fitsItsText());
     f.form->setZoom(4);
     QCOMPARE(trace->font().pixelSize(), text * 2);
+    QVERIFY(fitsItsText());
     f.form->setZoom(1);
     QCOMPARE(trace->font().pixelSize(), text / 2);
+    QVERIFY(fitsItsText());
 }
 
 void ViewTest::zoomedWindowFitsTheScreen()
