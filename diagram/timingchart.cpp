@@ -22,18 +22,37 @@ TimingChart::TimingChart(const TimingHistory& history, QWidget* parent)
     , m_history(history)
 {
     setAccessibleName(QStringLiteral("Časový průběh"));
+    // It paints every pixel of what it shows, and what it has shown stays
+    // where it is when it grows: so growing and scrolling repaint only what
+    // is new.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
     historyChanged();
 }
 
 void TimingChart::historyChanged()
 {
-    resize(sizeHint());
+    const auto& columns = m_history.columns();
+    const std::size_t first = columns.front().index;
+    const int step = kColumnWidth * m_zoom;
+    // The newest column, and the part of its edge that lies in the column before.
+    const QRect newest((int(columns.size()) - 1) * step - kPenWidth * m_zoom, 0, step + kPenWidth * m_zoom, height());
+    if (columns.size() == m_shownCount + 1 && first == m_shownFirst) {
+        resize(sizeHint()); // the new column is exposed, and painted
+        update(newest);
+    } else if (columns.size() == m_shownCount && first == m_shownFirst + 1) {
+        scroll(-step, 0); // the oldest column dropped: the rest move left
+        update(newest);
+    } else {
+        resize(sizeHint());
+        update();
+    }
+    m_shownCount = columns.size();
+    m_shownFirst = first;
     updateGeometry();
-    const TimingColumn& last = m_history.columns().back();
     setAccessibleDescription(spoken(QStringLiteral("Sloupců: %1. Poslední: %2")
-                                        .arg(m_history.columns().size())
-                                        .arg(describe(last))));
-    update();
+                                        .arg(columns.size())
+                                        .arg(describe(columns.back()))));
 }
 
 QSize TimingChart::sizeHint() const

@@ -55,6 +55,9 @@ private:
     QString describe(const TimingColumn& column) const;
 
     const TimingHistory& m_history;
+    // What the widget last showed, so that a press repaints only its column.
+    std::size_t m_shownCount = 0;
+    std::size_t m_shownFirst = 0;
     int m_zoom = 1;
     LevelLook m_look = kClassicLevels;
 };

@@ -114,6 +114,7 @@ private slots:
     void closedWindowsCatchUpWhenOpened();
     void timingDiagramFollowsThePresses();
     void timingDiagramClearsAndKeepsTheLastThousand();
+    void timingDiagramShowsWhatAFreshPaintShows();
     void traceStepsThroughTheLastOperation();
     void traceShowsTheHeldNode();
     void traceTableFillsItsWidthAfterAPress();
@@ -431,6 +432,50 @@ void ClassroomTest::timingDiagramClearsAndKeepsTheLastThousand()
     QTest::mouseClick(f.form->Button3, Qt::LeftButton);
     QCOMPARE(f.form->history().columns().back().index, std::size_t(1));
     QCOMPARE(window->chart()->width(), 2 * TimingChart::kColumnWidth);
+}
+
+// A press repaints only the diagram's newest column and moves the rest: the
+// window's own pixels must still be what painting the whole chart gives.
+void ClassroomTest::timingDiagramShowsWhatAFreshPaintShows()
+{
+    FormFixture f;
+    choose(f, "timingAction");
+    TimingWindow* window = f.form->classroom().timingWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    TimingChart* chart = window->chart();
+    const auto shownIsFresh = [&] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QRect visible = chart->visibleRegion().boundingRect();
+        const QPoint at = chart->mapTo(window, visible.topLeft());
+        const QImage shown = window->screen()
+                                 ->grabWindow(window->winId(), at.x(), at.y(), visible.width(), visible.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = chart->grab(visible).toImage().convertToFormat(QImage::Format_RGB32);
+        return !visible.isEmpty() && shown == fresh;
+    };
+    // Growing, a column at a time, with presses of every kind.
+    for (auto press : {&TForm1::Button3Click, &TForm1::Button1Click, &TForm1::Button3Click, &TForm1::Button2Click,
+                       &TForm1::Button3Click, &TForm1::Button4Click, &TForm1::Button3Click}) {
+        (f.form.get()->*press)();
+        QVERIFY(shownIsFresh());
+    }
+    // Past the last thousand, where the oldest column goes with each press.
+    while (f.form->history().columns().size() < f.form->history().capacity())
+        f.form->Button3Click();
+    QVERIFY(shownIsFresh());
+    for (int press = 0; press < 3; ++press) {
+        f.form->Button1Click();
+        QVERIFY(shownIsFresh());
+    }
+    // Zoomed, and cleared.
+    f.form->setZoom(2);
+    QVERIFY(shownIsFresh());
+    f.form->Button3Click();
+    QVERIFY(shownIsFresh());
+    QTest::mouseClick(window->clearButton(), Qt::LeftButton);
+    QVERIFY(shownIsFresh());
 }
 
 void ClassroomTest::traceStepsThroughTheLastOperation()
