@@ -1,14 +1,19 @@
 // The desktop canvas shows exactly the drawing core's pixels, at scale 1 and
 // 2, through a walk over every state the circuit reaches, with the levers
-// closed as well: only the label texts are the canvas's own.
+// closed as well: only the label texts are the canvas's own. The core's SVG
+// draws the same pixels.
 #include "levelsnotation.h"
 #include "reachable.h"
 
 #include <canvas.h>
 #include <gates.h>
+#include <svg.h>
 
+#include <QPainter>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -51,12 +56,18 @@ bool labelText(const ShownFlags& shown, int x, int y)
 
 } // namespace
 
+Q_DECLARE_METATYPE(ShownFlags)
+Q_DECLARE_METATYPE(LevelLook)
+
 class CanvasCoreTest : public QObject {
     Q_OBJECT
 
 private slots:
     void samePixelsAsTheCore_data();
     void samePixelsAsTheCore();
+    void svgDrawsTheCorePixels_data();
+    void svgDrawsTheCorePixels();
+    void svgLabelsAreTextInTheirBoxes();
 };
 
 void CanvasCoreTest::samePixelsAsTheCore_data()
@@ -114,6 +125,71 @@ void CanvasCoreTest::samePixelsAsTheCore()
         QVERIFY2(differing == 0, state.name.constData());
         QVERIFY2(text > 0, "the labels show their texts");
     }
+}
+
+void CanvasCoreTest::svgDrawsTheCorePixels_data()
+{
+    QTest::addColumn<ShownFlags>("shown");
+    QTest::addColumn<LevelLook>("look");
+    for (const State& state : states()) {
+        QTest::newRow(state.name + " in colour") << state.shown << kClassicLevels;
+        QTest::newRow(state.name + " colour-blind") << state.shown << kColourBlindLevels;
+    }
+}
+
+// Rendered by a second renderer, with the label texts left out, the SVG is
+// the core's frame pixel for pixel.
+void CanvasCoreTest::svgDrawsTheCorePixels()
+{
+    QFETCH(ShownFlags, shown);
+    QFETCH(LevelLook, look);
+    QSvgRenderer renderer(QByteArray::fromStdString(circuitSvg(shown, look, SvgTexts{{}, "sans-serif"})));
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.defaultSize(), QSize(kDiagramSize.width, kDiagramSize.height));
+    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter);
+    }
+    Frame core(1);
+    core.setLevels(look);
+    drawScene(core, shown);
+    for (int y = 0; y < core.height(); ++y)
+        for (int x = 0; x < core.width(); ++x)
+            if (image.pixel(x, y) != core.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("first difference at %1,%2: %3 where the core has %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(image.pixel(x, y), 8, 16)
+                                     .arg(core.pixel(x, y), 8, 16)));
+}
+
+// Each label is text, cut to its box, with its top at the box's top.
+void CanvasCoreTest::svgLabelsAreTextInTheirBoxes()
+{
+    SvgTexts texts{{}, "JK Label, sans-serif"};
+    for (std::size_t label = 0; label < kLabels.size(); ++label)
+        texts.labels[label] = std::string(kLabels[label].text) + " <&>";
+    QXmlStreamReader svg(QByteArray::fromStdString(circuitSvg(InitialShown(), kClassicLevels, texts)));
+    std::size_t label = 0;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement || svg.name() != QLatin1String("text"))
+            continue;
+        QVERIFY(label < kLabels.size());
+        const Element& e = kElements[kLabelElements[label]];
+        const QXmlStreamAttributes attributes = svg.attributes();
+        QCOMPARE(attributes.value("x").toInt(), e.left);
+        // The baseline one ascent below the top, as the page draws it.
+        QCOMPARE(attributes.value("y").toInt(), e.top + (kLabels[label].pixelSize == 16 ? 15 : 12));
+        QCOMPARE(attributes.value("font-size").toInt(), kLabels[label].pixelSize);
+        QCOMPARE(attributes.value("font-family").toString(), QStringLiteral("JK Label, sans-serif"));
+        QCOMPARE(attributes.value("clip-path").toString(), QStringLiteral("url(#label%1)").arg(label));
+        QCOMPARE(svg.readElementText(), QString::fromStdString(texts.labels[label]));
+        ++label;
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    QCOMPARE(label, kLabels.size());
 }
 
 QTEST_MAIN(CanvasCoreTest)

@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from xml.etree import ElementTree
 
 from PIL import Image
 from selenium import webdriver
@@ -230,7 +231,8 @@ class WebPage(PageChecks):
         items = [b.text for b in menu.find_elements(By.TAG_NAME, "button")]
         self.assertEqual(items, ["100 %", "200 %", "300 %", "400 %", "Časový průběh…", "Krokování…",
                                  "Tabulka přechodů…", "Uložit průběh jako PNG", "Uložit průběh jako SVG",
-                                 "Uložit průběh jako CSV", "Uložit obvod jako PNG", "O programu…"])
+                                 "Uložit průběh jako CSV", "Uložit obvod jako PNG", "Uložit obvod jako SVG",
+                                 "O programu…"])
         self.assertEqual(self.driver.switch_to.active_element.text, "100 %")
 
         self.driver.find_element(By.CSS_SELECTOR, "[data-open=trace]").click()
@@ -361,6 +363,24 @@ class WebPage(PageChecks):
         name, png = self.downloaded("circuit")
         self.assertEqual(name, "obvod.png")
         self.assertTrue(png.startswith("\ufffdPNG"))
+        # The circuit as SVG: the drawing's shapes, its labels as text with the
+        # readouts' levels now (Q 1 after a full cycle), and the two buttons'
+        # captions (J=K 0, T 0).
+        name, circuit = self.downloaded("circuit-svg")
+        self.assertEqual(name, "obvod.svg")
+        root = ElementTree.fromstring(circuit)
+        ns = "{http://www.w3.org/2000/svg}"
+        self.assertEqual((root.get("width"), root.get("height")), ("659", "449"))
+        self.assertEqual([t.text for t in root.iter(ns + "text")],
+                         ["J=K", "T", "Q", "Q", "1", "0", "log0", "log0", "nulování", "nastavení", "0", "0"])
+        fills = [r.get("fill") for r in root.iter(ns + "rect")]
+        self.assertEqual(fills[0], "#d4d0c8")
+        self.assertIn("#ff0000", fills)
+        self.assertIn("#008000", fills)
+        self.assertGreater(len(list(root.iter(ns + "path"))), 9)  # the gates' pixels
+        # The labels' font travels with them.
+        self.assertIn('font-family: "JK Label"', root.find(ns + "style").text)
+        self.assertIn("data:font/woff2;base64,", root.find(ns + "style").text)
 
     def test_gate_click_opens_the_explorer(self):
         nand = self.driver.find_element(By.ID, "nand")

@@ -5,6 +5,7 @@
 #include <hittest.h>
 #include <press.h>
 #include <render.h>
+#include <svg.h>
 #include <transition.h>
 #include <wording.h>
 
@@ -268,6 +269,14 @@ EMSCRIPTEN_KEEPALIVE const char* jk_trace_start()
 EMSCRIPTEN_KEEPALIVE const char* jk_history_csv()
 {
     return hand(timingCsv(page().history, kTimingRows));
+}
+// The circuit as SVG, its labels in the page's font; the page adds its buttons.
+EMSCRIPTEN_KEEPALIVE const char* jk_circuit_svg()
+{
+    SvgTexts texts{{}, "JK Label, DejaVu Sans, Arial, sans-serif"};
+    for (std::size_t label = 0; label < kLabels.size(); ++label)
+        texts.labels[label] = jk_label_text(int(label));
+    return hand(circuitSvg(page().shown, kClassicLevels, texts));
 }
 
 // The table of the flip-flop: the row the next full clock cycle uses (-1 for

@@ -329,9 +329,38 @@ function canvasBlob(canvas, name) {
   canvas.toBlob(function (blob) { download(name, blob); });
 }
 
+// The page's own rule for the labels' font, with the font in it.
+function labelFontFace() {
+  for (var i = 0; i < document.styleSheets.length; ++i) {
+    var rules = document.styleSheets[i].cssRules;
+    for (var j = 0; j < rules.length; ++j)
+      if (rules[j] instanceof CSSFontFaceRule && rules[j].cssText.indexOf('JK Label') >= 0)
+        return rules[j].cssText;
+  }
+  return '';
+}
+
+// The two input buttons as the page shows them: where, and their captions.
+function inputButtons() {
+  return ['Button1', 'Button3'].map(function (id) {
+    var b = byId(id);
+    return { x: b.offsetLeft, y: b.offsetTop, caption: b.textContent };
+  });
+}
+
 function saveAs(kind) {
   if (kind === 'csv')
     return download('prubeh.csv', new Blob([text(Module._jk_history_csv())], { type: 'text/csv' }));
+  if (kind === 'circuit-svg') {
+    var buttons = inputButtons().map(function (b) {
+      return '<rect x="' + (b.x + 0.5) + '" y="' + (b.y + 0.5) + '" width="16" height="16" fill="#e8e6e2" stroke="#000"/>' +
+        '<text x="' + (b.x + 8.5) + '" y="' + (b.y + 15) + '" text-anchor="middle" font-family="JK Label, DejaVu Sans, Arial, sans-serif" ' +
+        'font-size="16" font-weight="bold">' + b.caption + '</text>';
+    }).join('');
+    // The labels' font goes along, so that they read as on the page.
+    var circuit = text(Module._jk_circuit_svg()).replace('</svg>', '<style>' + labelFontFace() + '</style>' + buttons + '</svg>');
+    return download('obvod.svg', new Blob([circuit], { type: 'image/svg+xml' }));
+  }
   if (kind === 'circuit') {
     // The drawing with the two inputs' captions, as the page shows it.
     var copy = document.createElement('canvas'), s = jk.scale;
@@ -342,13 +371,12 @@ function saveAs(kind) {
     ctx.setTransform(s, 0, 0, s, 0, 0);
     ctx.font = 'bold 16px "JK Label"';
     ctx.textAlign = 'center';
-    ['Button1', 'Button3'].forEach(function (id) {
-      var b = byId(id), x = b.offsetLeft, y = b.offsetTop;
+    inputButtons().forEach(function (b) {
       ctx.fillStyle = '#e8e6e2';
-      ctx.fillRect(x, y, 17, 17);
-      ctx.strokeRect(x + 0.5, y + 0.5, 16, 16);
+      ctx.fillRect(b.x, b.y, 17, 17);
+      ctx.strokeRect(b.x + 0.5, b.y + 0.5, 16, 16);
       ctx.fillStyle = '#000';
-      ctx.fillText(b.textContent, x + 8.5, y + 15);
+      ctx.fillText(b.caption, b.x + 8.5, b.y + 15);
     });
     return canvasBlob(copy, 'obvod.png');
   }

@@ -1,0 +1,22 @@
+// The drawing as SVG, for saving: each wire, dot and bar a rectangle, each
+// other picture its pixels as runs of one colour, each label its text over
+// its box. It scales without blur, and its texts stay text.
+#pragma once
+
+#include "colours.h"
+#include "layout.h"
+#include "overlays.h"
+
+#include <array>
+#include <string>
+
+struct SvgTexts {
+    std::array<std::string, kLabels.size()> labels; // in kLabels order, UTF-8
+    std::string fontFamily;                         // as CSS names it
+};
+
+// The whole drawing in layout pixels, in `look`'s colours.
+std::string circuitSvg(const ShownFlags& shown, const LevelLook& look, const SvgTexts& texts);
+
+// `text` with the five characters XML reserves written as references.
+std::string xmlEscaped(std::string_view text);
