@@ -1,9 +1,11 @@
 #include "rs.h"
 
+#include <announcer.h>
 #include <colours.h>
 #include <gates.h>
 #include <look.h>
 #include <screenlimit.h>
+#include <wording.h>
 #include <operations.h>
 #include <press.h>
 
@@ -101,6 +103,7 @@ TForm1::TForm1(QWidget* parent)
     showInput(Button3, kButtons[1], kInitialLevels.T);
     Button2 = makeButton(m_canvas, kButtons[2]);
     Button4 = makeButton(m_canvas, kButtons[3]);
+    m_announcer = new Announcer(m_canvas); // after the buttons, which a screen reader meets first
     setTabOrder(Button1, Button3);
     setTabOrder(Button3, Button2);
     setTabOrder(Button2, Button4);
@@ -235,6 +238,7 @@ void TForm1::record(Cause cause, const CircuitLevels& levels)
 {
     m_history.record(cause, levels);
     m_lastCause = cause;
+    m_announcer->announce(QString::fromStdString(pressResult(cause, levels)));
     emit recorded();
 }
 

@@ -19,6 +19,8 @@
 
 class QScrollArea;
 
+class Announcer;
+
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -51,6 +53,8 @@ public:
     const TimingHistory& history() const { return m_history; }
     const Trace& lastTrace() const { return m_recorder.trace(); }
     std::optional<Cause> lastCause() const { return m_lastCause; }
+    // Says each press's result to a screen reader.
+    Announcer* announcer() const { return m_announcer; }
 
     // The right-click menu and the windows it opens.
     ClassroomMenu& classroom() const { return *m_classroom; }
@@ -132,4 +136,5 @@ private:
     TraceRecorder m_recorder;
     std::optional<Cause> m_lastCause;
     ClassroomMenu* m_classroom;
+    Announcer* m_announcer = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "canvasaccessible.h"
 
 #include "canvas.h"
+#include "captions.h"
 #include "qtscene.h"
 
 #include <wording.h>
@@ -40,12 +41,12 @@ public:
         const Gate* gate = gateAt(m_element);
         if (t == QAccessible::Name)
             return gate ? QStringLiteral("%1, výstup %2")
-                              .arg(m_name)
+                              .arg(spoken(m_name))
                               .arg(int(level(TakeLevels(m_canvas->shown()), gate->wiring->output)))
                         : readoutDescription(m_element, m_canvas->labelText(m_element));
         if (t == QAccessible::Description && gate)
             return QStringLiteral("Vstupy: %1. Stiskem se otevře program nand, průzkumník jednoho hradla NAND.")
-                .arg(QString::fromStdString(gateInputs(gate->wiring->output, TakeLevels(m_canvas->shown()))));
+                .arg(fromUtf8(spokenText(gateInputs(gate->wiring->output, TakeLevels(m_canvas->shown())))));
         return {};
     }
 

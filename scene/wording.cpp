@@ -55,6 +55,23 @@ std::string_view captionOf(Cause cause)
     return {};
 }
 
+std::string pressResult(Cause cause, const CircuitLevels& levels)
+{
+    std::string result;
+    switch (cause) {
+    case Cause::Start: break;
+    case Cause::ClockRise:
+    case Cause::ClockFall: result = "T = " + digit(levels.T) + ", "; break;
+    case Cause::InputJK: result = "J=K = " + digit(levels.JK) + ", "; break;
+    case Cause::ResetPulse:
+    case Cause::SetPulse: result = std::string(captionOf(cause)) + ", "; break;
+    }
+    result += "Q = " + digit(levels.Q);
+    if (levels.QBar == levels.Q)
+        result += ", Q negované = " + digit(levels.QBar);
+    return result;
+}
+
 std::string_view switchName(Signal node) { return node == Signal::MasterTop ? "nulování" : "nastavení"; }
 
 std::string gateLabel(Signal output)

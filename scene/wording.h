@@ -24,6 +24,11 @@ std::string spokenText(std::string_view text);
 // "začátek", "T↑", "T↓", "J=K", "nulování", "nastavení".
 std::string_view captionOf(Cause cause);
 
+// What a press did, as a screen reader should say it after the press: the
+// pressed input's new level or the switch pulsed, and the new Q; Q̄ too when
+// it is not Q's opposite. "T = 1, Q = 0".
+std::string pressResult(Cause cause, const CircuitLevels& levels);
+
 // The switch that holds `node`: "nulování" for MasterTop, else "nastavení".
 std::string_view switchName(Signal node);
 

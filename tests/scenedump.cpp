@@ -1,10 +1,14 @@
-// The native core's view of a run of presses, for holding the web page to
-// it: prints the levels after the presses and writes the frame as a PPM.
+// The native core's view of a run of presses, for holding the web page and
+// the screen-reader view to it: prints the levels after the presses, then a
+// line per gate with the name a screen reader hears and its output level,
+// and writes the frame as a PPM.
 //   scenedump SCALE OUT.ppm [PRESS...]
 // A press is 0 J=K, 1 T, 2 "nulování", 3 "nastavení" (its lever is left
 // open), or c0, c1, o0, o1 to draw a lever closed or open.
+#include <gates.h>
 #include <press.h>
 #include <render.h>
+#include <wording.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +38,8 @@ int main(int argc, char** argv)
     for (std::size_t s = 0; s < kSignalCount; ++s)
         std::putchar(level(levels, Signal(s)) ? '1' : '0');
     std::putchar('\n');
+    for (const Gate& gate : kGates)
+        std::printf("%s\t%d\n", spokenText(gate.name).c_str(), int(level(levels, gate.wiring->output)));
 
     Frame frame(std::atoi(argv[1]));
     drawScene(frame, shown);

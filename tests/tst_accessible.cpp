@@ -1,7 +1,9 @@
 // What a screen reader finds in the main window.
 #include "formfixture.h"
+#include "levelsnotation.h"
 #include "reachable.h"
 
+#include <announcer.h>
 #include <gates.h>
 #include <wording.h>
 
@@ -41,7 +43,11 @@ private slots:
     void gatesSayTheirLevels_data();
     void gatesSayTheirLevels();
     void readoutsFollowTheLevels();
+    void pressesAreAnnounced_data();
+    void pressesAreAnnounced();
 };
+
+
 
 void AccessibleTest::buttonsAreNamedAndDescribed_data()
 {
@@ -140,8 +146,9 @@ void AccessibleTest::gatesSayTheirLevels()
     const QList<QAccessibleInterface*> gates = items(canvas, QAccessible::Button);
     QCOMPARE(gates.size(), int(kGates.size()));
     for (const Gate& gate : kGates) {
+        // Q̄ and T̄ in words, which a voice would not drop.
         const QString expected = QStringLiteral("NAND, %1, výstup %2")
-                                     .arg(QString::fromUtf8(gate.name.data(), qsizetype(gate.name.size())))
+                                     .arg(QString::fromStdString(spokenText(gate.name)))
                                      .arg(int(level(way.levels, gate.wiring->output)));
         const auto found = std::find_if(gates.begin(), gates.end(), [&](QAccessibleInterface* i) {
             return i->text(QAccessible::Name) == expected;
@@ -152,7 +159,7 @@ void AccessibleTest::gatesSayTheirLevels()
         const GateWiring& wiring = *gate.wiring;
         for (std::size_t i = 0; i < (wiring.output == Signal::TBar ? 1 : wiring.inputCount); ++i) {
             const QString part = QStringLiteral("%1 = %2")
-                                     .arg(QString::fromStdString(labelOf(wiring.inputs[i])))
+                                     .arg(QString::fromStdString(spokenText(labelOf(wiring.inputs[i]))))
                                      .arg(int(level(way.levels, wiring.inputs[i])));
             QVERIFY2(inputs.contains(part), qPrintable(inputs + QStringLiteral(" lacks ") + part));
         }
@@ -173,4 +180,39 @@ void AccessibleTest::readoutsFollowTheLevels()
 }
 
 QTEST_MAIN(AccessibleTest)
+void AccessibleTest::pressesAreAnnounced_data()
+{
+    QTest::addColumn<QString>("presses"); // J, T, N (nulování), S (nastavení)
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("T up") << "T" << "T = 1, Q = 0";
+    QTest::newRow("a full cycle flips Q") << "TT" << "T = 0, Q = 1";
+    QTest::newRow("J=K") << "J" << "J=K = 0, Q = 0";
+    QTest::newRow("nulování") << "TTN" << "nulování, Q = 0";
+    QTest::newRow("nastavení") << "S" << "nastavení, Q = 1";
+}
+
+// Each press is said, with its result, by a notification that appears
+// without taking focus; the focused button keeps it. That a screen reader
+// hears it appear is seen over the real accessibility bus.
+void AccessibleTest::pressesAreAnnounced()
+{
+    QFETCH(QString, presses);
+    QFETCH(QString, heard);
+    FormFixture f;
+    const std::map<QChar, QPushButton*> buttons{
+        {u'J', f.form->Button1}, {u'T', f.form->Button3}, {u'N', f.form->Button2}, {u'S', f.form->Button4}};
+    for (const QChar press : presses)
+        buttons.at(press)->click();
+
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(f.form->announcer());
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), heard);
+    QCOMPARE(heard, QString::fromStdString(pressResult(*f.form->lastCause(), f.form->levels())));
+    QVERIFY(f.form->announcer()->size().isEmpty()); // nothing to see
+    QCOMPARE(f.form->announcer()->focusPolicy(), Qt::NoFocus);
+    // When Q̄ is not Q's opposite, it is said too.
+    QCOMPARE(QString::fromStdString(pressResult(Cause::ResetPulse, levels("1 1 1 1 1 1 1 1 1 1 1"))),
+             QStringLiteral("nulování, Q = 1, Q negované = 1"));
+}
+
 #include "tst_accessible.moc"

@@ -53,7 +53,7 @@ def native(presses, scale=1):
     """The native core's levels and frame after `presses`."""
     with tempfile.NamedTemporaryFile(suffix=".ppm") as out:
         levels = subprocess.run([SCENEDUMP, str(scale), out.name] + presses, check=True,
-                                capture_output=True, text=True).stdout.strip()
+                                capture_output=True, text=True).stdout.splitlines()[0]
         return dict(zip(SIGNALS, (int(c) for c in levels))), Image.open(out.name).convert("RGB").copy()
 
 

@@ -1,0 +1,192 @@
+#!/usr/bin/python3
+"""The program as a screen reader finds it: over a real accessibility bus, in
+its own X server and session bus (run it under dbus-run-session).
+
+  dbus-run-session -- tst_atspi.py BIN_DIR SCENEDUMP
+
+The input buttons name their levels and a press is announced with its result;
+the nine gates state the same output levels as the native core after the
+same presses; the trace window's table has a name, headers and gate names.
+"""
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+BIN, SCENEDUMP = sys.argv[1], sys.argv[2]
+del sys.argv[1:3]
+
+# Presses as scenedump numbers them, and the buttons that make them.
+BUTTONS = {"0": "J=K, úroveň", "1": "T, úroveň", "2": "nulování", "3": "nastavení"}
+
+
+def free_display():
+    n = 120
+    while os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
+        n += 1
+    return ":%d" % n
+
+
+def wait_for(condition, what, timeout=15):
+    end = time.time() + timeout
+    while time.time() < end:
+        pump()
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError("timed out waiting for " + what)
+
+
+def pump():
+    """Delivers the bus's events to the listeners."""
+    while GLib.MainContext.default().iteration(False):
+        pass
+
+
+def tree(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from tree(child)
+
+
+def native(presses):
+    """The native core's gate levels after `presses`, by spoken gate name."""
+    lines = subprocess.run([SCENEDUMP, "1", "/dev/null"] + presses, check=True, capture_output=True,
+                           text=True).stdout.splitlines()[1:]
+    return dict((name, int(level)) for name, level in (line.split("\t") for line in lines))
+
+
+class ScreenReaderView(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        display = free_display()
+        cls.xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.environ["DISPLAY"] = display
+        env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        wait_for(lambda: subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0,
+                 "the X server")
+        cls.app = subprocess.Popen([os.path.join(BIN, "jk-klopny-obvod")], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        cls.announced = []
+        pyatspi.Registry.registerEventListener(cls.heard, "object:state-changed:showing")
+        cls.application = wait_for(cls.find_application, "the program on the accessibility bus")
+        cls.window = wait_for(lambda: next((w for w in cls.application if w and w.name == "J-K klopný obvod"), None),
+                              "the main window")
+        wait_for(lambda: cls.named_prefix("T, úroveň"), "the buttons")
+        cls.presses = []
+
+    @classmethod
+    def tearDownClass(cls):
+        pyatspi.Registry.deregisterEventListener(cls.heard, "object:state-changed:showing")
+        cls.app.kill()
+        cls.app.wait()
+        cls.xvfb.kill()
+        cls.xvfb.wait()
+
+    @classmethod
+    def heard(cls, event):
+        if event.detail1 and event.source.getRoleName() == "notification":
+            cls.announced.append(event.source.name)
+
+    @classmethod
+    def find_application(cls):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "jk-klopny-obvod":
+                return app
+        return None
+
+    @classmethod
+    def named_prefix(cls, prefix, root=None):
+        return next((n for n in tree(root or cls.window) if n.name.startswith(prefix)), None)
+
+    @classmethod
+    def press(cls, press):
+        button = cls.named_prefix(BUTTONS[press])
+        action = button.queryAction()
+        action.doAction(0)
+        cls.presses.append(press)
+
+    def gate_levels(self):
+        levels = {}
+        for node in tree(self.window):
+            if node.name.startswith("NAND, "):
+                name, output = node.name[len("NAND, "):].rsplit(", výstup ", 1)
+                levels[name] = int(output)
+        return levels
+
+    def test_1_inputs_name_their_levels_and_a_press_is_heard(self):
+        self.assertTrue(self.named_prefix("J=K, úroveň 1"))
+        self.assertTrue(self.named_prefix("T, úroveň 0"))
+        before = len(self.announced)
+        self.press("1")
+        wait_for(lambda: self.named_prefix("T, úroveň 1"), "the T button's new level")
+        heard = wait_for(lambda: self.announced[before:], "the announcement")
+        self.assertEqual(heard, ["T = 1, Q = 0"])
+        self.press("1")
+        wait_for(lambda: self.announced[before + 1:], "the second announcement")
+        self.assertEqual(self.announced[before + 1:], ["T = 0, Q = 1"])
+        self.assertTrue(self.named_prefix("T, úroveň 0"))
+        self.assertTrue(self.named_prefix("Q = 1"))
+
+    def test_2_gates_state_the_core_levels(self):
+        # A clock cycle, J=K, both switches: each record against the core.
+        for press in ["1", "0", "1", "2", "1", "3", "0"]:
+            self.press(press)
+            expected = native(self.presses)
+            self.assertEqual(len(expected), 9)
+            wait_for(lambda: self.gate_levels() == expected,
+                     "the gates' levels after %s (%s, not %s)" % (self.presses, self.gate_levels(), expected))
+        gate = self.named_prefix("NAND, výstup Q negované")
+        self.assertIn("Vstupy: SlaveInBottom = ", gate.description)
+        self.assertIn("Q = ", gate.description)
+
+    def test_3_trace_table_by_its_names(self):
+        self.press("1")
+        # Into the window with a click on bare ground, the menu key, then
+        # "Krokování…" by its action.
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "J-K klopn"],
+                                capture_output=True, text=True, timeout=10).stdout.split()[0]
+        geometry = dict(line.split("=") for line in subprocess.run(
+            ["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True).stdout.split())
+        # A popup is no child of the application: the menu is found through
+        # its first item, which takes focus as it opens.
+        focused = []
+        listener = lambda event: event.detail1 and focused.append(event.source)
+        pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
+        subprocess.run(["xdotool", "mousemove", str(int(geometry["X"]) + 600), str(int(geometry["Y"]) + 400),
+                        "click", "1", "sleep", "0.3", "key", "Menu", "sleep", "0.3", "key", "Down"], check=True, timeout=10)
+        try:
+            first = wait_for(lambda: next((n for n in focused if n.getRoleName() == "menu item"), None),
+                             "the menu's first item (focus went to %s)" % [(n.getRoleName(), n.name) for n in focused])
+        finally:
+            pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:focused")
+        menu = first.parent
+        self.assertEqual(menu.name, "Nabídka")
+        item = next(n for n in menu if n.name == "Krokování…")
+        item.queryAction().doAction(0)
+        trace = wait_for(lambda: next((w for w in self.application if w and w.name == "Krokování"), None),
+                         "the trace window")
+        table = wait_for(lambda: next((n for n in tree(trace) if n.getRoleName() == "table"), None), "its table")
+        self.assertEqual(table.name, "Vyhodnocení hradel krok za krokem")
+        cells = table.queryTable()
+        self.assertEqual(cells.nColumns, 7)
+        self.assertEqual([cells.getColumnHeader(c).name for c in range(7)],
+                         ["Krok", "Hradlo", "Výstup", "Vstupy", "Výsledek", "Změna", "Spínač"])
+        self.assertEqual(cells.nRows, 17)
+        # The gates by the names a student knows, Q̄ in words.
+        self.assertEqual(cells.getAccessibleAt(1, 1).name, "horní vstupní hradlo master")
+        self.assertEqual(cells.getAccessibleAt(16, 2).name, "Q negované")
+        self.assertEqual(cells.getAccessibleAt(1, 0).name, "1")
+
+
+if __name__ == "__main__":
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import GLib
+    import pyatspi
+    unittest.main(verbosity=2)
