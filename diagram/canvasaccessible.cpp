@@ -12,10 +12,9 @@ constexpr std::size_t kReadouts[] = {element("Label5"), element("Label6")};
 
 class CanvasItem : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    CanvasItem(Canvas* canvas, std::size_t element, QString name)
+    CanvasItem(Canvas* canvas, std::size_t element)
         : m_canvas(canvas)
         , m_element(element)
-        , m_name(std::move(name))
     {
     }
 
@@ -40,9 +39,7 @@ public:
         // the colour is not the only carrier of a level.
         const Gate* gate = gateAt(m_element);
         if (t == QAccessible::Name)
-            return gate ? QStringLiteral("%1, výstup %2")
-                              .arg(spoken(m_name))
-                              .arg(int(level(TakeLevels(m_canvas->shown()), gate->wiring->output)))
+            return gate ? fromUtf8(spokenGateName(gate->name, level(TakeLevels(m_canvas->shown()), gate->wiring->output)))
                         : readoutDescription(m_element, m_canvas->labelText(m_element));
         if (t == QAccessible::Description && gate)
             return QStringLiteral("Vstupy: %1. Stiskem se otevře program nand, průzkumník jednoho hradla NAND.")
@@ -95,7 +92,6 @@ public:
 private:
     QPointer<Canvas> m_canvas;
     std::size_t m_element;
-    QString m_name;
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object)
@@ -116,11 +112,9 @@ CanvasAccessible::CanvasAccessible(Canvas* canvas)
     : QAccessibleWidget(canvas, QAccessible::Client, QStringLiteral("Schéma klopného obvodu J-K"))
 {
     for (const Gate& gate : kGates)
-        m_items.push_back(QAccessible::registerAccessibleInterface(new CanvasItem(
-            canvas, elementIndex(gate.element),
-            QStringLiteral("NAND, ") + QString::fromUtf8(gate.name.data(), qsizetype(gate.name.size())))));
+        m_items.push_back(QAccessible::registerAccessibleInterface(new CanvasItem(canvas, elementIndex(gate.element))));
     for (std::size_t readout : kReadouts)
-        m_items.push_back(QAccessible::registerAccessibleInterface(new CanvasItem(canvas, readout, {})));
+        m_items.push_back(QAccessible::registerAccessibleInterface(new CanvasItem(canvas, readout)));
 }
 
 CanvasAccessible::~CanvasAccessible()

@@ -55,6 +55,11 @@ std::string_view captionOf(Cause cause)
     return {};
 }
 
+std::string spokenGateName(std::string_view gateName, bool output)
+{
+    return "NAND, " + spokenText(gateName) + ", výstup " + digit(output);
+}
+
 std::string pressResult(Cause cause, const CircuitLevels& levels)
 {
     std::string result;

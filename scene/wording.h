@@ -48,6 +48,10 @@ std::string evaluationInputs(const Evaluation& evaluation);
 // "J=K = 1, T = 0, Q̄ = 1": the levels on a gate's inputs in `levels`.
 std::string gateInputs(Signal output, const CircuitLevels& levels);
 
+// A gate as a screen reader names it, with its output level now:
+// "NAND, výstup Q negované, výstup 1".
+std::string spokenGateName(std::string_view gateName, bool output);
+
 // "Spínač nulování drží MasterTop v log0."
 std::string heldSentence(Signal node);
 

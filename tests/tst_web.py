@@ -57,6 +57,13 @@ def native(presses, scale=1):
         return dict(zip(SIGNALS, (int(c) for c in levels))), Image.open(out.name).convert("RGB").copy()
 
 
+def native_gates(presses):
+    """The gates as the native core names them for a screen reader, with their levels."""
+    lines = subprocess.run([SCENEDUMP, "1", "/dev/null"] + presses, check=True, capture_output=True,
+                           text=True).stdout.splitlines()[1:]
+    return sorted("NAND, %s, výstup %s" % tuple(line.split("\t")) for line in lines)
+
+
 def browser(scale=1, flags=(), before_page=None):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
@@ -139,7 +146,7 @@ class WebPage(PageChecks):
         self.assertEqual(self.text_of("Button1"), "1")
         self.assertEqual(self.text_of("Button3"), "0")
         readouts = self.driver.find_element(By.ID, "readouts").get_attribute("textContent")
-        self.assertEqual(readouts, "Q = 0, Q̄ = 1")
+        self.assertEqual(readouts, "Q = 0, Q negované = 1")
         self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "Button1")
         # Everything is inside the one file: nothing was fetched.
         self.assertEqual(self.driver.execute_script("return performance.getEntriesByType('resource').length"), 0)
@@ -150,7 +157,7 @@ class WebPage(PageChecks):
             active = self.driver.switch_to.active_element
             names.append((active.get_attribute("id"), active.get_attribute("aria-label")))
             active.send_keys(Keys.TAB)
-        self.assertEqual(names, [("Button1", "J=K"), ("Button3", "T"), ("Button2", "nulování"),
+        self.assertEqual(names, [("Button1", "J=K, úroveň 1"), ("Button3", "T, úroveň 0"), ("Button2", "nulování"),
                                  ("Button4", "nastavení")])
         for name, (left, top) in BUTTONS.items():
             box = self.driver.find_element(By.ID, name).rect
@@ -192,7 +199,7 @@ class WebPage(PageChecks):
             self.assertEqual(self.text_of("Button1"), str(levels["JK"]))
             self.assertEqual(self.text_of("Button3"), str(levels["T"]))
             readouts = self.driver.find_element(By.ID, "readouts").get_attribute("textContent")
-            self.assertEqual(readouts, "Q = %d, Q̄ = %d" % (levels["Q"], levels["QBar"]))
+            self.assertEqual(readouts, "Q = %d, Q negované = %d" % (levels["Q"], levels["QBar"]))
         # The levers are drawn closed after the two pulses, and open once
         # their timers have run.
         self.assert_same_drawing(presses + ["c0", "c1"])
@@ -264,6 +271,44 @@ class WebPage(PageChecks):
         self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
         self.assertFalse(self.driver.find_element(By.ID, "about").is_displayed())
         self.assertEqual(len(self.driver.window_handles), 1, "nothing opened a window or a tab")
+
+    def accessibility_tree(self):
+        """The page as the browser gives it to a screen reader."""
+        self.driver.execute_cdp_cmd("Accessibility.enable", {})
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        value = lambda node, key: node.get(key, {}).get("value", "")
+        return [dict(role=value(n, "role"), name=value(n, "name"), description=value(n, "description"),
+                     properties={p["name"]: p["value"].get("value") for p in n.get("properties", [])})
+                for n in nodes if not n.get("ignored")]
+
+    def test_screen_reader_tree(self):
+        def named(prefix):
+            return [n for n in self.accessibility_tree() if n["role"] == "button" and n["name"].startswith(prefix)]
+        # The inputs name their levels; the gates state theirs, as the native
+        # core names them; a press is said in a polite live region.
+        self.assertEqual([n["name"] for n in named("J=K")], ["J=K, úroveň 1"])
+        self.assertEqual([n["name"] for n in named("T,")], ["T, úroveň 0"])
+        presses = []
+        for name in ["Button3", "Button3", "Button1", "Button3", "Button2", "Button4"]:
+            self.driver.find_element(By.ID, name).click()
+            presses.append(PRESS_OF[name])
+            levels, _ = native(presses)
+            self.assertEqual([n["name"] for n in named("T,")], ["T, úroveň %d" % levels["T"]])
+            self.assertEqual([n["name"] for n in named("J=K")], ["J=K, úroveň %d" % levels["JK"]])
+            gates = named("NAND, ")
+            self.assertEqual(sorted(n["name"] for n in gates), native_gates(presses), presses)
+            self.assertTrue(all(n["description"].startswith("Vstupy: ") for n in gates))
+        status = [n for n in self.accessibility_tree() if n["role"] == "status"]
+        self.assertEqual(len(status), 1)
+        self.assertEqual(status[0]["properties"].get("live"), "polite")
+        self.assertEqual(self.text_of_hidden("announce").strip(), "nastavení, Q = 1")
+        # The same result again is still a change to say.
+        before = self.text_of_hidden("announce")
+        self.driver.find_element(By.ID, "Button4").click()
+        self.assertNotEqual(self.text_of_hidden("announce"), before)
+        self.assertEqual(self.text_of_hidden("announce").strip(), "nastavení, Q = 1")
+        gate = next(n for n in named("NAND, výstup Q negované"))
+        self.assertIn("Q = %d" % native(presses + ["3"])[0]["Q"], gate["description"])
 
     def test_keys_press_their_buttons(self):
         self.driver.execute_script("window.presses = [];"

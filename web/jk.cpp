@@ -202,15 +202,32 @@ EMSCRIPTEN_KEEPALIVE int jk_picture_size(int picture, int part)
     return part == 0 ? size.width : size.height;
 }
 
-// The nine gates: the element of each, its box and what a student calls it.
+// The nine gates: the element of each, its box and what a screen reader hears.
 EMSCRIPTEN_KEEPALIVE int jk_gate_count() { return int(kGates.size()); }
 EMSCRIPTEN_KEEPALIVE int jk_gate_element(int gate)
 {
     return gate >= 0 && gate < int(kGates.size()) ? int(elementIndex(kGates[std::size_t(gate)].element)) : -1;
 }
-EMSCRIPTEN_KEEPALIVE const char* jk_gate_name(int gate)
+// A gate for a screen reader: its name with its output level now, and its
+// inputs' levels, in words.
+EMSCRIPTEN_KEEPALIVE const char* jk_gate_spoken(int gate)
 {
-    return gate >= 0 && gate < int(kGates.size()) ? hand(std::string(kGates[std::size_t(gate)].name)) : "";
+    if (gate < 0 || gate >= int(kGates.size()))
+        return "";
+    const Gate& g = kGates[std::size_t(gate)];
+    return hand(spokenGateName(g.name, level(TakeLevels(page().shown), g.wiring->output)));
+}
+EMSCRIPTEN_KEEPALIVE const char* jk_gate_inputs(int gate)
+{
+    if (gate < 0 || gate >= int(kGates.size()))
+        return "";
+    return hand(spokenText(gateInputs(kGates[std::size_t(gate)].wiring->output, TakeLevels(page().shown))));
+}
+// What the last press did, as a screen reader says it.
+EMSCRIPTEN_KEEPALIVE const char* jk_press_result()
+{
+    const Page& p = page();
+    return p.lastCause ? hand(pressResult(*p.lastCause, TakeLevels(p.shown))) : "";
 }
 EMSCRIPTEN_KEEPALIVE int jk_gate_box(int gate, int part)
 {

@@ -110,13 +110,33 @@ function drawChanges(labelsToo) {
 
 var READOUT_LABELS = [4, 5]; // Label5 and Label6 in the label table
 
+// The readouts and the inputs' captions, and what a screen reader finds:
+// each input's level in its name, each gate's output in its name and its
+// inputs in its description.
 function showReadouts() {
   var q = Module._jk_level(SIGNAL.Q);
   var qBar = Module._jk_level(SIGNAL.QBar);
   byId('readout-q').textContent = 'Q = ' + q;
-  byId('readout-qbar').textContent = 'Q̄ = ' + qBar;
-  byId('Button1').textContent = String(Module._jk_level(SIGNAL.JK));
-  byId('Button3').textContent = String(Module._jk_level(SIGNAL.T));
+  byId('readout-qbar').textContent = 'Q negované = ' + qBar;
+  [['Button1', 'J=K', SIGNAL.JK], ['Button3', 'T', SIGNAL.T]].forEach(function (input) {
+    var button = byId(input[0]), level = Module._jk_level(input[2]);
+    button.textContent = String(level);
+    button.setAttribute('aria-label', input[1] + ', úroveň ' + level);
+  });
+  for (var g = 0; g < Module._jk_gate_count(); ++g) {
+    var gate = byId(text(Module._jk_element_name(Module._jk_gate_element(g))));
+    gate.setAttribute('aria-label', text(Module._jk_gate_spoken(g)));
+    byId(gate.id + '-help').textContent =
+      'Vstupy: ' + text(Module._jk_gate_inputs(g)) + '. Stiskem se otevře průzkumník hradla NAND.';
+  }
+}
+
+// Says what a press did without moving focus. The text alternates a
+// trailing space, so that the same result twice is still a change to say.
+function announce() {
+  var region = byId('announce');
+  jk.announced = !jk.announced;
+  region.textContent = text(Module._jk_press_result()) + (jk.announced ? '' : '\u00a0');
 }
 
 function arm(which) {
@@ -140,6 +160,7 @@ function press(button) {
   Module._jk_press(button);
   drawChanges(READOUT_LABELS);
   showReadouts();
+  announce();
   refreshPanels();
 }
 
@@ -720,9 +741,12 @@ function addGateObjects() {
     var gate = document.createElement('div');
     gate.className = 'gate';
     gate.setAttribute('role', 'button');
-    gate.setAttribute('aria-label', 'NAND, ' + text(Module._jk_gate_name(g)));
-    gate.setAttribute('aria-describedby', 'gate-help');
     gate.id = text(Module._jk_element_name(element));
+    var help = document.createElement('span');
+    help.className = 'sr';
+    help.id = gate.id + '-help';
+    diagram.appendChild(help);
+    gate.setAttribute('aria-describedby', help.id);
     gate.style.left = Module._jk_gate_box(g, 0) + 'px';
     gate.style.top = Module._jk_gate_box(g, 1) + 'px';
     gate.style.width = Module._jk_gate_box(g, 2) + 'px';
@@ -741,6 +765,7 @@ function startPage() {
     byId(id).addEventListener('click', function () { press(button); });
   });
   addGateObjects();
+  showReadouts();
   setUpDrawingClicks();
   setUpMenu();
   setUpPanels();
