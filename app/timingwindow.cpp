@@ -25,6 +25,10 @@ TimingWindow::TimingWindow(const TimingHistory& history, QWidget* parent)
 
     m_scrollArea->setWidget(m_chart);
     m_scrollArea->setAccessibleName(QStringLiteral("Časový průběh"));
+    // Focus opens on the chart, which a screen reader names and describes by
+    // its newest column; the arrow keys it leaves scroll the area.
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
+    m_chart->setFocusPolicy(Qt::StrongFocus);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setFixedHeight(m_chart->height() + m_scrollArea->horizontalScrollBar()->sizeHint().height());

@@ -32,6 +32,7 @@ TransitionWindow::TransitionWindow(QWidget* parent)
     m_table->setHorizontalHeaderLabels({QStringLiteral("J=K"), QStringLiteral("Qn"), QStringLiteral("Qn+1"),
                                         QStringLiteral("Význam")});
     m_table->verticalHeader()->hide();
+    m_table->setAccessibleName(QStringLiteral("Tabulka přechodů, J a K spojené"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->horizontalHeader()->setStretchLastSection(true);

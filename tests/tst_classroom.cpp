@@ -13,6 +13,7 @@
 #include <tracewindow.h>
 #include <transitionwindow.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -291,7 +292,8 @@ void ClassroomTest::classroomWindowsByKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!trace->isVisible());
 
-    // Escape closes the other classroom windows too; the menu has a name.
+    // Escape closes the other classroom windows too; each opens with focus on
+    // something with a name; the menu has a name.
     choose(f, "timingAction");
     choose(f, "transitionAction");
     for (QWidget* window : {static_cast<QWidget*>(f.form->classroom().timingWindow()),
@@ -299,6 +301,10 @@ void ClassroomTest::classroomWindowsByKeyboard()
         QVERIFY(window->isVisible());
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* first = QApplication::focusWidget();
+        QVERIFY2(first && window->isAncestorOf(first), qPrintable(window->objectName()));
+        QVERIFY2(!QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name).isEmpty(),
+                 qPrintable(first->metaObject()->className()));
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
