@@ -74,10 +74,10 @@ class ScreenReaderView(unittest.TestCase):
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         cls.announced = []
         pyatspi.Registry.registerEventListener(cls.heard, "object:state-changed:showing")
-        cls.application = wait_for(cls.find_application, "the program on the accessibility bus")
+        cls.application = wait_for(cls.find_application, "the program on the accessibility bus", timeout=40)
         cls.window = wait_for(lambda: next((w for w in cls.application if w and w.name == "J-K klopný obvod"), None),
                               "the main window")
-        wait_for(lambda: cls.named_prefix("T, úroveň"), "the buttons")
+        wait_for(lambda: cls.named_prefix("T, úroveň"), "the buttons", timeout=30)
         cls.presses = []
 
     @classmethod
@@ -95,7 +95,9 @@ class ScreenReaderView(unittest.TestCase):
 
     @classmethod
     def find_application(cls):
-        for app in pyatspi.Registry.getDesktop(0):
+        desktop = pyatspi.Registry.getDesktop(0)
+        desktop.clearCache()  # a program that has just joined may not be listed yet
+        for app in desktop:
             if app is not None and app.name == "jk-klopny-obvod":
                 return app
         return None
@@ -147,24 +149,35 @@ class ScreenReaderView(unittest.TestCase):
 
     def test_3_trace_table_by_its_names(self):
         self.press("1")
-        # Into the window with a click on bare ground, the menu key, then
-        # "Krokování…" by its action.
+        # Into the window with a click on bare ground, the menu by its key,
+        # then "Krokování…" by its action.
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "J-K klopn"],
                                 capture_output=True, text=True, timeout=10).stdout.split()[0]
         geometry = dict(line.split("=") for line in subprocess.run(
             ["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True).stdout.split())
         # A popup is no child of the application: the menu is found through
-        # its first item, which takes focus as it opens.
+        # its first item, which takes focus as Down reaches it. On a busy
+        # machine a key can come before the window is ready: then again.
         focused = []
         listener = lambda event: event.detail1 and focused.append(event.source)
         pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
         subprocess.run(["xdotool", "mousemove", str(int(geometry["X"]) + 600), str(int(geometry["Y"]) + 400),
-                        "click", "1", "sleep", "0.3", "key", "Menu", "sleep", "0.3", "key", "Down"], check=True, timeout=10)
+                        "click", "1"], check=True, timeout=10)
+        first = None
         try:
-            first = wait_for(lambda: next((n for n in focused if n.getRoleName() == "menu item"), None),
-                             "the menu's first item (focus went to %s)" % [(n.getRoleName(), n.name) for n in focused])
+            for attempt in range(5):
+                subprocess.run(["xdotool", "sleep", "0.3", "key", "Menu", "sleep", "0.5", "key", "Down"],
+                               check=True, timeout=10)
+                try:
+                    first = wait_for(lambda: next((n for n in focused if n.getRoleName() == "menu item"), None),
+                                     "the menu's first item", timeout=3)
+                    break
+                except AssertionError:
+                    subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
         finally:
             pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:focused")
+        self.assertIsNotNone(first, "no menu item took focus (focus went to %s)"
+                             % [(n.getRoleName(), n.name) for n in focused])
         menu = first.parent
         self.assertEqual(menu.name, "Nabídka")
         item = next(n for n in menu if n.name == "Krokování…")
