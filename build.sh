@@ -18,8 +18,10 @@ esac
 
 # Compiler and build tools, Qt 6, the fonts built into the programs and the
 # tools that subset them, the icon renderer and the packaging tools; Qt SVG
-# writes the exported drawings.
-desktop="g++ cmake make qt6-base-dev qt6-svg-dev fonts-liberation2 fonts-dejavu-core fonttools librsvg2-bin dpkg-dev file"
+# writes the exported drawings; Qt's translation tools compile the Slovak and
+# English catalogues, and Qt's own catalogues translate its dialogs.
+desktop="g++ cmake make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    fonts-liberation2 fonts-dejavu-core fonttools librsvg2-bin dpkg-dev file"
 # Emscripten, the label font to embed in the page and the tools that subset
 # it, and the minifier of its script.
 web="cmake make emscripten fonts-liberation2 fonttools python3-brotli terser"

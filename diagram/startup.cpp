@@ -1,10 +1,13 @@
 #include "startup.h"
 
+#include "language.h"
+
 #include "look.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -183,5 +186,6 @@ std::optional<int> startApplication(const ProgramInfo& info, int& argc, char* ar
     if (const std::optional<int> done = afterApplication(info))
         return done;
     QApplication::setFont(windowFont());
+    installLanguage(chooseLanguage(QLocale::system().uiLanguages()));
     return std::nullopt;
 }

@@ -88,10 +88,10 @@ private:
 NandWindow::NandWindow(QWidget* parent)
     : QWidget(parent)
     , m_view(new GateView(m_gate, this))
-    , m_threeInputs(new QCheckBox(QStringLiteral("Tři vstupy"), this))
+    , m_threeInputs(new QCheckBox(tr("Tři vstupy"), this))
     , m_table(new QTableWidget(this))
 {
-    setWindowTitle(QStringLiteral("Hradlo NAND"));
+    setWindowTitle(tr("Hradlo NAND"));
     applyClassicLook(*this);
     limitToScreen(*this);
 
@@ -99,9 +99,9 @@ NandWindow::NandWindow(QWidget* parent)
         auto* button = new QPushButton(QStringLiteral("0"), m_view);
         button->setObjectName(QStringLiteral("input%1").arg(QLatin1String(kInputNames[i])));
         button->setFont(labelFont(16));
-        button->setToolTip(QStringLiteral("Vstup %1: stiskem se změní mezi 0 a 1")
+        button->setToolTip(tr("Vstup %1: stiskem se změní mezi 0 a 1")
                                .arg(QLatin1String(kInputNames[i])));
-        button->setAccessibleName(QStringLiteral("Vstup %1").arg(QLatin1String(kInputNames[i])));
+        button->setAccessibleName(tr("Vstup %1").arg(QLatin1String(kInputNames[i])));
         connect(button, &QPushButton::clicked, this, [this, i] { toggle(i); });
         m_inputs[i] = button;
     }

@@ -1,0 +1,42 @@
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+QString chooseLanguage(const QStringList& uiLanguages)
+{
+    for (const QString& language : uiLanguages) {
+        // "sk-SK", "en_GB", "cs": the language is what comes before the region.
+        const QString code = language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        if (code == QLatin1String("sk") || code == QLatin1String("en") || code == QLatin1String("cs"))
+            return code;
+    }
+    return QStringLiteral("cs");
+}
+
+bool installLanguage(const QString& language)
+{
+    static std::unique_ptr<QTranslator> programs;
+    static std::unique_ptr<QTranslator> qt;
+    for (auto* installed : {&programs, &qt})
+        if (*installed) {
+            QCoreApplication::removeTranslator(installed->get());
+            installed->reset();
+        }
+    bool complete = true;
+    // Czech is the source: it needs only Qt's own catalogue.
+    if (language != QLatin1String("cs")) {
+        programs = std::make_unique<QTranslator>();
+        complete = programs->load(QStringLiteral(":/i18n/jk_%1.qm").arg(language)) &&
+                   QCoreApplication::installTranslator(programs.get());
+    }
+    qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt.get());
+    else
+        complete = false;
+    return complete;
+}

@@ -1,0 +1,74 @@
+// The language the windows speak, chosen from the user's languages, and
+// each catalogue in place: the programs' own and Qt's.
+#include <language.h>
+#include <nandwindow.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTest>
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void chosenFromTheUserLanguages_data();
+    void chosenFromTheUserLanguages();
+    void companionInEachLanguage_data();
+    void companionInEachLanguage();
+    void cleanupTestCase() { installLanguage(QStringLiteral("cs")); }
+};
+
+void LanguageTest::chosenFromTheUserLanguages_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("C locale") << QStringList{QStringLiteral("C")} << "cs";
+    QTest::newRow("POSIX") << QStringList{QStringLiteral("POSIX")} << "cs";
+    QTest::newRow("nothing") << QStringList{} << "cs";
+    QTest::newRow("Czech") << QStringList{QStringLiteral("cs-CZ"), QStringLiteral("cs")} << "cs";
+    QTest::newRow("Slovak") << QStringList{QStringLiteral("sk-SK"), QStringLiteral("sk")} << "sk";
+    QTest::newRow("British English") << QStringList{QStringLiteral("en-GB")} << "en";
+    QTest::newRow("underscore form") << QStringList{QStringLiteral("en_US")} << "en";
+    QTest::newRow("untranslated first, then Slovak")
+        << QStringList{QStringLiteral("de-AT"), QStringLiteral("sk"), QStringLiteral("en")} << "sk";
+    QTest::newRow("Czech before English") << QStringList{QStringLiteral("cs"), QStringLiteral("en")} << "cs";
+    QTest::newRow("only untranslated") << QStringList{QStringLiteral("de-DE"), QStringLiteral("pl")} << "cs";
+}
+
+void LanguageTest::chosenFromTheUserLanguages()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, language);
+    QCOMPARE(chooseLanguage(uiLanguages), language);
+}
+
+void LanguageTest::companionInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("threeInputs");
+    QTest::addColumn<QString>("inputName");
+    QTest::addColumn<QString>("lookIn"); // Qt's own, from Qt's catalogue: the file dialog's
+    QTest::newRow("cs") << "cs" << "Hradlo NAND" << "Tři vstupy" << "Vstup A" << "Hledat v:";
+    QTest::newRow("sk") << "sk" << "Hradlo NAND" << "Tri vstupy" << "Vstup A" << "Hľadať v:";
+    QTest::newRow("en") << "en" << "NAND gate" << "Three inputs" << "Input A" << "Look in:";
+}
+
+void LanguageTest::companionInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, threeInputs);
+    QFETCH(QString, inputName);
+    QFETCH(QString, lookIn);
+    QVERIFY(installLanguage(language));
+    NandWindow window;
+    QCOMPARE(window.windowTitle(), title);
+    QCOMPARE(window.findChild<QCheckBox*>(QStringLiteral("threeInputs"))->text(), threeInputs);
+    QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("inputA"))->accessibleName(), inputName);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+}
+
+QTEST_MAIN(LanguageTest)
+#include "tst_language.moc"
