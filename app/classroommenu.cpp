@@ -67,7 +67,7 @@ void ClassroomMenu::buildMenu()
 {
     m_menu = new QMenu(&m_form);
     m_menu->setObjectName(QStringLiteral("contextMenu"));
-    m_menu->setAccessibleName(QStringLiteral("Nabídka"));
+    m_menu->setAccessibleName(tr("Nabídka"));
     auto add = [this](QMenu* menu, const QString& text, const char* name, auto slot) {
         QAction* action = menu->addAction(text, this, slot);
         action->setObjectName(QLatin1String(name));
@@ -81,7 +81,7 @@ void ClassroomMenu::buildMenu()
         return action;
     };
 
-    QMenu* zoom = m_menu->addMenu(QStringLiteral("Zvětšení"));
+    QMenu* zoom = m_menu->addMenu(tr("Zvětšení"));
     zoom->setObjectName(QStringLiteral("zoomMenu"));
     m_zooms = new QActionGroup(zoom);
     for (int z = 1; z <= Canvas::kMaxZoom; ++z) {
@@ -92,23 +92,23 @@ void ClassroomMenu::buildMenu()
         m_zooms->addAction(action);
         connect(action, &QAction::triggered, this, [this, z] { m_form.setZoom(z); });
     }
-    QMenu* view = m_menu->addMenu(QStringLiteral("Zobrazení"));
+    QMenu* view = m_menu->addMenu(tr("Zobrazení"));
     view->setObjectName(QStringLiteral("viewMenu"));
-    addCheck(view, QStringLiteral("Úrovně číslicemi"), "digitsAction", [this](bool on) { m_form.setShowsDigits(on); });
-    addCheck(view, QStringLiteral("Barvy pro barvoslepé"), "colourBlindAction",
+    addCheck(view, tr("Úrovně číslicemi"), "digitsAction", [this](bool on) { m_form.setShowsDigits(on); });
+    addCheck(view, tr("Barvy pro barvoslepé"), "colourBlindAction",
              [this](bool on) { m_form.setColourBlind(on); });
     m_menu->addSeparator();
-    add(m_menu, QStringLiteral("Časový průběh…"), "timingAction", &ClassroomMenu::openTimingDiagram);
-    add(m_menu, QStringLiteral("Krokování…"), "traceAction", &ClassroomMenu::openTrace);
-    add(m_menu, QStringLiteral("Tabulka přechodů…"), "transitionAction", &ClassroomMenu::openTransitions);
+    add(m_menu, tr("Časový průběh…"), "timingAction", &ClassroomMenu::openTimingDiagram);
+    add(m_menu, tr("Krokování…"), "traceAction", &ClassroomMenu::openTrace);
+    add(m_menu, tr("Tabulka přechodů…"), "transitionAction", &ClassroomMenu::openTransitions);
     m_menu->addSeparator();
-    add(m_menu, QStringLiteral("Uložit průběh…"), "saveTimingAction", &ClassroomMenu::chooseTimingFile);
-    add(m_menu, QStringLiteral("Uložit obvod…"), "saveCircuitAction", &ClassroomMenu::chooseCircuitFile);
-    add(m_menu, QStringLiteral("Tisk…"), "printAction", &ClassroomMenu::choosePrinter);
-    addCheck(m_menu, QStringLiteral("Ukládat a tisknout černobíle"), "monochromeAction",
+    add(m_menu, tr("Uložit průběh…"), "saveTimingAction", &ClassroomMenu::chooseTimingFile);
+    add(m_menu, tr("Uložit obvod…"), "saveCircuitAction", &ClassroomMenu::chooseCircuitFile);
+    add(m_menu, tr("Tisk…"), "printAction", &ClassroomMenu::choosePrinter);
+    addCheck(m_menu, tr("Ukládat a tisknout černobíle"), "monochromeAction",
              [this](bool on) { m_form.setMonochrome(on); });
     m_menu->addSeparator();
-    add(m_menu, QStringLiteral("O programu…"), "aboutAction", &ClassroomMenu::openAbout);
+    add(m_menu, tr("O programu…"), "aboutAction", &ClassroomMenu::openAbout);
 }
 
 void ClassroomMenu::popup(QPoint global)
@@ -253,16 +253,16 @@ void ClassroomMenu::chooseFile(const QString& title, const QString& name, const 
 
 void ClassroomMenu::chooseTimingFile()
 {
-    chooseFile(QStringLiteral("Uložit průběh"), QStringLiteral("prubeh.png"),
-               {QStringLiteral("Obrázek PNG (*.png)"), QStringLiteral("Kresba SVG (*.svg)"),
-                QStringLiteral("Tabulka CSV (*.csv)")},
+    chooseFile(tr("Uložit průběh"), QStringLiteral("prubeh.png"),
+               {tr("Obrázek PNG (*.png)"), tr("Kresba SVG (*.svg)"),
+                tr("Tabulka CSV (*.csv)")},
                &ClassroomMenu::saveTiming);
 }
 
 void ClassroomMenu::chooseCircuitFile()
 {
-    chooseFile(QStringLiteral("Uložit obvod"), QStringLiteral("obvod.png"),
-               {QStringLiteral("Obrázek PNG (*.png)"), QStringLiteral("Kresba SVG (*.svg)")},
+    chooseFile(tr("Uložit obvod"), QStringLiteral("obvod.png"),
+               {tr("Obrázek PNG (*.png)"), tr("Kresba SVG (*.svg)")},
                &ClassroomMenu::saveCircuit);
 }
 
@@ -270,9 +270,9 @@ void ClassroomMenu::choosePrinter()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("J-K klopný obvod"));
+    printer.setDocName(tr("J-K klopný obvod"));
     QPrintDialog dialog(&printer, &m_form);
-    dialog.setWindowTitle(QStringLiteral("Tisk"));
+    dialog.setWindowTitle(tr("Tisk"));
     if (dialog.exec() == QDialog::Accepted)
         print(printer);
 }
@@ -285,11 +285,11 @@ void ClassroomMenu::showLastTrace()
 void ClassroomMenu::openAbout()
 {
     if (!m_about) {
-        m_about = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("O programu"),
-                                  QStringLiteral("J-K klopný obvod, verze %1").arg(QLatin1String(JK_VERSION)),
+        m_about = new QMessageBox(QMessageBox::NoIcon, tr("O programu"),
+                                  tr("J-K klopný obvod, verze %1").arg(QLatin1String(JK_VERSION)),
                                   QMessageBox::Close, &m_form);
         m_about->setObjectName(QStringLiteral("aboutBox"));
-        m_about->setInformativeText(QStringLiteral(
+        m_about->setInformativeText(tr(
             "Učební pomůcka: klopný obvod J-K typu master–slave z devíti hradel NAND. Master "
             "přebírá vstup, dokud je T = 1; výstup Q se mění na sestupné hraně hodin a při "
             "J=K = 1 se s každým taktem překlopí.\n\n"

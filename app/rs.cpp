@@ -10,6 +10,7 @@
 #include <press.h>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -58,7 +59,8 @@ constexpr int kButtonSide = 17;
 void showInput(QPushButton* button, const ButtonPlace& place, bool level)
 {
     button->setText(QString::fromLatin1(ReadoutText(level)));
-    button->setAccessibleName(QStringLiteral("%1, úroveň %2").arg(QString::fromUtf8(place.name)).arg(int(level)));
+    button->setAccessibleName(
+        QCoreApplication::translate("TForm1", "%1, úroveň %2").arg(QString::fromUtf8(place.name)).arg(int(level)));
 }
 
 QPushButton* makeButton(QWidget* parent, const ButtonPlace& place)
@@ -67,7 +69,7 @@ QPushButton* makeButton(QWidget* parent, const ButtonPlace& place)
     button->setObjectName(QLatin1String(place.objectName));
     button->setGeometry(place.left, place.top, kButtonSide, kButtonSide);
     button->setAccessibleName(QString::fromUtf8(place.name));
-    const QString key = QStringLiteral("Klávesa %1.").arg(QLatin1Char(place.key));
+    const QString key = QCoreApplication::translate("TForm1", "Klávesa %1.").arg(QLatin1Char(place.key));
     button->setAccessibleDescription(QString::fromUtf8(place.description) + QLatin1Char(' ') + key);
     button->setToolTip(QString::fromUtf8(place.description) + QLatin1Char(' ') + key);
     if (place.inputFont)
@@ -87,7 +89,7 @@ TForm1::TForm1(QWidget* parent)
     , m_classroom(new ClassroomMenu(*this))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("J-K klopný obvod"));
+    setWindowTitle(tr("J-K klopný obvod"));
     applyClassicLook(*this);
     limitToScreen(*this);
 

@@ -18,13 +18,13 @@ TimingWindow::TimingWindow(const TimingHistory& history, QWidget* parent)
     , m_scrollArea(new QScrollArea)
     , m_legend(new QLabel)
     , m_count(new QLabel)
-    , m_clear(new QPushButton(QStringLiteral("Vymazat průběh")))
+    , m_clear(new QPushButton(tr("Vymazat průběh")))
 {
-    setUpClassroomWindow(*this, "TimingWindow", QStringLiteral("Časový průběh"));
+    setUpClassroomWindow(*this, "TimingWindow", tr("Časový průběh"));
     m_count->setObjectName(QStringLiteral("count"));
 
     m_scrollArea->setWidget(m_chart);
-    m_scrollArea->setAccessibleName(QStringLiteral("Časový průběh"));
+    m_scrollArea->setAccessibleName(tr("Časový průběh"));
     // Focus opens on the chart, which a screen reader names and describes by
     // its newest column; the arrow keys it leaves scroll the area.
     m_scrollArea->setFocusPolicy(Qt::NoFocus);
@@ -37,7 +37,7 @@ TimingWindow::TimingWindow(const TimingHistory& history, QWidget* parent)
     m_legend->setObjectName(QStringLiteral("legend"));
     m_legend->setWordWrap(true);
     setLevelLook(kClassicLevels);
-    m_clear->setToolTip(QStringLiteral("Začne záznam znovu od současných úrovní."));
+    m_clear->setToolTip(tr("Začne záznam znovu od současných úrovní."));
 
     auto* chartRow = new QHBoxLayout;
     chartRow->setSpacing(0);
@@ -70,10 +70,10 @@ void TimingWindow::setLevelLook(const LevelLook& look)
 {
     m_chart->setLevelLook(look);
     m_legend->setText(look == kColourBlindLevels
-                          ? QStringLiteral("Každý sloupec je jedna operace. Čára nahoře je log1 (oranžově), "
-                                           "dole log0 (modře).")
-                          : QStringLiteral("Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), "
-                                           "dole log0 (zeleně)."));
+                          ? tr("Každý sloupec je jedna operace. Čára nahoře je log1 (oranžově), "
+                               "dole log0 (modře).")
+                          : tr("Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), "
+                               "dole log0 (zeleně)."));
 }
 
 void TimingWindow::historyChanged()
@@ -83,8 +83,8 @@ void TimingWindow::historyChanged()
     m_chart->historyChanged();
     const std::size_t count = m_history.columns().size();
     m_count->setText(count < m_history.capacity()
-                         ? QStringLiteral("Sloupců: %1").arg(count)
-                         : QStringLiteral("Sloupců: %1 (starší se zahazují)").arg(count));
+                         ? tr("Sloupců: %1").arg(count)
+                         : tr("Sloupců: %1 (starší se zahazují)").arg(count));
     if (following)
         scrollToNewest();
 }

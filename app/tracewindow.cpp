@@ -6,6 +6,7 @@
 #include <look.h>
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -200,11 +201,13 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        static const std::array<QString, kColumns> names{
-            QStringLiteral("Krok"),     QStringLiteral("Hradlo"), QStringLiteral("Výstup"), QStringLiteral("Vstupy"),
-            QStringLiteral("Výsledek"), QStringLiteral("Změna"),  QStringLiteral("Spínač")};
+        static constexpr std::array<const char*, kColumns> names{
+            QT_TRANSLATE_NOOP("TraceWindow", "Krok"),     QT_TRANSLATE_NOOP("TraceWindow", "Hradlo"),
+            QT_TRANSLATE_NOOP("TraceWindow", "Výstup"),   QT_TRANSLATE_NOOP("TraceWindow", "Vstupy"),
+            QT_TRANSLATE_NOOP("TraceWindow", "Výsledek"), QT_TRANSLATE_NOOP("TraceWindow", "Změna"),
+            QT_TRANSLATE_NOOP("TraceWindow", "Spínač")};
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kColumns)
-            return names[std::size_t(section)];
+            return QCoreApplication::translate("TraceWindow", names[std::size_t(section)]);
         return QAbstractTableModel::headerData(section, orientation, role);
     }
 
@@ -275,13 +278,13 @@ TraceWindow::TraceWindow(QWidget* parent)
     , m_heading(new WrappingLabel)
     , m_model(new TraceTableModel(this))
     , m_table(new QTableView)
-    , m_back(new QPushButton(QStringLiteral("◀ &Zpět")))
-    , m_forward(new QPushButton(QStringLiteral("&Vpřed ▶")))
+    , m_back(new QPushButton(tr("◀ &Zpět")))
+    , m_forward(new QPushButton(tr("&Vpřed ▶")))
     , m_position(new QLabel)
     , m_heldNote(new QLabel)
     , m_verdict(new WrappingLabel)
 {
-    setUpClassroomWindow(*this, "TraceWindow", QStringLiteral("Krokování"));
+    setUpClassroomWindow(*this, "TraceWindow", tr("Krokování"));
 
     QFont bold = font();
     bold.setBold(true);
@@ -297,7 +300,7 @@ TraceWindow::TraceWindow(QWidget* parent)
     m_table->setWordWrap(false);
     // Tab goes on to the step buttons; the arrow keys move within the table.
     m_table->setTabKeyNavigation(false);
-    m_table->setAccessibleName(QStringLiteral("Vyhodnocení hradel krok za krokem"));
+    m_table->setAccessibleName(tr("Vyhodnocení hradel krok za krokem"));
     m_table->setItemDelegate(new CachedTextDelegate(m_table));
     m_table->setShowGrid(false);
     auto* style = new NoRowPanelStyle;
@@ -356,8 +359,8 @@ void TraceWindow::showTrace(std::optional<Cause> cause, const Trace& trace)
 
 void TraceWindow::fillTable(std::optional<Cause> cause)
 {
-    const QString closed = m_trace.held ? QStringLiteral("sepnut") : QString();
-    const QString open = m_trace.held ? QStringLiteral("rozepnut") : QString();
+    const QString closed = m_trace.held ? tr("sepnut") : QString();
+    const QString open = m_trace.held ? tr("rozepnut") : QString();
     std::vector<TraceTableModel::Row> rows;
     rows.reserve(m_trace.steps.size() + 1);
     rows.push_back({{QStringLiteral("0"), {}, {}, fromUtf8(traceStart(cause, m_trace)), {}, {}, closed}, {}});
@@ -367,7 +370,7 @@ void TraceWindow::fillTable(std::optional<Cause> cause)
         const Gate* gate = gateDriving(e.output);
         rows.push_back({{QString::number(i + 1), fromUtf8(gate->element), signalLabel(e.output),
                          fromUtf8(evaluationInputs(e)), QString::number(int(e.result)),
-                         step.changed ? QStringLiteral("ano") : QStringLiteral("–"), step.held ? closed : open},
+                         step.changed ? tr("ano") : QStringLiteral("–"), step.held ? closed : open},
                         fromUtf8(gate->name)});
     }
     if (rows == m_model->rows())
@@ -424,7 +427,7 @@ void TraceWindow::setStep(std::size_t step)
     m_table->setCurrentIndex(m_model->index(int(m_step), 0));
     m_back->setEnabled(m_step > 0);
     m_forward->setEnabled(m_step < m_trace.steps.size());
-    m_position->setText(QStringLiteral("Krok %1 z %2").arg(m_step).arg(m_trace.steps.size()));
+    m_position->setText(tr("Krok %1 z %2").arg(m_step).arg(m_trace.steps.size()));
     showLevels();
 }
 

@@ -23,16 +23,16 @@ TransitionWindow::TransitionWindow(QWidget* parent)
     , m_next(new WrappingLabel)
     , m_master(new WrappingLabel)
 {
-    setUpClassroomWindow(*this, "TransitionWindow", QStringLiteral("Tabulka přechodů"));
+    setUpClassroomWindow(*this, "TransitionWindow", tr("Tabulka přechodů"));
 
-    auto* intro = new QLabel(QStringLiteral(
+    auto* intro = new QLabel(tr(
         "Vstupy J a K jsou spojené. Řádek říká, co udělá jeden celý takt hodin (T nahoru a zpět dolů)."));
     intro->setWordWrap(true);
 
     m_table->setHorizontalHeaderLabels({QStringLiteral("J=K"), QStringLiteral("Qn"), QStringLiteral("Qn+1"),
-                                        QStringLiteral("Význam")});
+                                        tr("Význam")});
     m_table->verticalHeader()->hide();
-    m_table->setAccessibleName(QStringLiteral("Tabulka přechodů, J a K spojené"));
+    m_table->setAccessibleName(tr("Tabulka přechodů, J a K spojené"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->horizontalHeader()->setStretchLastSection(true);

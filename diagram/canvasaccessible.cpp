@@ -6,6 +6,8 @@
 
 #include <wording.h>
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr std::size_t kReadouts[] = {element("Label5"), element("Label6")};
@@ -42,7 +44,8 @@ public:
             return gate ? fromUtf8(spokenGateName(gate->name, level(TakeLevels(m_canvas->shown()), gate->wiring->output)))
                         : readoutDescription(m_element, m_canvas->labelText(m_element));
         if (t == QAccessible::Description && gate)
-            return QStringLiteral("Vstupy: %1. Stiskem se otevře program nand, průzkumník jednoho hradla NAND.")
+            return QCoreApplication::translate(
+                       "Canvas", "Vstupy: %1. Stiskem se otevře program nand, průzkumník jednoho hradla NAND.")
                 .arg(fromUtf8(spokenText(gateInputs(gate->wiring->output, TakeLevels(m_canvas->shown())))));
         return {};
     }
@@ -105,11 +108,12 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 
 QString readoutDescription(std::size_t readout, const QString& text)
 {
-    return (readout == element("Label5") ? QStringLiteral("Q = ") : QStringLiteral("Q negované = ")) + text;
+    return (readout == element("Label5") ? QStringLiteral("Q = ") : QCoreApplication::translate("Canvas", "Q negované = ")) +
+           text;
 }
 
 CanvasAccessible::CanvasAccessible(Canvas* canvas)
-    : QAccessibleWidget(canvas, QAccessible::Client, QStringLiteral("Schéma klopného obvodu J-K"))
+    : QAccessibleWidget(canvas, QAccessible::Client, QCoreApplication::translate("Canvas", "Schéma klopného obvodu J-K"))
 {
     for (const Gate& gate : kGates)
         m_items.push_back(QAccessible::registerAccessibleInterface(new CanvasItem(canvas, elementIndex(gate.element))));

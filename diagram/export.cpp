@@ -6,6 +6,7 @@
 #include <wording.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -19,14 +20,14 @@ QString saveFile(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     const QString name = QFileInfo(path).fileName();
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Soubor „%1“ nelze vytvořit: %2").arg(name, file.errorString());
+        return QCoreApplication::translate("export", "Soubor „%1“ nelze vytvořit: %2").arg(name, file.errorString());
     if (file.write(bytes) != bytes.size()) {
         const QString error = file.errorString();
         file.cancelWriting();
-        return QStringLiteral("Soubor „%1“ se nepodařilo zapsat: %2").arg(name, error);
+        return QCoreApplication::translate("export", "Soubor „%1“ se nepodařilo zapsat: %2").arg(name, error);
     }
     if (!file.commit())
-        return QStringLiteral("Soubor „%1“ se nepodařilo uložit: %2").arg(name, file.errorString());
+        return QCoreApplication::translate("export", "Soubor „%1“ se nepodařilo uložit: %2").arg(name, file.errorString());
     return {};
 }
 

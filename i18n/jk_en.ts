@@ -2,6 +2,120 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="cs">
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>Vstupy: %1. Stiskem se otevře program nand, průzkumník jednoho hradla NAND.</source>
+        <translation>Inputs: %1. Pressing it opens the program nand, an explorer of one NAND gate.</translation>
+    </message>
+    <message>
+        <source>Q negované = </source>
+        <translation>Q negated = </translation>
+    </message>
+    <message>
+        <source>Schéma klopného obvodu J-K</source>
+        <translation>Diagram of the J-K flip-flop</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomMenu</name>
+    <message>
+        <source>Nabídka</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Zvětšení</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zobrazení</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Úrovně číslicemi</source>
+        <translation>Levels as digits</translation>
+    </message>
+    <message>
+        <source>Barvy pro barvoslepé</source>
+        <translation>Colours for colour blindness</translation>
+    </message>
+    <message>
+        <source>Časový průběh…</source>
+        <translation>Timing diagram…</translation>
+    </message>
+    <message>
+        <source>Krokování…</source>
+        <translation>Step by step…</translation>
+    </message>
+    <message>
+        <source>Tabulka přechodů…</source>
+        <translation>Transition table…</translation>
+    </message>
+    <message>
+        <source>Uložit průběh…</source>
+        <translation>Save timing diagram…</translation>
+    </message>
+    <message>
+        <source>Uložit obvod…</source>
+        <translation>Save circuit…</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Ukládat a tisknout černobíle</source>
+        <translation>Save and print in black and white</translation>
+    </message>
+    <message>
+        <source>O programu…</source>
+        <translation>About…</translation>
+    </message>
+    <message>
+        <source>Uložit průběh</source>
+        <translation>Save timing diagram</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Kresba SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Tabulka CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Uložit obvod</source>
+        <translation>Save circuit</translation>
+    </message>
+    <message>
+        <source>J-K klopný obvod</source>
+        <translation>J-K flip-flop</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>O programu</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>J-K klopný obvod, verze %1</source>
+        <translation>J-K flip-flop, version %1</translation>
+    </message>
+    <message>
+        <source>Učební pomůcka: klopný obvod J-K typu master–slave z devíti hradel NAND. Master přebírá vstup, dokud je T = 1; výstup Q se mění na sestupné hraně hodin a při J=K = 1 se s každým taktem překlopí.
+
+Licence: GNU General Public License verze 3 nebo pozdější (GPL-3.0-or-later). Program je bez jakékoli záruky.</source>
+        <translation>A teaching aid: a master–slave J-K flip-flop of nine NAND gates. The master takes the input while T = 1; the output Q changes on the clock&apos;s falling edge and, with J=K = 1, toggles on every cycle.
+
+Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The program comes with no warranty at all.</translation>
+    </message>
+</context>
+<context>
     <name>NandWindow</name>
     <message>
         <source>Tři vstupy</source>
@@ -18,6 +132,149 @@
     <message>
         <source>Vstup %1</source>
         <translation>Input %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>%1, úroveň %2</source>
+        <translation>%1, level %2</translation>
+    </message>
+    <message>
+        <source>Klávesa %1.</source>
+        <translation>Key %1.</translation>
+    </message>
+    <message>
+        <source>J-K klopný obvod</source>
+        <translation>J-K flip-flop</translation>
+    </message>
+</context>
+<context>
+    <name>TimingWindow</name>
+    <message>
+        <source>Vymazat průběh</source>
+        <translation>Clear the diagram</translation>
+    </message>
+    <message>
+        <source>Časový průběh</source>
+        <translation>Timing diagram</translation>
+    </message>
+    <message>
+        <source>Začne záznam znovu od současných úrovní.</source>
+        <translation>Starts the record again from the present levels.</translation>
+    </message>
+    <message>
+        <source>Každý sloupec je jedna operace. Čára nahoře je log1 (oranžově), dole log0 (modře).</source>
+        <translation>Each column is one operation. A line at the top is logic 1 (orange), at the bottom logic 0 (blue).</translation>
+    </message>
+    <message>
+        <source>Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), dole log0 (zeleně).</source>
+        <translation>Each column is one operation. A line at the top is logic 1 (red), at the bottom logic 0 (green).</translation>
+    </message>
+    <message>
+        <source>Sloupců: %1</source>
+        <translation>Columns: %1</translation>
+    </message>
+    <message>
+        <source>Sloupců: %1 (starší se zahazují)</source>
+        <translation>Columns: %1 (older ones are dropped)</translation>
+    </message>
+</context>
+<context>
+    <name>TraceWindow</name>
+    <message>
+        <source>Krok</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Hradlo</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>Výstup</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Vstupy</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Výsledek</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Změna</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Spínač</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>◀ &amp;Zpět</source>
+        <translation>◀ &amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Vpřed ▶</source>
+        <translation>&amp;Forward ▶</translation>
+    </message>
+    <message>
+        <source>Krokování</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>Vyhodnocení hradel krok za krokem</source>
+        <translation>Gate evaluations step by step</translation>
+    </message>
+    <message>
+        <source>sepnut</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>rozepnut</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>ano</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Krok %1 z %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionWindow</name>
+    <message>
+        <source>Tabulka přechodů</source>
+        <translation>Transition table</translation>
+    </message>
+    <message>
+        <source>Vstupy J a K jsou spojené. Řádek říká, co udělá jeden celý takt hodin (T nahoru a zpět dolů).</source>
+        <translation>The inputs J and K are tied together. A row says what one whole clock cycle does (T up and back down).</translation>
+    </message>
+    <message>
+        <source>Význam</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>Tabulka přechodů, J a K spojené</source>
+        <translation>Transition table, J and K tied</translation>
+    </message>
+</context>
+<context>
+    <name>export</name>
+    <message>
+        <source>Soubor „%1“ nelze vytvořit: %2</source>
+        <translation>The file “%1” cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ se nepodařilo zapsat: %2</source>
+        <translation>The file “%1” could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ se nepodařilo uložit: %2</source>
+        <translation>The file “%1” could not be saved: %2</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,120 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk" sourcelanguage="cs">
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>Vstupy: %1. Stiskem se otevře program nand, průzkumník jednoho hradla NAND.</source>
+        <translation>Vstupy: %1. Stlačením sa otvorí program nand, prieskumník jedného hradla NAND.</translation>
+    </message>
+    <message>
+        <source>Q negované = </source>
+        <translation>Q negované = </translation>
+    </message>
+    <message>
+        <source>Schéma klopného obvodu J-K</source>
+        <translation>Schéma klopného obvodu J-K</translation>
+    </message>
+</context>
+<context>
+    <name>ClassroomMenu</name>
+    <message>
+        <source>Nabídka</source>
+        <translation>Ponuka</translation>
+    </message>
+    <message>
+        <source>Zvětšení</source>
+        <translation>Zväčšenie</translation>
+    </message>
+    <message>
+        <source>Zobrazení</source>
+        <translation>Zobrazenie</translation>
+    </message>
+    <message>
+        <source>Úrovně číslicemi</source>
+        <translation>Úrovne číslicami</translation>
+    </message>
+    <message>
+        <source>Barvy pro barvoslepé</source>
+        <translation>Farby pre farboslepých</translation>
+    </message>
+    <message>
+        <source>Časový průběh…</source>
+        <translation>Časový priebeh…</translation>
+    </message>
+    <message>
+        <source>Krokování…</source>
+        <translation>Krokovanie…</translation>
+    </message>
+    <message>
+        <source>Tabulka přechodů…</source>
+        <translation>Tabuľka prechodov…</translation>
+    </message>
+    <message>
+        <source>Uložit průběh…</source>
+        <translation>Uložiť priebeh…</translation>
+    </message>
+    <message>
+        <source>Uložit obvod…</source>
+        <translation>Uložiť obvod…</translation>
+    </message>
+    <message>
+        <source>Tisk…</source>
+        <translation>Tlač…</translation>
+    </message>
+    <message>
+        <source>Ukládat a tisknout černobíle</source>
+        <translation>Ukladať a tlačiť čiernobielo</translation>
+    </message>
+    <message>
+        <source>O programu…</source>
+        <translation>O programe…</translation>
+    </message>
+    <message>
+        <source>Uložit průběh</source>
+        <translation>Uložiť priebeh</translation>
+    </message>
+    <message>
+        <source>Obrázek PNG (*.png)</source>
+        <translation>Obrázok PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Kresba SVG (*.svg)</source>
+        <translation>Kresba SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Tabulka CSV (*.csv)</source>
+        <translation>Tabuľka CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Uložit obvod</source>
+        <translation>Uložiť obvod</translation>
+    </message>
+    <message>
+        <source>J-K klopný obvod</source>
+        <translation>Preklápací obvod J-K</translation>
+    </message>
+    <message>
+        <source>Tisk</source>
+        <translation>Tlač</translation>
+    </message>
+    <message>
+        <source>O programu</source>
+        <translation>O programe</translation>
+    </message>
+    <message>
+        <source>J-K klopný obvod, verze %1</source>
+        <translation>Preklápací obvod J-K, verzia %1</translation>
+    </message>
+    <message>
+        <source>Učební pomůcka: klopný obvod J-K typu master–slave z devíti hradel NAND. Master přebírá vstup, dokud je T = 1; výstup Q se mění na sestupné hraně hodin a při J=K = 1 se s každým taktem překlopí.
+
+Licence: GNU General Public License verze 3 nebo pozdější (GPL-3.0-or-later). Program je bez jakékoli záruky.</source>
+        <translation>Učebná pomôcka: preklápací obvod J-K typu master–slave z deviatich hradiel NAND. Master preberá vstup, kým je T = 1; výstup Q sa mení na zostupnej hrane hodín a pri J=K = 1 sa s každým taktom preklopí.
+
+Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later). Program je bez akejkoľvek záruky.</translation>
+    </message>
+</context>
+<context>
     <name>NandWindow</name>
     <message>
         <source>Tři vstupy</source>
@@ -18,6 +132,149 @@
     <message>
         <source>Vstup %1</source>
         <translation>Vstup %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>%1, úroveň %2</source>
+        <translation>%1, úroveň %2</translation>
+    </message>
+    <message>
+        <source>Klávesa %1.</source>
+        <translation>Kláves %1.</translation>
+    </message>
+    <message>
+        <source>J-K klopný obvod</source>
+        <translation>Preklápací obvod J-K</translation>
+    </message>
+</context>
+<context>
+    <name>TimingWindow</name>
+    <message>
+        <source>Vymazat průběh</source>
+        <translation>Vymazať priebeh</translation>
+    </message>
+    <message>
+        <source>Časový průběh</source>
+        <translation>Časový priebeh</translation>
+    </message>
+    <message>
+        <source>Začne záznam znovu od současných úrovní.</source>
+        <translation>Začne záznam znova od súčasných úrovní.</translation>
+    </message>
+    <message>
+        <source>Každý sloupec je jedna operace. Čára nahoře je log1 (oranžově), dole log0 (modře).</source>
+        <translation>Každý stĺpec je jedna operácia. Čiara hore je log1 (oranžovo), dole log0 (modro).</translation>
+    </message>
+    <message>
+        <source>Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), dole log0 (zeleně).</source>
+        <translation>Každý stĺpec je jedna operácia. Čiara hore je log1 (červeno), dole log0 (zeleno).</translation>
+    </message>
+    <message>
+        <source>Sloupců: %1</source>
+        <translation>Stĺpcov: %1</translation>
+    </message>
+    <message>
+        <source>Sloupců: %1 (starší se zahazují)</source>
+        <translation>Stĺpcov: %1 (staršie sa zahadzujú)</translation>
+    </message>
+</context>
+<context>
+    <name>TraceWindow</name>
+    <message>
+        <source>Krok</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>Hradlo</source>
+        <translation>Hradlo</translation>
+    </message>
+    <message>
+        <source>Výstup</source>
+        <translation>Výstup</translation>
+    </message>
+    <message>
+        <source>Vstupy</source>
+        <translation>Vstupy</translation>
+    </message>
+    <message>
+        <source>Výsledek</source>
+        <translation>Výsledok</translation>
+    </message>
+    <message>
+        <source>Změna</source>
+        <translation>Zmena</translation>
+    </message>
+    <message>
+        <source>Spínač</source>
+        <translation>Spínač</translation>
+    </message>
+    <message>
+        <source>◀ &amp;Zpět</source>
+        <translation>◀ &amp;Späť</translation>
+    </message>
+    <message>
+        <source>&amp;Vpřed ▶</source>
+        <translation>&amp;Vpred ▶</translation>
+    </message>
+    <message>
+        <source>Krokování</source>
+        <translation>Krokovanie</translation>
+    </message>
+    <message>
+        <source>Vyhodnocení hradel krok za krokem</source>
+        <translation>Vyhodnotenie hradiel krok za krokom</translation>
+    </message>
+    <message>
+        <source>sepnut</source>
+        <translation>zopnutý</translation>
+    </message>
+    <message>
+        <source>rozepnut</source>
+        <translation>rozopnutý</translation>
+    </message>
+    <message>
+        <source>ano</source>
+        <translation>áno</translation>
+    </message>
+    <message>
+        <source>Krok %1 z %2</source>
+        <translation>Krok %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>TransitionWindow</name>
+    <message>
+        <source>Tabulka přechodů</source>
+        <translation>Tabuľka prechodov</translation>
+    </message>
+    <message>
+        <source>Vstupy J a K jsou spojené. Řádek říká, co udělá jeden celý takt hodin (T nahoru a zpět dolů).</source>
+        <translation>Vstupy J a K sú spojené. Riadok hovorí, čo urobí jeden celý takt hodín (T hore a späť dole).</translation>
+    </message>
+    <message>
+        <source>Význam</source>
+        <translation>Význam</translation>
+    </message>
+    <message>
+        <source>Tabulka přechodů, J a K spojené</source>
+        <translation>Tabuľka prechodov, J a K spojené</translation>
+    </message>
+</context>
+<context>
+    <name>export</name>
+    <message>
+        <source>Soubor „%1“ nelze vytvořit: %2</source>
+        <translation>Súbor „%1“ nemožno vytvoriť: %2</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ se nepodařilo zapsat: %2</source>
+        <translation>Súbor „%1“ sa nepodarilo zapísať: %2</translation>
+    </message>
+    <message>
+        <source>Soubor „%1“ se nepodařilo uložit: %2</source>
+        <translation>Súbor „%1“ sa nepodarilo uložiť: %2</translation>
     </message>
 </context>
 </TS>

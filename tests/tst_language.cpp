@@ -1,11 +1,17 @@
 // The language the windows speak, chosen from the user's languages, and
 // each catalogue in place: the programs' own and Qt's.
+#include <classroommenu.h>
 #include <language.h>
 #include <nandwindow.h>
+#include <rs.h>
+#include <tracewindow.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 class LanguageTest : public QObject {
@@ -16,6 +22,8 @@ private slots:
     void chosenFromTheUserLanguages();
     void companionInEachLanguage_data();
     void companionInEachLanguage();
+    void windowsInEachLanguage_data();
+    void windowsInEachLanguage();
     void cleanupTestCase() { installLanguage(QStringLiteral("cs")); }
 };
 
@@ -68,6 +76,42 @@ void LanguageTest::companionInEachLanguage()
     QCOMPARE(window.findChild<QCheckBox*>(QStringLiteral("threeInputs"))->text(), threeInputs);
     QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("inputA"))->accessibleName(), inputName);
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+}
+
+void LanguageTest::windowsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("timingItem");
+    QTest::addColumn<QString>("traceTitle");
+    QTest::addColumn<QString>("tHeader");
+    QTest::addColumn<QString>("tName"); // the T button, for a screen reader
+    QTest::newRow("cs") << "cs" << "J-K klopný obvod" << "Časový průběh…" << "Krokování" << "Krok" << "T, úroveň 0";
+    QTest::newRow("sk") << "sk" << "Preklápací obvod J-K" << "Časový priebeh…" << "Krokovanie" << "Krok"
+                        << "T, úroveň 0";
+    QTest::newRow("en") << "en" << "J-K flip-flop" << "Timing diagram…" << "Step by step" << "Step" << "T, level 0";
+}
+
+void LanguageTest::windowsInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, timingItem);
+    QFETCH(QString, traceTitle);
+    QFETCH(QString, tHeader);
+    QFETCH(QString, tName);
+    QVERIFY(installLanguage(language));
+    TForm1 form;
+    QCOMPARE(form.windowTitle(), title);
+    QCOMPARE(form.Button3->accessibleName(), tName);
+    form.classroom().popup(QPoint(0, 0));
+    QMenu* menu = form.classroom().contextMenu();
+    QCOMPARE(menu->findChild<QAction*>(QStringLiteral("timingAction"))->text(), timingItem);
+    menu->hide();
+    form.classroom().openTrace();
+    TraceWindow* trace = form.classroom().traceWindow();
+    QCOMPARE(trace->windowTitle(), traceTitle);
+    QCOMPARE(trace->table()->model()->headerData(0, Qt::Horizontal).toString(), tHeader);
 }
 
 QTEST_MAIN(LanguageTest)
