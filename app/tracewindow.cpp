@@ -371,7 +371,7 @@ void TraceWindow::fillTable(std::optional<Cause> cause)
         rows.push_back({{QString::number(i + 1), fromUtf8(gate->element), signalLabel(e.output),
                          fromUtf8(evaluationInputs(e)), QString::number(int(e.result)),
                          step.changed ? tr("ano") : QStringLiteral("–"), step.held ? closed : open},
-                        fromUtf8(gate->name)});
+                        fromUtf8(nameOf(*gate))});
     }
     if (rows == m_model->rows())
         return;

@@ -39,7 +39,7 @@ TransitionWindow::TransitionWindow(QWidget* parent)
     for (std::size_t r = 0; r < kTransitionRows.size(); ++r) {
         const TransitionRow& row = kTransitionRows[r];
         const QString texts[] = {QString::number(row.jk), QString::number(row.q), QString::number(row.qNext),
-                                 fromUtf8(row.meaning)};
+                                 fromUtf8(translated("transition", row.meaning.data()))};
         for (int c = 0; c < 4; ++c) {
             auto* item = new QTableWidgetItem(texts[c]);
             item->setTextAlignment(c < 3 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);

@@ -41,7 +41,7 @@ public:
         // the colour is not the only carrier of a level.
         const Gate* gate = gateAt(m_element);
         if (t == QAccessible::Name)
-            return gate ? fromUtf8(spokenGateName(gate->name, level(TakeLevels(m_canvas->shown()), gate->wiring->output)))
+            return gate ? fromUtf8(spokenGateName(*gate, level(TakeLevels(m_canvas->shown()), gate->wiring->output)))
                         : readoutDescription(m_element, m_canvas->labelText(m_element));
         if (t == QAccessible::Description && gate)
             return QCoreApplication::translate(

@@ -1,5 +1,7 @@
 #include "language.h"
 
+#include <translate.h>
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -17,6 +19,16 @@ QString chooseLanguage(const QStringList& uiLanguages)
     return QStringLiteral("cs");
 }
 
+namespace {
+
+// The core's sentences through the same catalogues as the windows' texts.
+std::string throughQt(const char* context, const char* source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
+} // namespace
+
 bool installLanguage(const QString& language)
 {
     static std::unique_ptr<QTranslator> programs;
@@ -26,6 +38,7 @@ bool installLanguage(const QString& language)
             QCoreApplication::removeTranslator(installed->get());
             installed->reset();
         }
+    setTranslator(language == QLatin1String("cs") ? nullptr : throughQt);
     bool complete = true;
     // Czech is the source: it needs only Qt's own catalogue.
     if (language != QLatin1String("cs")) {

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Q negované = </source>
-        <translation>Q negated = </translation>
+        <translation>Q bar = </translation>
     </message>
     <message>
         <source>Schéma klopného obvodu J-K</source>
@@ -275,6 +275,167 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>Soubor „%1“ se nepodařilo uložit: %2</source>
         <translation>The file “%1” could not be saved: %2</translation>
+    </message>
+</context>
+<context>
+    <name>gates</name>
+    <message>
+        <source>horní vstupní hradlo master</source>
+        <translation>upper master input gate</translation>
+    </message>
+    <message>
+        <source>dolní vstupní hradlo master</source>
+        <translation>lower master input gate</translation>
+    </message>
+    <message>
+        <source>horní hradlo klopného obvodu master</source>
+        <translation>upper gate of the master latch</translation>
+    </message>
+    <message>
+        <source>dolní hradlo klopného obvodu master</source>
+        <translation>lower gate of the master latch</translation>
+    </message>
+    <message>
+        <source>horní vstupní hradlo slave</source>
+        <translation>upper slave input gate</translation>
+    </message>
+    <message>
+        <source>dolní vstupní hradlo slave</source>
+        <translation>lower slave input gate</translation>
+    </message>
+    <message>
+        <source>výstup Q</source>
+        <translation>output Q</translation>
+    </message>
+    <message>
+        <source>výstup Q̄</source>
+        <translation>output Q̄</translation>
+    </message>
+    <message>
+        <source>negace hodin T</source>
+        <translation>clock inverter of T</translation>
+    </message>
+</context>
+<context>
+    <name>transition</name>
+    <message>
+        <source>Žádný řádek neplatí: po sestupné hraně hodin budou Q a Q̄ stejné.</source>
+        <translation>No row applies: after the clock&apos;s falling edge Q and Q̄ will be equal.</translation>
+    </message>
+    <message>
+        <source>Příští celý takt hodin použije zvýrazněný řádek: J=K = %1, Qn = %2, potom Q = %3.</source>
+        <translation>The next whole clock cycle uses the highlighted row: J=K = %1, Qn = %2, then Q = %3.</translation>
+    </message>
+    <message>
+        <source>Master: horní výstup %1, dolní výstup %2.</source>
+        <translation>Master: upper output %1, lower output %2.</translation>
+    </message>
+    <message>
+        <source>Oba výstupy master jsou stejné: po sestupné hraně hodin nebude Q opakem Q̄.</source>
+        <translation>Both master outputs are equal: after the clock&apos;s falling edge Q will not be the opposite of Q̄.</translation>
+    </message>
+    <message>
+        <source>Při T = 0 je master odpojen od vstupu J=K a slave ho sleduje.</source>
+        <translation>With T = 0 the master is cut off from the input J=K, and the slave follows it.</translation>
+    </message>
+    <message>
+        <source>Po sestupné hraně hodin bude Q = %1.</source>
+        <translation>After the clock&apos;s falling edge Q will be %1.</translation>
+    </message>
+    <message>
+        <source>drží</source>
+        <translation>holds</translation>
+    </message>
+    <message>
+        <source>překlopí</source>
+        <translation>toggles</translation>
+    </message>
+</context>
+<context>
+    <name>wording</name>
+    <message>
+        <source>Q negované</source>
+        <translation>Q bar</translation>
+    </message>
+    <message>
+        <source>T negované</source>
+        <translation>T bar</translation>
+    </message>
+    <message>
+        <source>T nahoru</source>
+        <translation>T up</translation>
+    </message>
+    <message>
+        <source>T dolů</source>
+        <translation>T down</translation>
+    </message>
+    <message>
+        <source>začátek</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>nulování</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>nastavení</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>NAND, %1, výstup %2</source>
+        <translation>NAND, %1, output %2</translation>
+    </message>
+    <message>
+        <source>Zatím nebyla provedena žádná operace; ukazují se počáteční úrovně.</source>
+        <translation>No operation yet; the initial levels are shown.</translation>
+    </message>
+    <message>
+        <source>Poslední operace: %1, %2 vyhodnocení hradel.</source>
+        <translation>Last operation: %1, %2 gate evaluations.</translation>
+    </message>
+    <message>
+        <source>Spínač drží %1 v log0 během prvního průchodu, pak se rozepne.</source>
+        <translation>The switch holds %1 at logic 0 during the first pass, then opens.</translation>
+    </message>
+    <message>
+        <source>počáteční úrovně</source>
+        <translation>initial levels</translation>
+    </message>
+    <message>
+        <source>vstup T obrácen na %1, %2</source>
+        <translation>input T inverted to %1, %2</translation>
+    </message>
+    <message>
+        <source>vstup J=K obrácen na %1, %2</source>
+        <translation>input J=K inverted to %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 = 0 ze spínače %2, %3</source>
+        <translation>%1 = 0 from the %2 switch, %3</translation>
+    </message>
+    <message>
+        <source>Spínač %1 drží %2 v log0.</source>
+        <translation>The %1 switch holds %2 at logic 0.</translation>
+    </message>
+    <message>
+        <source>Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům.</source>
+        <translation>The circuit is settled: every gate&apos;s output agrees with its inputs.</translation>
+    </message>
+    <message>
+        <source>Obvod není ustálený: oba výstupy master jsou v log1 a výstup hradla %1 neodpovídá jeho vstupům.</source>
+        <translation>The circuit is not settled: both master outputs are at logic 1 and the output of gate %1 does not agree with its inputs.</translation>
+    </message>
+    <message>
+        <source>Obvod není ustálený: výstup hradla %1 neodpovídá jeho vstupům.</source>
+        <translation>The circuit is not settled: the output of gate %1 does not agree with its inputs.</translation>
+    </message>
+    <message>
+        <source>Obvod není ustálený: oba výstupy master jsou v log1 a výstupy hradel %1 a %2 neodpovídají jejich vstupům.</source>
+        <translation>The circuit is not settled: both master outputs are at logic 1 and the outputs of gates %1 and %2 do not agree with their inputs.</translation>
+    </message>
+    <message>
+        <source>Obvod není ustálený: výstupy hradel %1 a %2 neodpovídají jejich vstupům.</source>
+        <translation>The circuit is not settled: the outputs of gates %1 and %2 do not agree with their inputs.</translation>
     </message>
 </context>
 </TS>

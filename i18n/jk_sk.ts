@@ -277,4 +277,165 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>Súbor „%1“ sa nepodarilo uložiť: %2</translation>
     </message>
 </context>
+<context>
+    <name>gates</name>
+    <message>
+        <source>horní vstupní hradlo master</source>
+        <translation>horné vstupné hradlo master</translation>
+    </message>
+    <message>
+        <source>dolní vstupní hradlo master</source>
+        <translation>dolné vstupné hradlo master</translation>
+    </message>
+    <message>
+        <source>horní hradlo klopného obvodu master</source>
+        <translation>horné hradlo preklápacieho obvodu master</translation>
+    </message>
+    <message>
+        <source>dolní hradlo klopného obvodu master</source>
+        <translation>dolné hradlo preklápacieho obvodu master</translation>
+    </message>
+    <message>
+        <source>horní vstupní hradlo slave</source>
+        <translation>horné vstupné hradlo slave</translation>
+    </message>
+    <message>
+        <source>dolní vstupní hradlo slave</source>
+        <translation>dolné vstupné hradlo slave</translation>
+    </message>
+    <message>
+        <source>výstup Q</source>
+        <translation>výstup Q</translation>
+    </message>
+    <message>
+        <source>výstup Q̄</source>
+        <translation>výstup Q̄</translation>
+    </message>
+    <message>
+        <source>negace hodin T</source>
+        <translation>negácia hodín T</translation>
+    </message>
+</context>
+<context>
+    <name>transition</name>
+    <message>
+        <source>Žádný řádek neplatí: po sestupné hraně hodin budou Q a Q̄ stejné.</source>
+        <translation>Žiadny riadok neplatí: po zostupnej hrane hodín budú Q a Q̄ rovnaké.</translation>
+    </message>
+    <message>
+        <source>Příští celý takt hodin použije zvýrazněný řádek: J=K = %1, Qn = %2, potom Q = %3.</source>
+        <translation>Nasledujúci celý takt hodín použije zvýraznený riadok: J=K = %1, Qn = %2, potom Q = %3.</translation>
+    </message>
+    <message>
+        <source>Master: horní výstup %1, dolní výstup %2.</source>
+        <translation>Master: horný výstup %1, dolný výstup %2.</translation>
+    </message>
+    <message>
+        <source>Oba výstupy master jsou stejné: po sestupné hraně hodin nebude Q opakem Q̄.</source>
+        <translation>Oba výstupy master sú rovnaké: po zostupnej hrane hodín nebude Q opakom Q̄.</translation>
+    </message>
+    <message>
+        <source>Při T = 0 je master odpojen od vstupu J=K a slave ho sleduje.</source>
+        <translation>Pri T = 0 je master odpojený od vstupu J=K a slave ho sleduje.</translation>
+    </message>
+    <message>
+        <source>Po sestupné hraně hodin bude Q = %1.</source>
+        <translation>Po zostupnej hrane hodín bude Q = %1.</translation>
+    </message>
+    <message>
+        <source>drží</source>
+        <translation>drží</translation>
+    </message>
+    <message>
+        <source>překlopí</source>
+        <translation>preklopí</translation>
+    </message>
+</context>
+<context>
+    <name>wording</name>
+    <message>
+        <source>Q negované</source>
+        <translation>Q negované</translation>
+    </message>
+    <message>
+        <source>T negované</source>
+        <translation>T negované</translation>
+    </message>
+    <message>
+        <source>T nahoru</source>
+        <translation>T hore</translation>
+    </message>
+    <message>
+        <source>T dolů</source>
+        <translation>T dole</translation>
+    </message>
+    <message>
+        <source>začátek</source>
+        <translation>začiatok</translation>
+    </message>
+    <message>
+        <source>nulování</source>
+        <translation>nulovanie</translation>
+    </message>
+    <message>
+        <source>nastavení</source>
+        <translation>nastavenie</translation>
+    </message>
+    <message>
+        <source>NAND, %1, výstup %2</source>
+        <translation>NAND, %1, výstup %2</translation>
+    </message>
+    <message>
+        <source>Zatím nebyla provedena žádná operace; ukazují se počáteční úrovně.</source>
+        <translation>Zatiaľ nebola vykonaná žiadna operácia; zobrazujú sa počiatočné úrovne.</translation>
+    </message>
+    <message>
+        <source>Poslední operace: %1, %2 vyhodnocení hradel.</source>
+        <translation>Posledná operácia: %1, %2 vyhodnotení hradiel.</translation>
+    </message>
+    <message>
+        <source>Spínač drží %1 v log0 během prvního průchodu, pak se rozepne.</source>
+        <translation>Spínač drží %1 v log0 počas prvého prechodu, potom sa rozopne.</translation>
+    </message>
+    <message>
+        <source>počáteční úrovně</source>
+        <translation>počiatočné úrovne</translation>
+    </message>
+    <message>
+        <source>vstup T obrácen na %1, %2</source>
+        <translation>vstup T obrátený na %1, %2</translation>
+    </message>
+    <message>
+        <source>vstup J=K obrácen na %1, %2</source>
+        <translation>vstup J=K obrátený na %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 = 0 ze spínače %2, %3</source>
+        <translation>%1 = 0 zo spínača %2, %3</translation>
+    </message>
+    <message>
+        <source>Spínač %1 drží %2 v log0.</source>
+        <translation>Spínač %1 drží %2 v log0.</translation>
+    </message>
+    <message>
+        <source>Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům.</source>
+        <translation>Obvod je ustálený: výstup každého hradla zodpovedá jeho vstupom.</translation>
+    </message>
+    <message>
+        <source>Obvod není ustálený: oba výstupy master jsou v log1 a výstup hradla %1 neodpovídá jeho vstupům.</source>
+        <translation>Obvod nie je ustálený: oba výstupy master sú v log1 a výstup hradla %1 nezodpovedá jeho vstupom.</translation>
+    </message>
+    <message>
+        <source>Obvod není ustálený: výstup hradla %1 neodpovídá jeho vstupům.</source>
+        <translation>Obvod nie je ustálený: výstup hradla %1 nezodpovedá jeho vstupom.</translation>
+    </message>
+    <message>
+        <source>Obvod není ustálený: oba výstupy master jsou v log1 a výstupy hradel %1 a %2 neodpovídají jejich vstupům.</source>
+        <translation>Obvod nie je ustálený: oba výstupy master sú v log1 a výstupy hradiel %1 a %2 nezodpovedajú ich vstupom.</translation>
+    </message>
+    <message>
+        <source>Obvod není ustálený: výstupy hradel %1 a %2 neodpovídají jejich vstupům.</source>
+        <translation>Obvod nie je ustálený: výstupy hradiel %1 a %2 nezodpovedajú ich vstupom.</translation>
+    </message>
+</context>
 </TS>

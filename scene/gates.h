@@ -4,6 +4,8 @@
 // read this table.
 #pragma once
 
+#include "translate.h"
+
 #include "geometry.h"
 #include "layout.h"
 
@@ -19,15 +21,15 @@ struct Gate {
 // clang-format off
 inline constexpr std::array<Gate, 9> kGates{{
 //   element     handler          wiring                          name
-    {"Image35",  "Image35Click",  Wiring(Signal::MasterInTop),    "horní vstupní hradlo master"},
-    {"Image34",  "Image34Click",  Wiring(Signal::MasterInBottom), "dolní vstupní hradlo master"},
-    {"Image2",   "Image2Click",   Wiring(Signal::MasterTop),      "horní hradlo klopného obvodu master"},
-    {"Image3",   "Image3Click",   Wiring(Signal::MasterBottom),   "dolní hradlo klopného obvodu master"},
-    {"Image100", "Image100Click", Wiring(Signal::SlaveInTop),     "horní vstupní hradlo slave"},
-    {"Image99",  "Image99Click",  Wiring(Signal::SlaveInBottom),  "dolní vstupní hradlo slave"},
-    {"Image68",  "Image68Click",  Wiring(Signal::Q),              "výstup Q"},
-    {"Image69",  "Image69Click",  Wiring(Signal::QBar),           "výstup Q̄"},
-    {"Image17",  "Image17Click",  Wiring(Signal::TBar),           "negace hodin T"},
+    {"Image35",  "Image35Click",  Wiring(Signal::MasterInTop),    QT_TRANSLATE_NOOP("gates", "horní vstupní hradlo master")},
+    {"Image34",  "Image34Click",  Wiring(Signal::MasterInBottom), QT_TRANSLATE_NOOP("gates", "dolní vstupní hradlo master")},
+    {"Image2",   "Image2Click",   Wiring(Signal::MasterTop),      QT_TRANSLATE_NOOP("gates", "horní hradlo klopného obvodu master")},
+    {"Image3",   "Image3Click",   Wiring(Signal::MasterBottom),   QT_TRANSLATE_NOOP("gates", "dolní hradlo klopného obvodu master")},
+    {"Image100", "Image100Click", Wiring(Signal::SlaveInTop),     QT_TRANSLATE_NOOP("gates", "horní vstupní hradlo slave")},
+    {"Image99",  "Image99Click",  Wiring(Signal::SlaveInBottom),  QT_TRANSLATE_NOOP("gates", "dolní vstupní hradlo slave")},
+    {"Image68",  "Image68Click",  Wiring(Signal::Q),              QT_TRANSLATE_NOOP("gates", "výstup Q")},
+    {"Image69",  "Image69Click",  Wiring(Signal::QBar),           QT_TRANSLATE_NOOP("gates", "výstup Q̄")},
+    {"Image17",  "Image17Click",  Wiring(Signal::TBar),           QT_TRANSLATE_NOOP("gates", "negace hodin T")},
 }};
 // clang-format on
 

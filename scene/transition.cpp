@@ -10,7 +10,7 @@ CircuitLevels clockLow(const CircuitLevels& levels)
     return levels.T ? ToggleT(levels) : levels;
 }
 
-const char* digit(bool level) { return level ? "1" : "0"; }
+std::string digit(bool level) { return level ? "1" : "0"; }
 
 } // namespace
 
@@ -29,19 +29,20 @@ std::string nextCycleSentence(const CircuitLevels& levels)
 {
     const std::optional<std::size_t> next = nextTransitionRow(levels);
     if (!next)
-        return "Žádný řádek neplatí: po sestupné hraně hodin budou Q a Q̄ stejné.";
+        return translated("transition", "Žádný řádek neplatí: po sestupné hraně hodin budou Q a Q̄ stejné.");
     const TransitionRow& row = kTransitionRows[*next];
-    return std::string("Příští celý takt hodin použije zvýrazněný řádek: J=K = ") + digit(row.jk) +
-           ", Qn = " + digit(row.q) + ", potom Q = " + digit(row.qNext) + ".";
+    return withValues(translated("transition", "Příští celý takt hodin použije zvýrazněný řádek: J=K = %1, Qn = %2, potom Q = %3."),
+                      {digit(row.jk), digit(row.q), digit(row.qNext)});
 }
 
 std::string masterSentence(const CircuitLevels& levels)
 {
-    std::string sentence = std::string("Master: horní výstup ") + digit(levels.MasterTop) + ", dolní výstup " +
-                           digit(levels.MasterBottom) + ". ";
+    const std::string sentence =
+        withValues(translated("transition", "Master: horní výstup %1, dolní výstup %2."), {digit(levels.MasterTop), digit(levels.MasterBottom)}) +
+        " ";
     if (levels.MasterTop == levels.MasterBottom)
-        return sentence + "Oba výstupy master jsou stejné: po sestupné hraně hodin nebude Q opakem Q̄.";
+        return sentence + translated("transition", "Oba výstupy master jsou stejné: po sestupné hraně hodin nebude Q opakem Q̄.");
     if (!levels.T)
-        return sentence + "Při T = 0 je master odpojen od vstupu J=K a slave ho sleduje.";
-    return sentence + "Po sestupné hraně hodin bude Q = " + digit(levels.MasterTop) + ".";
+        return sentence + translated("transition", "Při T = 0 je master odpojen od vstupu J=K a slave ho sleduje.");
+    return sentence + withValues(translated("transition", "Po sestupné hraně hodin bude Q = %1."), {digit(levels.MasterTop)});
 }

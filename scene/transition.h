@@ -2,6 +2,8 @@
 // (T up, then down) does to Q, and which row the next one will use.
 #pragma once
 
+#include "translate.h"
+
 #include <circuitlevels.h>
 
 #include <array>
@@ -13,14 +15,14 @@ struct TransitionRow {
     bool jk;
     bool q;     // Qn, before the cycle
     bool qNext; // Qn+1, after it
-    std::string_view meaning;
+    std::string_view meaning; // translated where it is shown
 };
 
 inline constexpr std::array<TransitionRow, 4> kTransitionRows{{
-    {false, false, false, "drží"},
-    {false, true, true, "drží"},
-    {true, false, true, "překlopí"},
-    {true, true, false, "překlopí"},
+    {false, false, false, QT_TRANSLATE_NOOP("transition", "drží")},
+    {false, true, true, QT_TRANSLATE_NOOP("transition", "drží")},
+    {true, false, true, QT_TRANSLATE_NOOP("transition", "překlopí")},
+    {true, true, false, QT_TRANSLATE_NOOP("transition", "překlopí")},
 }};
 
 // The row the next full clock cycle will use: J=K as it is and Q as it

@@ -1,6 +1,7 @@
 #include "wording.h"
 
 #include "gates.h"
+#include "translate.h"
 
 #include <utility>
 
@@ -25,13 +26,16 @@ std::string labelOf(Signal signal)
 std::string spokenText(std::string_view text)
 {
     static constexpr std::pair<std::string_view, std::string_view> kSpoken[] = {
-        {"Q\u0304", "Q negované"}, {"T\u0304", "T negované"}, {"T\u2191", "T nahoru"}, {"T\u2193", "T dolů"}};
+        {"Q\u0304", QT_TRANSLATE_NOOP("wording", "Q negované")},
+        {"T\u0304", QT_TRANSLATE_NOOP("wording", "T negované")},
+        {"T\u2191", QT_TRANSLATE_NOOP("wording", "T nahoru")},
+        {"T\u2193", QT_TRANSLATE_NOOP("wording", "T dolů")}};
     std::string spoken;
     for (std::size_t at = 0; at < text.size();) {
         bool replaced = false;
         for (const auto& [written, said] : kSpoken)
             if (text.substr(at, written.size()) == written) {
-                spoken += said;
+                spoken += translated("wording", said.data()); // each a whole literal
                 at += written.size();
                 replaced = true;
                 break;
@@ -42,22 +46,24 @@ std::string spokenText(std::string_view text)
     return spoken;
 }
 
-std::string_view captionOf(Cause cause)
+std::string captionOf(Cause cause)
 {
     switch (cause) {
-    case Cause::Start: return "začátek";
+    case Cause::Start: return translated("wording", "začátek");
     case Cause::ClockRise: return "T↑";
     case Cause::ClockFall: return "T↓";
     case Cause::InputJK: return "J=K";
-    case Cause::ResetPulse: return "nulování";
-    case Cause::SetPulse: return "nastavení";
+    case Cause::ResetPulse: return translated("wording", "nulování");
+    case Cause::SetPulse: return translated("wording", "nastavení");
     }
     return {};
 }
 
-std::string spokenGateName(std::string_view gateName, bool output)
+std::string nameOf(const Gate& gate) { return translated("gates", gate.name.data()); }
+
+std::string spokenGateName(const Gate& gate, bool output)
 {
-    return "NAND, " + spokenText(gateName) + ", výstup " + digit(output);
+    return withValues(translated("wording", "NAND, %1, výstup %2"), {spokenText(nameOf(gate)), digit(output)});
 }
 
 std::string pressResult(Cause cause, const CircuitLevels& levels)
@@ -69,15 +75,15 @@ std::string pressResult(Cause cause, const CircuitLevels& levels)
     case Cause::ClockFall: result = "T = " + digit(levels.T) + ", "; break;
     case Cause::InputJK: result = "J=K = " + digit(levels.JK) + ", "; break;
     case Cause::ResetPulse:
-    case Cause::SetPulse: result = std::string(captionOf(cause)) + ", "; break;
+    case Cause::SetPulse: result = captionOf(cause) + ", "; break;
     }
     result += "Q = " + digit(levels.Q);
     if (levels.QBar == levels.Q)
-        result += ", Q negované = " + digit(levels.QBar);
+        result += ", " + translated("wording", "Q negované") + " = " + digit(levels.QBar);
     return result;
 }
 
-std::string_view switchName(Signal node) { return node == Signal::MasterTop ? "nulování" : "nastavení"; }
+std::string switchName(Signal node) { return node == Signal::MasterTop ? translated("wording", "nulování") : translated("wording", "nastavení"); }
 
 std::string gateLabel(Signal output)
 {
@@ -88,12 +94,12 @@ std::string gateLabel(Signal output)
 std::string traceHeading(std::optional<Cause> cause, const Trace& trace)
 {
     if (!cause)
-        return "Zatím nebyla provedena žádná operace; ukazují se počáteční úrovně.";
-    std::string heading = "Poslední operace: " + std::string(captionOf(*cause)) + ", " +
-                          std::to_string(trace.steps.size()) + " vyhodnocení hradel.";
+        return translated("wording", "Zatím nebyla provedena žádná operace; ukazují se počáteční úrovně.");
+    std::string heading = withValues(translated("wording", "Poslední operace: %1, %2 vyhodnocení hradel."),
+                                     {captionOf(*cause), std::to_string(trace.steps.size())});
     if (trace.held)
-        heading += " Spínač drží " + labelOf(*trace.held) +
-                   " v log0 během prvního průchodu, pak se rozepne.";
+        heading += " " + withValues(translated("wording", "Spínač drží %1 v log0 během prvního průchodu, pak se rozepne."),
+                                    {labelOf(*trace.held)});
     return heading;
 }
 
@@ -101,16 +107,16 @@ std::string traceStart(std::optional<Cause> cause, const Trace& trace)
 {
     const std::string tBar = equals(Signal::TBar, trace.start.TBar);
     if (!cause)
-        return "počáteční úrovně";
+        return translated("wording", "počáteční úrovně");
     switch (*cause) {
     case Cause::ClockRise:
-    case Cause::ClockFall: return "vstup T obrácen na " + digit(trace.start.T) + ", " + tBar;
-    case Cause::InputJK: return "vstup J=K obrácen na " + digit(trace.start.JK) + ", " + tBar;
+    case Cause::ClockFall: return withValues(translated("wording", "vstup T obrácen na %1, %2"), {digit(trace.start.T), tBar});
+    case Cause::InputJK: return withValues(translated("wording", "vstup J=K obrácen na %1, %2"), {digit(trace.start.JK), tBar});
     case Cause::ResetPulse:
     case Cause::SetPulse:
         if (trace.held)
-            return labelOf(*trace.held) + " = 0 ze spínače " + std::string(switchName(*trace.held)) +
-                   ", " + tBar;
+            return withValues(translated("wording", "%1 = 0 ze spínače %2, %3"),
+                              {labelOf(*trace.held), switchName(*trace.held), tBar});
         break;
     case Cause::Start: break;
     }
@@ -144,25 +150,28 @@ std::string evaluationInputs(const Evaluation& evaluation)
 
 std::string heldSentence(Signal node)
 {
-    return "Spínač " + std::string(switchName(node)) + " drží " + labelOf(node) + " v log0.";
+    return withValues(translated("wording", "Spínač %1 drží %2 v log0."), {switchName(node), labelOf(node)});
 }
 
 std::string verdictOf(const CircuitLevels& levels)
 {
     const std::vector<Signal> gates = DisagreeingGates(levels);
     if (gates.empty())
-        return "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům.";
+        return translated("wording", "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům.");
 
-    const std::string masters =
-        levels.MasterTop && levels.MasterBottom ? "oba výstupy master jsou v log1 a " : "";
+    const bool masters = levels.MasterTop && levels.MasterBottom;
     if (gates.size() == 1)
-        return "Obvod není ustálený: " + masters + "výstup hradla " + gateLabel(gates.front()) +
-               " neodpovídá jeho vstupům.";
+        return withValues(masters ? translated("wording", "Obvod není ustálený: oba výstupy master jsou v log1 a výstup hradla %1 "
+                                       "neodpovídá jeho vstupům.")
+                                  : translated("wording", "Obvod není ustálený: výstup hradla %1 neodpovídá jeho vstupům."),
+                          {gateLabel(gates.front())});
     std::string names;
     for (std::size_t i = 0; i + 1 < gates.size(); ++i)
         names += (i ? ", " : "") + gateLabel(gates[i]);
-    return "Obvod není ustálený: " + masters + "výstupy hradel " + names + " a " + gateLabel(gates.back()) +
-           " neodpovídají jejich vstupům.";
+    return withValues(masters ? translated("wording", "Obvod není ustálený: oba výstupy master jsou v log1 a výstupy hradel %1 a %2 "
+                                   "neodpovídají jejich vstupům.")
+                              : translated("wording", "Obvod není ustálený: výstupy hradel %1 a %2 neodpovídají jejich vstupům."),
+                      {names, gateLabel(gates.back())});
 }
 
 std::string timingCsv(const TimingHistory& history, std::span<const Signal> rows)

@@ -22,7 +22,7 @@ std::string labelOf(Signal signal);
 std::string spokenText(std::string_view text);
 
 // "začátek", "T↑", "T↓", "J=K", "nulování", "nastavení".
-std::string_view captionOf(Cause cause);
+std::string captionOf(Cause cause);
 
 // What a press did, as a screen reader should say it after the press: the
 // pressed input's new level or the switch pulsed, and the new Q; Q̄ too when
@@ -30,7 +30,7 @@ std::string_view captionOf(Cause cause);
 std::string pressResult(Cause cause, const CircuitLevels& levels);
 
 // The switch that holds `node`: "nulování" for MasterTop, else "nastavení".
-std::string_view switchName(Signal node);
+std::string switchName(Signal node);
 
 // "Image35 (MasterInTop)": a gate by its element and the signal it drives.
 std::string gateLabel(Signal output);
@@ -48,9 +48,14 @@ std::string evaluationInputs(const Evaluation& evaluation);
 // "J=K = 1, T = 0, Q̄ = 1": the levels on a gate's inputs in `levels`.
 std::string gateInputs(Signal output, const CircuitLevels& levels);
 
+struct Gate;
+
+// What a student calls a gate, in the front end's language: "výstup Q̄".
+std::string nameOf(const Gate& gate);
+
 // A gate as a screen reader names it, with its output level now:
 // "NAND, výstup Q negované, výstup 1".
-std::string spokenGateName(std::string_view gateName, bool output);
+std::string spokenGateName(const Gate& gate, bool output);
 
 // "Spínač nulování drží MasterTop v log0."
 std::string heldSentence(Signal node);

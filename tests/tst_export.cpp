@@ -183,7 +183,7 @@ void ExportTest::timingCsvIsTheHistory()
     const auto& columns = f.form->history().columns();
     QCOMPARE(rows.size(), qsizetype(columns.size()) + 2);
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        QStringList expected{QString::number(columns[c].index), QString::fromUtf8(captionOf(columns[c].cause).data())};
+        QStringList expected{QString::number(columns[c].index), QString::fromStdString(captionOf(columns[c].cause))};
         for (Signal s : TimingChart::kRows)
             expected << QString::number(int(level(columns[c].levels, s)));
         QCOMPARE(rows[qsizetype(c) + 1].split(QLatin1Char(',')), expected);

@@ -1,13 +1,16 @@
 // The language the windows speak, chosen from the user's languages, and
 // each catalogue in place: the programs' own and Qt's.
 #include <classroommenu.h>
+#include <gates.h>
 #include <language.h>
 #include <nandwindow.h>
 #include <rs.h>
 #include <tracewindow.h>
+#include <wording.h>
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -86,10 +89,17 @@ void LanguageTest::windowsInEachLanguage_data()
     QTest::addColumn<QString>("traceTitle");
     QTest::addColumn<QString>("tHeader");
     QTest::addColumn<QString>("tName"); // the T button, for a screen reader
-    QTest::newRow("cs") << "cs" << "J-K klopný obvod" << "Časový průběh…" << "Krokování" << "Krok" << "T, úroveň 0";
+    QTest::addColumn<QString>("verdict"); // a sentence the drawing core makes
+    QTest::addColumn<QString>("gate");    // a gate's name, also from the core
+    QTest::newRow("cs") << "cs" << "J-K klopný obvod" << "Časový průběh…" << "Krokování" << "Krok" << "T, úroveň 0"
+                        << "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům."
+                        << "NAND, výstup Q negované, výstup 1";
     QTest::newRow("sk") << "sk" << "Preklápací obvod J-K" << "Časový priebeh…" << "Krokovanie" << "Krok"
-                        << "T, úroveň 0";
-    QTest::newRow("en") << "en" << "J-K flip-flop" << "Timing diagram…" << "Step by step" << "Step" << "T, level 0";
+                        << "T, úroveň 0" << "Obvod je ustálený: výstup každého hradla zodpovedá jeho vstupom."
+                        << "NAND, výstup Q negované, výstup 1";
+    QTest::newRow("en") << "en" << "J-K flip-flop" << "Timing diagram…" << "Step by step" << "Step" << "T, level 0"
+                        << "The circuit is settled: every gate's output agrees with its inputs."
+                        << "NAND, output Q bar, output 1";
 }
 
 void LanguageTest::windowsInEachLanguage()
@@ -100,6 +110,8 @@ void LanguageTest::windowsInEachLanguage()
     QFETCH(QString, traceTitle);
     QFETCH(QString, tHeader);
     QFETCH(QString, tName);
+    QFETCH(QString, verdict);
+    QFETCH(QString, gate);
     QVERIFY(installLanguage(language));
     TForm1 form;
     QCOMPARE(form.windowTitle(), title);
@@ -112,6 +124,8 @@ void LanguageTest::windowsInEachLanguage()
     TraceWindow* trace = form.classroom().traceWindow();
     QCOMPARE(trace->windowTitle(), traceTitle);
     QCOMPARE(trace->table()->model()->headerData(0, Qt::Horizontal).toString(), tHeader);
+    QCOMPARE(trace->verdict()->text(), verdict);
+    QCOMPARE(QString::fromStdString(spokenGateName(kGates[7], true)), gate);
 }
 
 QTEST_MAIN(LanguageTest)

@@ -34,14 +34,15 @@ def messages(ts):
 class Catalogues(unittest.TestCase):
     def test_every_text_translated(self):
         self.assertEqual([os.path.basename(c) for c in CATALOGUES], ["jk_en.ts", "jk_sk.ts"])
-        sources = sorted(glob.glob(os.path.join(ROOT, folder, "*.cpp")) for folder in ("app", "diagram", "nand"))
-        sources = [s for folder in sources for s in folder]
+        sources = sorted(path for folder in ("app", "diagram", "nand", "scene")
+                         for path in glob.glob(os.path.join(ROOT, folder, "*.cpp")))
+        sources += sorted(glob.glob(os.path.join(ROOT, "scene", "*.h")))
         with tempfile.TemporaryDirectory() as work:
             for catalogue in CATALOGUES:
                 copy = os.path.join(work, os.path.basename(catalogue))
                 shutil.copy(catalogue, copy)
-                subprocess.run([LUPDATE, "-no-obsolete", "-locations", "none", "-silent"] + sources + ["-ts", copy],
-                               check=True)
+                subprocess.run([LUPDATE, "-no-obsolete", "-locations", "none", "-silent",
+                                "-tr-function-alias", "translate+=translated"] + sources + ["-ts", copy], check=True)
                 committed, fresh = messages(catalogue), messages(copy)
                 name = os.path.basename(catalogue)
                 self.assertEqual(sorted(set(fresh) - set(committed)), [], name + ": texts with no entry")

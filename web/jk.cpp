@@ -215,7 +215,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_gate_spoken(int gate)
     if (gate < 0 || gate >= int(kGates.size()))
         return "";
     const Gate& g = kGates[std::size_t(gate)];
-    return hand(spokenGateName(g.name, level(TakeLevels(page().shown), g.wiring->output)));
+    return hand(spokenGateName(g, level(TakeLevels(page().shown), g.wiring->output)));
 }
 EMSCRIPTEN_KEEPALIVE const char* jk_gate_inputs(int gate)
 {
@@ -249,7 +249,7 @@ EMSCRIPTEN_KEEPALIVE int jk_history_index(int column)
 EMSCRIPTEN_KEEPALIVE const char* jk_history_cause(int column)
 {
     const auto& columns = page().history.columns();
-    return column >= 0 && column < int(columns.size()) ? hand(std::string(captionOf(columns[std::size_t(column)].cause))) : "";
+    return column >= 0 && column < int(columns.size()) ? hand(captionOf(columns[std::size_t(column)].cause)) : "";
 }
 EMSCRIPTEN_KEEPALIVE int jk_history_level(int column, int signal)
 {

@@ -1,0 +1,24 @@
+// The core's texts are Czech. A front end that shows another language gives
+// the core its translator, so that the sentences the core makes speak it too.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// Returns `source` of `context` (both UTF-8) in the front end's language.
+using Translator = std::string (*)(const char* context, const char* source);
+
+// None by default: the Czech source texts.
+void setTranslator(Translator translator);
+std::string translated(const char* context, const char* source);
+
+// `pattern` with %1, %2, … (up to %9) replaced by `values` in turn, so that a
+// translation may put them in its own order.
+std::string withValues(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// Marks a text in a table for the translation tools, as Qt's own does; it is
+// translated where it is shown.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
