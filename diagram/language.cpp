@@ -12,7 +12,7 @@ QString chooseLanguage(const QStringList& uiLanguages)
 {
     for (const QString& language : uiLanguages) {
         // "sk-SK", "en_GB", "cs": the language is what comes before the region.
-        const QString code = language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        QString code = language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (code == QLatin1String("sk") || code == QLatin1String("en") || code == QLatin1String("cs"))
             return code;
     }
