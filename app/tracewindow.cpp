@@ -241,7 +241,7 @@ QSize LevelBox::sizeHint() const
     if (m_sizeHint.isEmpty()) {
         // As wide as the widest text it shows, so that no change of level moves it.
         const QFontMetrics metrics(font());
-        const_cast<LevelBox*>(this)->m_sizeHint =
+        m_sizeHint =
             QSize(std::max(minimumWidth(), metrics.horizontalAdvance(QStringLiteral("0*")) + 6), metrics.height());
     }
     return m_sizeHint;

@@ -93,5 +93,5 @@ private:
     QColor m_colour;
     QColor m_background;
     QHash<QString, QStaticText> m_layouts; // a box shows only a few texts
-    QSize m_sizeHint;
+    mutable QSize m_sizeHint; // measured when first asked for
 };
