@@ -35,21 +35,21 @@ struct ButtonPlace {
     int top;
     const char* caption;
     bool inputFont;
-    const char* name;        // what a screen reader calls it
-    const char* description; // what a press does
+    const char* name;        // what a screen reader calls it, in context "wording"
+    const char* description; // what a press does, in context "TForm1"
     char key;                // what presses it from the keyboard
 };
 
 // clang-format off
 constexpr std::array<ButtonPlace, 4> kButtons{{
     {"Button1",  24, 122, "1", true,  "J=K",
-     "Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu.", 'J'},
+     QT_TRANSLATE_NOOP("TForm1", "Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu."), 'J'},
     {"Button3", 104, 192, "0", true,  "T",
-     "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu.", 'T'},
-    {"Button2", 376,  56, "",  false, "nulování",
-     "Na okamžik sepne spínač nulování: horní výstup master dostane log0.", 'N'},
-    {"Button4", 376, 400, "",  false, "nastavení",
-     "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0.", 'S'},
+     QT_TRANSLATE_NOOP("TForm1", "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu."), 'T'},
+    {"Button2", 376,  56, "",  false, QT_TRANSLATE_NOOP("wording", "nulování"),
+     QT_TRANSLATE_NOOP("TForm1", "Na okamžik sepne spínač nulování: horní výstup master dostane log0."), 'N'},
+    {"Button4", 376, 400, "",  false, QT_TRANSLATE_NOOP("wording", "nastavení"),
+     QT_TRANSLATE_NOOP("TForm1", "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0."), 'S'},
 }};
 // clang-format on
 constexpr int kButtonSide = 17;
@@ -60,7 +60,7 @@ void showInput(QPushButton* button, const ButtonPlace& place, bool level)
 {
     button->setText(QString::fromLatin1(ReadoutText(level)));
     button->setAccessibleName(
-        QCoreApplication::translate("TForm1", "%1, úroveň %2").arg(QString::fromUtf8(place.name)).arg(int(level)));
+        QCoreApplication::translate("TForm1", "%1, úroveň %2").arg(QLatin1String(place.name)).arg(int(level)));
 }
 
 QPushButton* makeButton(QWidget* parent, const ButtonPlace& place)
@@ -68,10 +68,11 @@ QPushButton* makeButton(QWidget* parent, const ButtonPlace& place)
     auto* button = new QPushButton(QString::fromLatin1(place.caption), parent);
     button->setObjectName(QLatin1String(place.objectName));
     button->setGeometry(place.left, place.top, kButtonSide, kButtonSide);
-    button->setAccessibleName(QString::fromUtf8(place.name));
+    button->setAccessibleName(QCoreApplication::translate("wording", place.name));
     const QString key = QCoreApplication::translate("TForm1", "Klávesa %1.").arg(QLatin1Char(place.key));
-    button->setAccessibleDescription(QString::fromUtf8(place.description) + QLatin1Char(' ') + key);
-    button->setToolTip(QString::fromUtf8(place.description) + QLatin1Char(' ') + key);
+    const QString help = QCoreApplication::translate("TForm1", place.description) + QLatin1Char(' ') + key;
+    button->setAccessibleDescription(help);
+    button->setToolTip(help);
     if (place.inputFont)
         button->setFont(labelFont(16));
     return button;
@@ -280,8 +281,8 @@ void TForm1::startCompanion()
     if (outcome == GateLauncher::Outcome::TooMany) {
         static_assert(GateLauncher::kMaxRunning == 4, "the cue names the number");
         QToolTip::showText(QCursor::pos(),
-                           QStringLiteral("Najednou mohou být otevřena nejvýše čtyři okna hradla NAND. "
-                                          "Zavřete některé z nich."),
+                           tr("Najednou mohou být otevřena nejvýše čtyři okna hradla NAND. "
+                              "Zavřete některé z nich."),
                            m_canvas, {}, 5000);
     }
 }

@@ -4,7 +4,10 @@
 #include "look.h"
 #include "timingchart.h"
 
+#include <labels.h>
+
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPaintEngine>
@@ -25,11 +28,19 @@ Canvas::Canvas(QWidget* parent)
         const LabelText& text = kLabels[slot];
         m_labelOf[kLabelElements[slot]] = slot;
         Label& label = m_labels[slot];
-        label.text = QString::fromUtf8(text.text.data(), qsizetype(text.text.size()));
+        label.text = QString::fromStdString(::labelText(slot));
         label.font = text.pixelSize == 16 ? &m_bigFont : &m_smallFont;
         label.black = text.black;
+        label.box = fittedBox(kLabelElements[slot], label.text);
     }
     prepareLabels();
+}
+
+QRect Canvas::fittedBox(std::size_t element, const QString& text) const
+{
+    const Label& shown = label(element);
+    const auto width = int(std::ceil(QFontMetricsF(*shown.font).horizontalAdvance(text)));
+    return toQRect(::labelBox(m_labelOf[element], width));
 }
 
 void Canvas::prepareLabels()
@@ -243,8 +254,10 @@ void Canvas::setLabelText(std::size_t element, const QString& text)
         cached = changed.laidOut.end() - 1;
     }
     changed.layout = *cached;
+    const QRect before = changed.box;
+    changed.box = fittedBox(element, text);
     markChanged(element);
-    request(elementBox(kElements[element]));
+    request(QRegion(before) | changed.box);
     // Tell a screen reader that the readout now says something else.
     announceRenamed(element);
 }
@@ -305,7 +318,7 @@ void Canvas::paintEvent(QPaintEvent* event)
     // cross a box are drawn again over the text.
     for (std::size_t slot = 0; slot < kLabels.size(); ++slot) {
         const std::size_t i = kLabelElements[slot];
-        const QRect box = elementBox(kElements[i]);
+        const QRect box = m_labels[slot].box;
         if (!m_shown[i] || !dirty.intersects(box))
             continue;
         if (target && ownRequest)
@@ -365,11 +378,11 @@ void Canvas::paintVector(QPainter& painter)
         const Element& e = kElements[i];
         const QRect box = elementBox(e);
         if (e.picture == Picture::Label) {
-            painter.fillRect(box, background);
             const Label& text = label(i);
+            painter.fillRect(text.box, background);
             painter.setFont(*text.font);
             painter.setPen(text.black ? QColor(Qt::black) : palette().color(QPalette::WindowText));
-            painter.drawStaticText(box.topLeft(), text.layout);
+            painter.drawStaticText(text.box.topLeft(), text.layout);
             continue;
         }
         const Size size = pictureSize(e.picture);

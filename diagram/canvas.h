@@ -30,6 +30,9 @@ public:
 
     QString labelText(std::size_t element) const { return label(element).text; }
     void setLabelText(std::size_t element, const QString& text);
+    // Where a label's text is drawn, in layout pixels: its element's box,
+    // grown to the right for a text wider than it.
+    QRect labelBox(std::size_t element) const { return label(element).box; }
 
     // Each pixel of the layout as a zoom × zoom block, text laid out afresh
     // at that size: for a projector. From 1 to kMaxZoom.
@@ -69,6 +72,7 @@ protected:
 private:
     struct Label {
         QString text;
+        QRect box;
         QStaticText layout; // laid out once per text: a repaint only draws glyphs
         std::vector<QStaticText> laidOut; // every text it has shown
         const QFont* font;
@@ -85,6 +89,7 @@ private:
     // Asks for a repaint of a region of the layout, in layout pixels.
     void request(const QRegion& region);
     void prepareLabels();
+    QRect fittedBox(std::size_t element, const QString& text) const;
     // Tells a screen reader that an element's accessible name changed.
     void announceRenamed(std::size_t element);
     QPoint layoutPoint(const QMouseEvent* event) const;

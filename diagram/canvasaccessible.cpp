@@ -54,7 +54,8 @@ public:
     {
         if (!m_canvas)
             return {};
-        const QRect box = elementBox(kElements[m_element]);
+        const QRect box = kElements[m_element].picture == Picture::Label ? m_canvas->labelBox(m_element)
+                                                                         : elementBox(kElements[m_element]);
         const int zoom = m_canvas->zoom();
         return QRect(m_canvas->mapToGlobal(box.topLeft() * zoom), box.size() * zoom);
     }

@@ -71,7 +71,7 @@ QByteArray svgOf(QSize size, const QString& title, Paint paint)
 
 QByteArray timingSvg(const TimingHistory& history, const QFont& font, const LevelLook& look)
 {
-    return svgOf(timingDiagramSize(history, font), QStringLiteral("Časový průběh"),
+    return svgOf(timingDiagramSize(history, font), QCoreApplication::translate("TimingWindow", "Časový průběh"),
                  [&](QPainter& painter) { paintTimingDiagram(painter, history, font, look); });
 }
 
@@ -82,7 +82,7 @@ QByteArray timingCsvBytes(const TimingHistory& history)
 
 QByteArray circuitSvg(Canvas& canvas, const LevelLook& look)
 {
-    return svgOf(QSize(kDiagramSize.width, kDiagramSize.height), QStringLiteral("J-K klopný obvod"),
+    return svgOf(QSize(kDiagramSize.width, kDiagramSize.height), QCoreApplication::translate("TForm1", "J-K klopný obvod"),
                  [&](QPainter& painter) { canvas.paintDrawing(painter, look); });
 }
 

@@ -3,6 +3,7 @@
 #include "captions.h"
 #include "colours.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,7 +22,7 @@ TimingChart::TimingChart(const TimingHistory& history, QWidget* parent)
     : QWidget(parent)
     , m_history(history)
 {
-    setAccessibleName(QStringLiteral("Časový průběh"));
+    setAccessibleName(QCoreApplication::translate("TimingWindow", "Časový průběh"));
     // It paints every pixel of what it shows, and what it has shown stays
     // where it is when it grows: so growing and scrolling repaint only what
     // is new.
@@ -50,7 +51,7 @@ void TimingChart::historyChanged()
     m_shownCount = columns.size();
     m_shownFirst = first;
     updateGeometry();
-    setAccessibleDescription(spoken(QStringLiteral("Sloupců: %1. Poslední: %2")
+    setAccessibleDescription(spoken(tr("Sloupců: %1. Poslední: %2")
                                         .arg(columns.size())
                                         .arg(describe(columns.back()))));
 }

@@ -148,6 +148,33 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>J-K klopný obvod</source>
         <translation>J-K flip-flop</translation>
     </message>
+    <message>
+        <source>Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu.</source>
+        <translation>Inverts the level of the input J=K; the button shows its value.</translation>
+    </message>
+    <message>
+        <source>Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu.</source>
+        <translation>Inverts the level of the clock T; the button shows its value.</translation>
+    </message>
+    <message>
+        <source>Na okamžik sepne spínač nulování: horní výstup master dostane log0.</source>
+        <translation>Closes the reset switch for a moment: the upper master output gets logic 0.</translation>
+    </message>
+    <message>
+        <source>Na okamžik sepne spínač nastavení: dolní výstup master dostane log0.</source>
+        <translation>Closes the set switch for a moment: the lower master output gets logic 0.</translation>
+    </message>
+    <message>
+        <source>Najednou mohou být otevřena nejvýše čtyři okna hradla NAND. Zavřete některé z nich.</source>
+        <translation>At most four NAND gate windows can be open at once. Close one of them.</translation>
+    </message>
+</context>
+<context>
+    <name>TimingChart</name>
+    <message>
+        <source>Sloupců: %1. Poslední: %2</source>
+        <translation>Columns: %1. Last: %2</translation>
+    </message>
 </context>
 <context>
     <name>TimingWindow</name>
@@ -260,6 +287,17 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>Tabulka přechodů, J a K spojené</source>
         <translation>Transition table, J and K tied</translation>
+    </message>
+</context>
+<context>
+    <name>drawing</name>
+    <message>
+        <source>nulování</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>nastavení</source>
+        <translation>set</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,33 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>J-K klopný obvod</source>
         <translation>Preklápací obvod J-K</translation>
     </message>
+    <message>
+        <source>Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu.</source>
+        <translation>Obráti úroveň vstupu J=K; tlačidlo ukazuje jej hodnotu.</translation>
+    </message>
+    <message>
+        <source>Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu.</source>
+        <translation>Obráti úroveň hodín T; tlačidlo ukazuje jej hodnotu.</translation>
+    </message>
+    <message>
+        <source>Na okamžik sepne spínač nulování: horní výstup master dostane log0.</source>
+        <translation>Na okamih zopne spínač nulovania: horný výstup master dostane log0.</translation>
+    </message>
+    <message>
+        <source>Na okamžik sepne spínač nastavení: dolní výstup master dostane log0.</source>
+        <translation>Na okamih zopne spínač nastavenia: dolný výstup master dostane log0.</translation>
+    </message>
+    <message>
+        <source>Najednou mohou být otevřena nejvýše čtyři okna hradla NAND. Zavřete některé z nich.</source>
+        <translation>Naraz môžu byť otvorené najviac štyri okná hradla NAND. Zatvorte niektoré z nich.</translation>
+    </message>
+</context>
+<context>
+    <name>TimingChart</name>
+    <message>
+        <source>Sloupců: %1. Poslední: %2</source>
+        <translation>Stĺpcov: %1. Posledný: %2</translation>
+    </message>
 </context>
 <context>
     <name>TimingWindow</name>
@@ -260,6 +287,17 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>Tabulka přechodů, J a K spojené</source>
         <translation>Tabuľka prechodov, J a K spojené</translation>
+    </message>
+</context>
+<context>
+    <name>drawing</name>
+    <message>
+        <source>nulování</source>
+        <translation>nulovanie</translation>
+    </message>
+    <message>
+        <source>nastavení</source>
+        <translation>nastavenie</translation>
     </message>
 </context>
 <context>

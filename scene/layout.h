@@ -4,6 +4,8 @@
 // the desktop window and the web page.
 #pragma once
 
+#include "translate.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -218,7 +220,7 @@ consteval std::size_t element(std::string_view name)
 
 struct LabelText {
     std::string_view name;
-    std::string_view text; // UTF-8
+    std::string_view text; // UTF-8; the words are translated where they are shown
     int pixelSize;         // character height
     bool black;            // the readouts are black; the rest use the window's text colour
 };
@@ -232,8 +234,8 @@ inline constexpr std::array<LabelText, 10> kLabels{{
     {"Label6",  "1",         16, true},  // readout of QBar
     {"Label8",  "log0",      13, false},
     {"Label7",  "log0",      13, false},
-    {"Label9",  "nulování",  13, false},
-    {"Label10", "nastavení", 13, false},
+    {"Label9",  QT_TRANSLATE_NOOP("drawing", "nulování"),  13, false},
+    {"Label10", QT_TRANSLATE_NOOP("drawing", "nastavení"), 13, false},
 }};
 
 // What the tables promise, checked where they are compiled.

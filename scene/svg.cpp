@@ -1,7 +1,9 @@
 #include "svg.h"
 
 #include "geometry.h"
+#include "labels.h"
 #include "pictures.h"
+#include "translate.h"
 
 #include <utility>
 #include <vector>
@@ -103,7 +105,8 @@ std::string circuitSvg(const ShownFlags& shown, const LevelLook& look, const Svg
     const std::string height = number(kDiagramSize.height);
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
                       "\" viewBox=\"0 0 " + width + " " + height +
-                      "\" shape-rendering=\"crispEdges\"><title>J-K klopný obvod</title>";
+                      "\" shape-rendering=\"crispEdges\"><title>" +
+                      xmlEscaped(translated("TForm1", "J-K klopný obvod")) + "</title>";
     svg += rect({0, 0, kDiagramSize.width, kDiagramSize.height}, look.background);
     for (std::size_t i = 0; i < kElementCount; ++i) {
         if (!shown[i])
@@ -115,11 +118,12 @@ std::string circuitSvg(const ShownFlags& shown, const LevelLook& look, const Svg
             while (kLabelElements[label] != i)
                 ++label;
             const LabelText& text = kLabels[label];
-            svg += rect(drawn, look.background);
+            const Rect box = labelBox(label, texts.widths[label]);
+            svg += rect(box, look.background);
             // Cut to its box, as the window draws it; the top of the text at
             // the box's top.
             const std::string clip = "label" + number(int(label));
-            svg += "<defs><clipPath id=\"" + clip + "\">" + rect(drawn, kBlack) + "</clipPath></defs>";
+            svg += "<defs><clipPath id=\"" + clip + "\">" + rect(box, kBlack) + "</clipPath></defs>";
             svg += "<text clip-path=\"url(#" + clip + ")\" x=\"" + number(drawn.left) + "\" y=\"" +
                    number(drawn.top + (text.pixelSize * 905 + 999) / 1000) + "\" font-family=\"" +
                    xmlEscaped(texts.fontFamily) + "\" font-size=\"" + number(text.pixelSize) +

@@ -13,6 +13,7 @@
 struct SvgTexts {
     std::array<std::string, kLabels.size()> labels; // in kLabels order, UTF-8
     std::string fontFamily;                         // as CSS names it
+    std::array<int, kLabels.size()> widths{};       // of the texts, where a box grows to fit one
 };
 
 // The whole drawing in layout pixels, in `look`'s colours.

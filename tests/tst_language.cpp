@@ -1,8 +1,10 @@
 // The language the windows speak, chosen from the user's languages, and
 // each catalogue in place: the programs' own and Qt's.
+#include <canvas.h>
 #include <classroommenu.h>
 #include <gates.h>
 #include <language.h>
+#include <look.h>
 #include <nandwindow.h>
 #include <rs.h>
 #include <tracewindow.h>
@@ -10,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QCoreApplication>
@@ -27,6 +30,8 @@ private slots:
     void companionInEachLanguage();
     void windowsInEachLanguage_data();
     void windowsInEachLanguage();
+    void labelsFitInEachLanguage_data();
+    void labelsFitInEachLanguage();
     void cleanupTestCase() { installLanguage(QStringLiteral("cs")); }
 };
 
@@ -91,15 +96,20 @@ void LanguageTest::windowsInEachLanguage_data()
     QTest::addColumn<QString>("tName"); // the T button, for a screen reader
     QTest::addColumn<QString>("verdict"); // a sentence the drawing core makes
     QTest::addColumn<QString>("gate");    // a gate's name, also from the core
+    QTest::addColumn<QString>("label");   // the drawn label of the reset switch
+    QTest::addColumn<QString>("setHelp"); // the set switch's tooltip
     QTest::newRow("cs") << "cs" << "J-K klopný obvod" << "Časový průběh…" << "Krokování" << "Krok" << "T, úroveň 0"
                         << "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům."
-                        << "NAND, výstup Q negované, výstup 1";
+                        << "NAND, výstup Q negované, výstup 1" << "nulování"
+                        << "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0. Klávesa S.";
     QTest::newRow("sk") << "sk" << "Preklápací obvod J-K" << "Časový priebeh…" << "Krokovanie" << "Krok"
                         << "T, úroveň 0" << "Obvod je ustálený: výstup každého hradla zodpovedá jeho vstupom."
-                        << "NAND, výstup Q negované, výstup 1";
+                        << "NAND, výstup Q negované, výstup 1" << "nulovanie"
+                        << "Na okamih zopne spínač nastavenia: dolný výstup master dostane log0. Kláves S.";
     QTest::newRow("en") << "en" << "J-K flip-flop" << "Timing diagram…" << "Step by step" << "Step" << "T, level 0"
                         << "The circuit is settled: every gate's output agrees with its inputs."
-                        << "NAND, output Q bar, output 1";
+                        << "NAND, output Q bar, output 1" << "reset"
+                        << "Closes the set switch for a moment: the lower master output gets logic 0. Key S.";
 }
 
 void LanguageTest::windowsInEachLanguage()
@@ -112,9 +122,14 @@ void LanguageTest::windowsInEachLanguage()
     QFETCH(QString, tName);
     QFETCH(QString, verdict);
     QFETCH(QString, gate);
+    QFETCH(QString, label);
+    QFETCH(QString, setHelp);
     QVERIFY(installLanguage(language));
     TForm1 form;
     QCOMPARE(form.windowTitle(), title);
+    QCOMPARE(form.canvas()->labelText(element("Label9")), label);
+    QCOMPARE(form.Button4->toolTip(), setHelp);
+    QCOMPARE(form.Button4->accessibleDescription(), setHelp);
     QCOMPARE(form.Button3->accessibleName(), tName);
     form.classroom().popup(QPoint(0, 0));
     QMenu* menu = form.classroom().contextMenu();
@@ -126,6 +141,46 @@ void LanguageTest::windowsInEachLanguage()
     QCOMPARE(trace->table()->model()->headerData(0, Qt::Horizontal).toString(), tHeader);
     QCOMPARE(trace->verdict()->text(), verdict);
     QCOMPARE(QString::fromStdString(spokenGateName(kGates[7], true)), gate);
+}
+
+void LanguageTest::labelsFitInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"cs", "sk", "en"})
+        QTest::newRow(language) << language;
+}
+
+// Each label, in the embedded font, inside its box; a box that grows keeps
+// its place and grows into empty space only.
+void LanguageTest::labelsFitInEachLanguage()
+{
+    QFETCH(QString, language);
+    QVERIFY(installLanguage(language));
+    TForm1 form;
+    const Canvas& canvas = *form.canvas();
+    for (std::size_t slot = 0; slot < kLabels.size(); ++slot) {
+        const std::size_t label = kLabelElements[slot];
+        const QString text = canvas.labelText(label);
+        const QRect box = canvas.labelBox(label);
+        const QRect table = elementBox(kElements[label]);
+        const QFont font = labelFont(kLabels[slot].pixelSize);
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("JK Sans"));
+        const QFontMetrics metrics(font);
+        const QRect ink = metrics.boundingRect(text).translated(box.left(), box.top() + metrics.ascent());
+        const QString what = QStringLiteral("%1 „%2“").arg(QLatin1String(kLabels[slot].name.data()), text);
+        QVERIFY2(metrics.horizontalAdvance(text) <= box.width(), qPrintable(what));
+        QVERIFY2(box.contains(ink), qPrintable(what));
+        QCOMPARE(box.topLeft(), table.topLeft());
+        QCOMPARE(box.height(), table.height());
+        QVERIFY2(box.width() >= table.width(), qPrintable(what));
+        QVERIFY2(QRect(0, 0, kDiagramSize.width, kDiagramSize.height).contains(box), qPrintable(what));
+        if (box == table)
+            continue;
+        const QRect grown(table.right() + 1, box.top(), box.width() - table.width(), box.height());
+        for (std::size_t i = 0; i < kElementCount; ++i)
+            QVERIFY2(!elementBox(kElements[i]).intersects(grown),
+                     qPrintable(what + QStringLiteral(" grows over ") + QLatin1String(kElements[i].name.data())));
+    }
 }
 
 QTEST_MAIN(LanguageTest)
