@@ -7,7 +7,8 @@
 int main(int argc, char* argv[])
 {
     static constexpr ProgramInfo info{
-        "jk-klopny-obvod", "Výuková pomůcka: klopný obvod J-K typu master-slave z devíti hradel NAND."};
+        "jk-klopny-obvod",
+        QT_TRANSLATE_NOOP("startup", "Výuková pomůcka: klopný obvod J-K typu master-slave z devíti hradel NAND.")};
     std::optional<QApplication> application;
     if (const std::optional<int> done = startApplication(info, argc, argv, application))
         return *done;

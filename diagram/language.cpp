@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
@@ -52,4 +53,17 @@ bool installLanguage(const QString& language)
     else
         complete = false;
     return complete;
+}
+
+QString translatedEarly(const char* context, const char* source)
+{
+    static const std::unique_ptr<QTranslator> catalogue = [] {
+        const QString language = chooseLanguage(QLocale::system().uiLanguages());
+        auto loaded = std::make_unique<QTranslator>();
+        if (language == QLatin1String("cs") || !loaded->load(QStringLiteral(":/i18n/jk_%1.qm").arg(language)))
+            loaded.reset();
+        return loaded;
+    }();
+    const QString text = catalogue ? catalogue->translate(context, source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
 }

@@ -14,3 +14,8 @@ QString chooseLanguage(const QStringList& uiLanguages);
 // of message boxes and file dialogs), replacing any installed before. False
 // when a catalogue the language needs is missing; the texts then stay Czech.
 bool installLanguage(const QString& language);
+
+// `source` of `context` from the programs' catalogue for the user's
+// language: for the lines printed before the application object exists,
+// when nothing is installed yet.
+QString translatedEarly(const char* context, const char* source);

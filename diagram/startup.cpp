@@ -45,7 +45,7 @@ void describe(QCommandLineParser& parser, const ProgramInfo& info)
 {
     QCoreApplication::setApplicationName(QString::fromLatin1(info.name));
     QCoreApplication::setApplicationVersion(QStringLiteral(JK_VERSION));
-    parser.setApplicationDescription(QString::fromUtf8(info.description));
+    parser.setApplicationDescription(QCoreApplication::translate("startup", info.description));
     // "-platform", "-style" and the like are Qt's, one dash and a word.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
@@ -94,29 +94,30 @@ QString refusedScale(const char* variable, const QByteArray& value)
     QString why;
     if (name == "QT_SCALE_FACTOR") {
         if (!isSaneFactor(value))
-            why = QStringLiteral("měřítko musí být číslo od 0,5 do 8");
+            why = translatedEarly("startup", "měřítko musí být číslo od 0,5 do 8");
     } else if (name == "QT_SCREEN_SCALE_FACTORS") {
         // "2;1" or "HDMI-1=2;DP-1=1", as Qt reads it.
         for (const QByteArray& entry : value.split(';')) {
             const QByteArray factor = entry.mid(entry.lastIndexOf('=') + 1);
             if (!entry.trimmed().isEmpty() && !isSaneFactor(factor))
-                why = QStringLiteral("každé měřítko musí být číslo od 0,5 do 8");
+                why = translatedEarly("startup", "každé měřítko musí být číslo od 0,5 do 8");
         }
     } else if (name == "QT_FONT_DPI") {
         bool ok = false;
         const int dpi = value.trimmed().toInt(&ok);
         if (!ok || dpi < kMinScale * kBaseDpi || dpi > kMaxScale * kBaseDpi)
-            why = QStringLiteral("musí to být celé číslo od 48 do 768");
+            why = translatedEarly("startup", "musí to být celé číslo od 48 do 768");
     }
     if (why.isEmpty())
         return {};
-    return QStringLiteral("%1=„%2“ se nepoužije: %3.").arg(QLatin1String(variable), printable(value), why);
+    return translatedEarly("startup", "%1=„%2“ se nepoužije: %3.").arg(QLatin1String(variable), printable(value), why);
 }
 
 QString noDisplayLine(const char* program)
 {
-    return QStringLiteral("%1: není k dispozici displej, na kterém by se otevřelo okno; spusťte program "
-                          "v grafickém sezení, nebo mu displej určete proměnnou DISPLAY (například DISPLAY=:0).")
+    return translatedEarly("startup", "%1: není k dispozici displej, na kterém by se otevřelo okno; spusťte program "
+                                      "v grafickém sezení, nebo mu displej určete proměnnou DISPLAY (například "
+                                      "DISPLAY=:0).")
         .arg(QLatin1String(program));
 }
 
@@ -145,6 +146,7 @@ std::optional<int> beforeApplication(const ProgramInfo& info, int argc, char* ar
     // Help and version need no display: a core application is enough.
     int justTheName = 1;
     QCoreApplication core(justTheName, argv);
+    installLanguage(chooseLanguage(QLocale::system().uiLanguages())); // Qt's own words too
     QCommandLineParser parser;
     describe(parser, info);
     parser.parse(arguments); // other options are checked once Qt has taken its own
@@ -161,7 +163,7 @@ std::optional<int> afterApplication(const ProgramInfo& info)
     describe(parser, info);
     const bool parsed = parser.parse(QCoreApplication::arguments());
     if (!parsed || !parser.positionalArguments().isEmpty()) {
-        const QString error = parsed ? QStringLiteral("nečekaný argument „%1“.")
+        const QString error = parsed ? QCoreApplication::translate("startup", "nečekaný argument „%1“.")
                                            .arg(parser.positionalArguments().constFirst())
                                      : parser.errorText();
         printLine(info.name, error);
@@ -183,9 +185,9 @@ std::optional<int> startApplication(const ProgramInfo& info, int& argc, char* ar
     g_previousHandler = qInstallMessageHandler(holdMessage);
     application.emplace(argc, argv);
     releaseMessages();
+    installLanguage(chooseLanguage(QLocale::system().uiLanguages()));
     if (const std::optional<int> done = afterApplication(info))
         return done;
     QApplication::setFont(windowFont());
-    installLanguage(chooseLanguage(QLocale::system().uiLanguages()));
     return std::nullopt;
 }

@@ -10,7 +10,7 @@
 
 struct ProgramInfo {
     const char* name;        // as on the command line, "nand"
-    const char* description; // one sentence for --help
+    const char* description; // one sentence for --help, translated in context "startup"
 };
 
 // The scale a setting may ask for; outside it a window is a dot or a

@@ -355,6 +355,41 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     </message>
 </context>
 <context>
+    <name>startup</name>
+    <message>
+        <source>Výuková pomůcka: klopný obvod J-K typu master-slave z devíti hradel NAND.</source>
+        <translation>A teaching aid: a master-slave J-K flip-flop of nine NAND gates.</translation>
+    </message>
+    <message>
+        <source>měřítko musí být číslo od 0,5 do 8</source>
+        <translation>the scale must be a number from 0.5 to 8</translation>
+    </message>
+    <message>
+        <source>každé měřítko musí být číslo od 0,5 do 8</source>
+        <translation>each scale must be a number from 0.5 to 8</translation>
+    </message>
+    <message>
+        <source>musí to být celé číslo od 48 do 768</source>
+        <translation>it must be a whole number from 48 to 768</translation>
+    </message>
+    <message>
+        <source>%1=„%2“ se nepoužije: %3.</source>
+        <translation>%1=“%2” is not used: %3.</translation>
+    </message>
+    <message>
+        <source>%1: není k dispozici displej, na kterém by se otevřelo okno; spusťte program v grafickém sezení, nebo mu displej určete proměnnou DISPLAY (například DISPLAY=:0).</source>
+        <translation>%1: there is no display to open a window on; start the program in a graphical session, or name its display in the variable DISPLAY (for example DISPLAY=:0).</translation>
+    </message>
+    <message>
+        <source>nečekaný argument „%1“.</source>
+        <translation>unexpected argument “%1”.</translation>
+    </message>
+    <message>
+        <source>Průzkumník jednoho hradla NAND: vstupy, výstup a pravdivostní tabulka.</source>
+        <translation>An explorer of one NAND gate: its inputs, its output and its truth table.</translation>
+    </message>
+</context>
+<context>
     <name>transition</name>
     <message>
         <source>Žádný řádek neplatí: po sestupné hraně hodin budou Q a Q̄ stejné.</source>

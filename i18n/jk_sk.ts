@@ -355,6 +355,41 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
 </context>
 <context>
+    <name>startup</name>
+    <message>
+        <source>Výuková pomůcka: klopný obvod J-K typu master-slave z devíti hradel NAND.</source>
+        <translation>Výučbová pomôcka: preklápací obvod J-K typu master-slave z deviatich hradiel NAND.</translation>
+    </message>
+    <message>
+        <source>měřítko musí být číslo od 0,5 do 8</source>
+        <translation>mierka musí byť číslo od 0,5 do 8</translation>
+    </message>
+    <message>
+        <source>každé měřítko musí být číslo od 0,5 do 8</source>
+        <translation>každá mierka musí byť číslo od 0,5 do 8</translation>
+    </message>
+    <message>
+        <source>musí to být celé číslo od 48 do 768</source>
+        <translation>musí to byť celé číslo od 48 do 768</translation>
+    </message>
+    <message>
+        <source>%1=„%2“ se nepoužije: %3.</source>
+        <translation>%1=„%2“ sa nepoužije: %3.</translation>
+    </message>
+    <message>
+        <source>%1: není k dispozici displej, na kterém by se otevřelo okno; spusťte program v grafickém sezení, nebo mu displej určete proměnnou DISPLAY (například DISPLAY=:0).</source>
+        <translation>%1: nie je k dispozícii displej, na ktorom by sa otvorilo okno; spustite program v grafickom sedení, alebo mu displej určte premennou DISPLAY (napríklad DISPLAY=:0).</translation>
+    </message>
+    <message>
+        <source>nečekaný argument „%1“.</source>
+        <translation>neočakávaný argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Průzkumník jednoho hradla NAND: vstupy, výstup a pravdivostní tabulka.</source>
+        <translation>Prieskumník jedného hradla NAND: vstupy, výstup a pravdivostná tabuľka.</translation>
+    </message>
+</context>
+<context>
     <name>transition</name>
     <message>
         <source>Žádný řádek neplatí: po sestupné hraně hodin budou Q a Q̄ stejné.</source>

@@ -4,7 +4,8 @@
 
 int main(int argc, char* argv[])
 {
-    static constexpr ProgramInfo info{"nand", "Průzkumník jednoho hradla NAND: vstupy, výstup a pravdivostní tabulka."};
+    static constexpr ProgramInfo info{
+        "nand", QT_TRANSLATE_NOOP("startup", "Průzkumník jednoho hradla NAND: vstupy, výstup a pravdivostní tabulka.")};
     std::optional<QApplication> application;
     if (const std::optional<int> done = startApplication(info, argc, argv, application))
         return *done;

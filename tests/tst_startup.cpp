@@ -93,6 +93,10 @@ QProcessEnvironment StartupTest::environment(const QStringList& changes) const
     for (const char* name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("DISPLAY"), m_display);
+    // The C locale, so Czech, unless a row asks for a language.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     // Else Qt says on stderr that it made one.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     for (const QString& change : changes) {
@@ -189,13 +193,14 @@ void StartupTest::programs_data()
     const QString nand = QStringLiteral("nand");
     const QStringList none;
     const QStringList noDisplay{QStringLiteral("-DISPLAY")};
-    const QString usage = QStringLiteral("Usage: \\S*%1 \\[options\\]\n");
+    // Qt's own words in Czech, from its catalogue.
+    const QString usage = QStringLiteral("Použití: \\S*%1 \\[volby\\]\n");
     const auto refused = [](const QString& program, const QString& setting) {
         return QStringLiteral("^%1: %2 se nepoužije: [^\n]*\\.\n$")
             .arg(program, QRegularExpression::escape(setting));
     };
     const auto noDisplayLine = [](const QString& program) {
-        return QStringLiteral("^%1\n$").arg(QRegularExpression::escape(::noDisplayLine(qPrintable(program))));
+        return QStringLiteral("^%1: není k dispozici displej, [^\n]*\\(například DISPLAY=:0\\)\\.\n$").arg(program);
     };
 
     for (const QString& program : {main, nand}) {
@@ -211,14 +216,14 @@ void StartupTest::programs_data()
                                     << QStringLiteral("^%1 \\d").arg(program) << QSize();
         QTest::newRow(name + " --help, with no display")
             << program << QStringList{QStringLiteral("--help")} << noDisplay << 0
-            << QStringLiteral("^") + usage.arg(program) + QStringLiteral("[^\n]*NAND[^\n]*\n\nOptions:\n")
+            << QStringLiteral("^") + usage.arg(program) + QStringLiteral("[^\n]*NAND[^\n]*\n\nVolby:\n")
             << QSize();
         QTest::newRow(name + " --help after a Qt option")
             << program << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--help")}
             << none << 0 << QStringLiteral("^") + usage.arg(program) << QSize();
         QTest::newRow(name + " with an unknown option")
             << program << QStringList{QStringLiteral("--bogus")} << none << 2
-            << QStringLiteral("^%1: Unknown option 'bogus'\\.\n").arg(program) + usage.arg(program) << QSize();
+            << QStringLiteral("^%1: Neznámá volba 'bogus'\\.\n").arg(program) + usage.arg(program) << QSize();
         QTest::newRow(name + " with an argument it does not take")
             << program << QStringList{QStringLiteral("extra")} << none << 2
             << QStringLiteral("^%1: [^\n]*„extra“\\.\n").arg(program) + usage.arg(program) << QSize();
@@ -246,6 +251,32 @@ void StartupTest::programs_data()
     QTest::newRow("jk-klopny-obvod with QT_SCREEN_SCALE_FACTORS=0")
         << main << none << QStringList{QStringLiteral("QT_SCREEN_SCALE_FACTORS=0")} << kKeepsRunning
         << refused(main, QStringLiteral("QT_SCREEN_SCALE_FACTORS=„0“")) << kMainWindow;
+    // In the user's language: the programs' texts, and Qt's where its
+    // catalogue has them (its Slovak one lacks the command line's).
+    const QStringList english{QStringLiteral("LANGUAGE=en"), QStringLiteral("-DISPLAY")};
+    const QStringList slovak{QStringLiteral("LANG=sk_SK.UTF-8"), QStringLiteral("-DISPLAY")};
+    QTest::newRow("jk-klopny-obvod --help in English")
+        << main << QStringList{QStringLiteral("--help")} << english << 0
+        << QStringLiteral("^Usage: \\S*jk-klopny-obvod \\[options\\]\nA teaching aid: a master-slave J-K flip-flop "
+                          "of nine NAND gates\\.\n\nOptions:\n")
+        << QSize();
+    QTest::newRow("nand --help in Slovak")
+        << nand << QStringList{QStringLiteral("--help")} << slovak << 0
+        << QStringLiteral("^Usage: \\S*nand \\[options\\]\nPrieskumník jedného hradla NAND: vstupy, výstup a "
+                          "pravdivostná tabuľka\\.\n\nOptions:\n")
+        << QSize();
+    QTest::newRow("nand with no DISPLAY, in English")
+        << nand << none << english << 1
+        << QStringLiteral("^nand: there is no display to open a window on; [^\n]*\\(for example DISPLAY=:0\\)\\.\n$")
+        << QSize();
+    QTest::newRow("nand with QT_SCALE_FACTOR=0 and no display, in Slovak")
+        << nand << none << (slovak + QStringList{QStringLiteral("QT_SCALE_FACTOR=0")}) << 1
+        << QStringLiteral("^nand: QT_SCALE_FACTOR=„0“ sa nepoužije: mierka musí byť číslo od 0,5 do 8\\.\n"
+                          "nand: nie je k dispozícii displej, ")
+        << QSize();
+    QTest::newRow("nand with an argument it does not take, in English")
+        << nand << QStringList{QStringLiteral("extra")} << QStringList{QStringLiteral("LANGUAGE=en")} << 2
+        << QStringLiteral("^nand: unexpected argument “extra”\\.\nUsage: ") << QSize();
     QTest::newRow("jk-klopny-obvod with a sane QT_SCALE_FACTOR=2")
         << main << none << QStringList{QStringLiteral("QT_SCALE_FACTOR=2")} << kKeepsRunning << QStringLiteral("^$")
         << kMainWindow * 2;

@@ -42,7 +42,7 @@ class Catalogues(unittest.TestCase):
                 copy = os.path.join(work, os.path.basename(catalogue))
                 shutil.copy(catalogue, copy)
                 subprocess.run([LUPDATE, "-no-obsolete", "-locations", "none", "-silent",
-                                "-tr-function-alias", "translate+=translated"] + sources + ["-ts", copy], check=True)
+                                "-tr-function-alias", "translate+=translated,translate+=translatedEarly"] + sources + ["-ts", copy], check=True)
                 committed, fresh = messages(catalogue), messages(copy)
                 name = os.path.basename(catalogue)
                 self.assertEqual(sorted(set(fresh) - set(committed)), [], name + ": texts with no entry")
