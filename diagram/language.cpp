@@ -11,13 +11,11 @@
 
 QString chooseLanguage(const QStringList& uiLanguages)
 {
-    for (const QString& language : uiLanguages) {
-        // "sk-SK", "en_GB", "cs": the language is what comes before the region.
-        QString code = language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-        if (code == QLatin1String("sk") || code == QLatin1String("en") || code == QLatin1String("cs"))
-            return code;
-    }
-    return QStringLiteral("cs");
+    std::vector<std::string> languages;
+    languages.reserve(std::size_t(uiLanguages.size()));
+    for (const QString& language : uiLanguages)
+        languages.push_back(language.toStdString());
+    return QString::fromStdString(::chooseLanguage(languages));
 }
 
 namespace {

@@ -355,6 +355,45 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     </message>
 </context>
 <context>
+    <name>page</name>
+    <message>
+        <source>Uložit průběh jako PNG</source>
+        <translation>Save timing diagram as PNG</translation>
+    </message>
+    <message>
+        <source>Uložit průběh jako SVG</source>
+        <translation>Save timing diagram as SVG</translation>
+    </message>
+    <message>
+        <source>Uložit průběh jako CSV</source>
+        <translation>Save timing diagram as CSV</translation>
+    </message>
+    <message>
+        <source>Uložit obvod jako PNG</source>
+        <translation>Save circuit as PNG</translation>
+    </message>
+    <message>
+        <source>Uložit obvod jako SVG</source>
+        <translation>Save circuit as SVG</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>◀ Zpět</source>
+        <translation>◀ Back</translation>
+    </message>
+    <message>
+        <source>Vpřed ▶</source>
+        <translation>Forward ▶</translation>
+    </message>
+    <message>
+        <source>Vstupy: %1. Stiskem se otevře průzkumník hradla NAND.</source>
+        <translation>Inputs: %1. Pressing it opens the NAND gate explorer.</translation>
+    </message>
+</context>
+<context>
     <name>startup</name>
     <message>
         <source>Výuková pomůcka: klopný obvod J-K typu master-slave z devíti hradel NAND.</source>

@@ -355,6 +355,45 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
 </context>
 <context>
+    <name>page</name>
+    <message>
+        <source>Uložit průběh jako PNG</source>
+        <translation>Uložiť priebeh ako PNG</translation>
+    </message>
+    <message>
+        <source>Uložit průběh jako SVG</source>
+        <translation>Uložiť priebeh ako SVG</translation>
+    </message>
+    <message>
+        <source>Uložit průběh jako CSV</source>
+        <translation>Uložiť priebeh ako CSV</translation>
+    </message>
+    <message>
+        <source>Uložit obvod jako PNG</source>
+        <translation>Uložiť obvod ako PNG</translation>
+    </message>
+    <message>
+        <source>Uložit obvod jako SVG</source>
+        <translation>Uložiť obvod ako SVG</translation>
+    </message>
+    <message>
+        <source>Zavřít</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>◀ Zpět</source>
+        <translation>◀ Späť</translation>
+    </message>
+    <message>
+        <source>Vpřed ▶</source>
+        <translation>Vpred ▶</translation>
+    </message>
+    <message>
+        <source>Vstupy: %1. Stiskem se otevře průzkumník hradla NAND.</source>
+        <translation>Vstupy: %1. Stlačením sa otvorí prieskumník hradla NAND.</translation>
+    </message>
+</context>
+<context>
     <name>startup</name>
     <message>
         <source>Výuková pomůcka: klopný obvod J-K typu master-slave z devíti hradel NAND.</source>

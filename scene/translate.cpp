@@ -8,6 +8,19 @@ Translator g_translator = nullptr;
 
 } // namespace
 
+std::string chooseLanguage(const std::vector<std::string>& userLanguages)
+{
+    for (const std::string& tag : userLanguages) {
+        // The language is what comes before the region.
+        std::string code = tag.substr(0, tag.find_first_of("-_"));
+        for (char& c : code)
+            c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (code == "sk" || code == "en" || code == "cs")
+            return code;
+    }
+    return "cs";
+}
+
 void setTranslator(Translator translator) { g_translator = translator; }
 
 std::string translated(const char* context, const char* source)

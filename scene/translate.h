@@ -5,6 +5,12 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// "sk" or "en" for the first of the user's languages ("sk-SK", "en_GB", as a
+// browser or the locale gives them) that is Slovak or English; "cs" for
+// Czech, for the C and POSIX locales and for a language without a translation.
+std::string chooseLanguage(const std::vector<std::string>& userLanguages);
 
 // Returns `source` of `context` (both UTF-8) in the front end's language.
 using Translator = std::string (*)(const char* context, const char* source);

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Every text the programs show has a finished translation in each catalogue:
+"""Every text the programs and the page show has a finished translation in each catalogue:
 lupdate reads the sources afresh, into copies of the catalogues, and each
 copy must hold exactly the committed messages, each translated.
 
@@ -37,12 +37,14 @@ class Catalogues(unittest.TestCase):
         sources = sorted(path for folder in ("app", "diagram", "nand", "scene")
                          for path in glob.glob(os.path.join(ROOT, folder, "*.cpp")))
         sources += sorted(glob.glob(os.path.join(ROOT, "scene", "*.h")))
+        sources += sorted(glob.glob(os.path.join(ROOT, "web", "*.js")))
         with tempfile.TemporaryDirectory() as work:
             for catalogue in CATALOGUES:
                 copy = os.path.join(work, os.path.basename(catalogue))
                 shutil.copy(catalogue, copy)
-                subprocess.run([LUPDATE, "-no-obsolete", "-locations", "none", "-silent",
-                                "-tr-function-alias", "translate+=translated,translate+=translatedEarly"] + sources + ["-ts", copy], check=True)
+                subprocess.run([LUPDATE, "-no-obsolete", "-locations", "none", "-silent", "-tr-function-alias",
+                                "translate+=translated,translate+=translatedEarly"] + sources + ["-ts", copy],
+                               check=True)
                 committed, fresh = messages(catalogue), messages(copy)
                 name = os.path.basename(catalogue)
                 self.assertEqual(sorted(set(fresh) - set(committed)), [], name + ": texts with no entry")

@@ -64,9 +64,12 @@ def native_gates(presses):
     return sorted("NAND, %s, výstup %s" % tuple(line.split("\t")) for line in lines)
 
 
-def browser(scale=1, flags=(), before_page=None):
+def browser(scale=1, flags=(), before_page=None, languages="cs-CZ,cs"):
+    """Chromium on the page, its user's languages `languages` (Czech unless asked)."""
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
+    options.add_experimental_option("prefs", {"intl.accept_languages": languages})
+    options.add_argument("--lang=" + languages.split(",")[0])
     for flag in ["--headless=new", "--no-sandbox", "--disable-gpu", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  "--window-size=1100,800", "--force-device-scale-factor=%d" % scale,
@@ -495,6 +498,77 @@ class WebPageAtScale2(PageChecks):
             self.assert_same_drawing(["1"], driver, 2)
         finally:
             driver.quit()
+
+
+def module_text(driver, call):
+    """The string the module hands out for `call`, read from its memory."""
+    return driver.execute_script("var h = Module.HEAPU8, p = %s, e = p; while (h[e]) ++e;"
+                                 "return new TextDecoder().decode(h.subarray(p, e));" % call)
+
+
+class WebPageInEachLanguage(PageChecks):
+    # The browser's languages, then what the page shows: its language, its
+    # title, the reset switch's label and name, a menu item, the trace's
+    # verdict after a press (a sentence of the core's), a trace column.
+    CASES = [
+        ("sk-SK,sk", "sk", "Preklápací obvod J-K", "nulovanie", "Krokovanie…",
+         "Obvod je ustálený: výstup každého hradla zodpovedá jeho vstupom.", "Výsledok"),
+        ("en-GB,en", "en", "J-K flip-flop", "reset", "Step by step…",
+         "The circuit is settled: every gate's output agrees with its inputs.", "Result"),
+        ("de-DE,sk", "sk", "Preklápací obvod J-K", "nulovanie", "Krokovanie…",
+         "Obvod je ustálený: výstup každého hradla zodpovedá jeho vstupom.", "Výsledok"),
+        ("de-DE,fr", "cs", "J-K klopný obvod", "nulování", "Krokování…",
+         "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům.", "Výsledek"),
+    ]
+
+    def test_follows_the_browser_language(self):
+        for languages, language, title, label, item, verdict, column in self.CASES:
+            with self.subTest(languages=languages):
+                driver = browser(languages=languages)
+                try:
+                    self.assertEqual(driver.execute_script("return navigator.languages.join(',')"), languages)
+                    self.assertEqual(driver.execute_script("return document.documentElement.lang"), language)
+                    self.assertEqual(driver.title, title)
+                    self.assertEqual(module_text(driver, "Module._jk_label_text(8)"), label)
+                    self.assertEqual(driver.find_element(By.ID, "Button2").get_attribute("aria-label"), label)
+                    self.assertEqual(driver.execute_script(
+                        "return document.querySelector('[data-open=trace]').textContent"), item)
+                    driver.find_element(By.ID, "Button3").click()
+                    driver.execute_script("document.querySelector('[data-open=trace]').click()")
+                    self.assertEqual(driver.find_element(By.ID, "trace-verdict").text, verdict)
+                    self.assertEqual(driver.find_element(By.CSS_SELECTOR, "#trace-table th:nth-child(5)").text,
+                                     column)
+                finally:
+                    driver.quit()
+
+    def test_every_label_fits(self):
+        for languages in ["cs", "sk", "en"]:
+            with self.subTest(languages=languages):
+                driver = browser(languages=languages)
+                try:
+                    shot = self.drawing(driver).load()
+                    for label, (left, top, width, height) in enumerate(LABELS):
+                        text = module_text(driver, "Module._jk_label_text(%d)" % label)
+                        box = driver.execute_script(
+                            "var l = arguments[0], c = document.createElement('canvas').getContext('2d');"
+                            "c.font = 'bold ' + Module._jk_label(l, 4) + 'px \"JK Label\"';"
+                            "var m = c.measureText(arguments[1]);"
+                            "return [0, 1, 2, 3].map(function (p) { return Module._jk_label(l, p); })"
+                            "  .concat([m.actualBoundingBoxLeft, m.actualBoundingBoxRight]);", label, text)
+                        # In its place; wider only where its text needs it.
+                        self.assertEqual(box[:2] + box[3:4], [left, top, height], text)
+                        self.assertGreaterEqual(box[2], width, text)
+                        self.assertLessEqual(box[5], box[2], text)
+                        self.assertLessEqual(box[4], 0, text)
+                        if box[2] > width:
+                            # The text is drawn where the box grew.
+                            grown = [(x, y) for x in range(left + width, left + box[2]) for y in range(top, top + height)
+                                     if shot[x, y] != (212, 208, 200)]
+                            self.assertTrue(grown, text)
+                    if languages == "sk":
+                        self.assertGreater(driver.execute_script("return Module._jk_label(8, 2)"), LABELS[8][2])
+                finally:
+                    driver.quit()
 
 
 class WebPageWithoutWebAssembly(unittest.TestCase):

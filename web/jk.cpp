@@ -1,12 +1,16 @@
 // The page's side of the C++ core: the circuit as the window holds it (the
 // shown flags, the frame, the history and the last trace), behind a few
 // plain C functions that the page's script calls. Text goes out as UTF-8.
+#include "catalogue.h"
+
 #include <gates.h>
 #include <hittest.h>
+#include <labels.h>
 #include <press.h>
 #include <render.h>
 #include <svg.h>
 #include <transition.h>
+#include <translate.h>
 #include <wording.h>
 
 #include <history.h>
@@ -14,6 +18,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -27,6 +33,9 @@ struct Page {
     std::optional<Cause> lastCause;
     Rect dirty;      // the part of the frame drawn again since it was last shown
     std::string text; // the last string handed out
+    std::array<int, kLabels.size()> labelWidths{}; // of the texts, as the page's font draws them
+    const Catalogue* catalogue = nullptr;          // none for Czech
+    char input[256] = {};                          // where the page writes a string for us
 };
 
 Page& page()
@@ -64,11 +73,92 @@ const char* hand(std::string text)
     return page().text.c_str();
 }
 
+// The core's texts, and the page's, from the chosen catalogue.
+std::string fromCatalogue(const char* context, const char* source)
+{
+    const Catalogue* catalogue = page().catalogue;
+    if (!catalogue)
+        return source;
+    const auto before = [](const Message& m, std::pair<const char*, const char*> key) {
+        const int c = std::strcmp(m.context, key.first);
+        return c < 0 || (c == 0 && std::strcmp(m.source, key.second) < 0);
+    };
+    const Message* end = catalogue->messages + catalogue->count;
+    const Message* found = std::lower_bound(catalogue->messages, end, std::pair(context, source), before);
+    return found != end && !std::strcmp(found->context, context) && !std::strcmp(found->source, source)
+               ? found->translation
+               : source;
+}
+
+void appendJson(std::string& out, const char* text)
+{
+    out += '"';
+    for (const char* c = text; *c; ++c) {
+        const auto byte = static_cast<unsigned char>(*c);
+        if (*c == '"' || *c == '\\') {
+            out += '\\';
+            out += *c;
+        } else if (byte < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        } else {
+            out += *c;
+        }
+    }
+    out += '"';
+}
+
 bool validSignal(int signal) { return signal >= 0 && signal < int(kSignalCount); }
 
 } // namespace
 
 extern "C" {
+
+// A buffer of `size` bytes at most (with its terminating zero) for the page to
+// write a string into before it calls a function that reads one.
+EMSCRIPTEN_KEEPALIVE char* jk_input(int size)
+{
+    return size > 0 && std::size_t(size) <= sizeof(page().input) ? page().input : nullptr;
+}
+
+// Chooses the language from the browser's, given in the input as tags
+// separated by commas ("sk-SK,en"), and speaks it from then on; returns it.
+EMSCRIPTEN_KEEPALIVE const char* jk_set_languages()
+{
+    Page& p = page();
+    std::vector<std::string> languages;
+    for (std::string_view rest(p.input); !rest.empty();) {
+        const std::size_t comma = std::min(rest.find(','), rest.size());
+        languages.emplace_back(rest.substr(0, comma));
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    const std::string chosen = chooseLanguage(languages);
+    p.catalogue = nullptr;
+    for (const Catalogue& catalogue : kCatalogues)
+        if (chosen == catalogue.language)
+            p.catalogue = &catalogue;
+    setTranslator(p.catalogue ? fromCatalogue : nullptr);
+    return hand(chosen);
+}
+
+// The chosen catalogue for the page's own texts, as JSON: each translation
+// under its context and source joined by U+0004, as Qt joins them.
+EMSCRIPTEN_KEEPALIVE const char* jk_catalogue()
+{
+    const Catalogue* catalogue = page().catalogue;
+    std::string json = "{";
+    for (std::size_t i = 0; catalogue && i < catalogue->count; ++i) {
+        const Message& m = catalogue->messages[i];
+        if (i)
+            json += ',';
+        appendJson(json, (std::string(m.context) + '\x04' + m.source).c_str());
+        json += ':';
+        appendJson(json, m.translation);
+    }
+    return hand(json + "}");
+}
 
 // Draws the whole frame at `scale` device pixels per layout pixel; returns
 // its RGBA bytes.
@@ -148,9 +238,9 @@ EMSCRIPTEN_KEEPALIVE int jk_label(int label, int part)
 {
     if (label < 0 || label >= int(kLabels.size()))
         return 0;
-    const Element& e = kElements[kLabelElements[std::size_t(label)]];
+    const Rect box = labelBox(std::size_t(label), page().labelWidths[std::size_t(label)]);
     const LabelText& text = kLabels[std::size_t(label)];
-    const int parts[] = {e.left, e.top, e.width, e.height, text.pixelSize, text.black};
+    const int parts[] = {box.left, box.top, box.width, box.height, text.pixelSize, text.black};
     return part >= 0 && part < 6 ? parts[part] : 0;
 }
 EMSCRIPTEN_KEEPALIVE const char* jk_label_text(int label)
@@ -163,7 +253,14 @@ EMSCRIPTEN_KEEPALIVE const char* jk_label_text(int label)
         return ReadoutText(TakeLevels(page().shown).Q);
     if (element == ::element("Label6"))
         return ReadoutText(TakeLevels(page().shown).QBar);
-    return hand(std::string(kLabels[std::size_t(label)].text));
+    return hand(labelText(std::size_t(label)));
+}
+// The page measured label `label`'s text `width` pixels wide in its font:
+// where that is wider than the label's box, the box grows to the right.
+EMSCRIPTEN_KEEPALIVE void jk_label_fit(int label, int width)
+{
+    if (label >= 0 && label < int(kLabels.size()))
+        page().labelWidths[std::size_t(label)] = std::max(width, 0);
 }
 // The later shown elements over label `label`, each as x, y, width, height.
 EMSCRIPTEN_KEEPALIVE int jk_label_cover(int label, int index, int part)
@@ -290,7 +387,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_history_csv()
 // The circuit as SVG, its labels in the page's font; the page adds its buttons.
 EMSCRIPTEN_KEEPALIVE const char* jk_circuit_svg()
 {
-    SvgTexts texts{{}, "JK Label, DejaVu Sans, Arial, sans-serif"};
+    SvgTexts texts{{}, "JK Label, DejaVu Sans, Arial, sans-serif", page().labelWidths};
     for (std::size_t label = 0; label < kLabels.size(); ++label)
         texts.labels[label] = jk_label_text(int(label));
     return hand(circuitSvg(page().shown, kClassicLevels, texts));
@@ -332,6 +429,14 @@ EMSCRIPTEN_KEEPALIVE const char* jk_trace_gate(int step)
     const Signal output = page().recorder.trace().steps[std::size_t(step - 1)].evaluation.output;
     const Gate* gate = gateDriving(output);
     return hand(gate ? std::string(gate->element) : std::string());
+}
+// The gate of step `step` as a student names it: "výstup Q̄".
+EMSCRIPTEN_KEEPALIVE const char* jk_trace_gate_name(int step)
+{
+    if (step < 1 || step > jk_trace_count())
+        return "";
+    const Gate* gate = gateDriving(page().recorder.trace().steps[std::size_t(step - 1)].evaluation.output);
+    return hand(gate ? nameOf(*gate) : std::string());
 }
 EMSCRIPTEN_KEEPALIVE const char* jk_trace_inputs(int step)
 {

@@ -14,6 +14,7 @@ var jk = {
   timers: [false, false], // armed flags of the two switch timers
   zoom: 1, // the whole drawing and the panels, by a whole factor
   step: 0, // the trace's chosen step
+  catalogue: {}, // the page's texts in its language, empty for Czech
 };
 
 // Signals in the model's field order.
@@ -26,6 +27,114 @@ var GREEN = '#008000';
 function levelColour(level) { return level ? RED : GREEN; }
 function text(pointer) { return UTF8ToString(pointer); }
 function byId(id) { return document.getElementById(id); }
+
+// ---- the reader's language ----
+
+// Marks a text for the translation tools; it is translated where it is shown.
+function QT_TRANSLATE_NOOP(context, source) { return [context, source]; }
+
+// `source` of `context` in the page's language, from the same catalogues as
+// the desktop's.
+function qsTranslate(context, source) {
+  var translation = jk.catalogue[context + '\u0004' + source];
+  return translation === undefined ? source : translation;
+}
+
+// `pattern` with %1, %2, … replaced by the values after it, in the order the
+// translation puts them.
+function withValues(pattern) {
+  var values = arguments;
+  return pattern.replace(/%([1-9])/g, function (marker, n) { return n < values.length ? String(values[n]) : marker; });
+}
+
+// The fixed texts: [selector, attribute or '' for the text, text].
+var PAGE_TEXTS = [
+  ['#drawing', 'aria-label', QT_TRANSLATE_NOOP('Canvas', 'Schéma klopného obvodu J-K')],
+  ['#Button2', 'aria-label', QT_TRANSLATE_NOOP('wording', 'nulování')],
+  ['#Button4', 'aria-label', QT_TRANSLATE_NOOP('wording', 'nastavení')],
+  ['#menu', 'aria-label', QT_TRANSLATE_NOOP('ClassroomMenu', 'Nabídka')],
+  ['#zoom-group', 'aria-label', QT_TRANSLATE_NOOP('ClassroomMenu', 'Zvětšení')],
+  ['[data-open=timing]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Časový průběh…')],
+  ['[data-open=trace]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Krokování…')],
+  ['[data-open=transition]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Tabulka přechodů…')],
+  ['[data-save=png]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako PNG')],
+  ['[data-save=svg]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako SVG')],
+  ['[data-save=csv]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako CSV')],
+  ['[data-save=circuit]', '', QT_TRANSLATE_NOOP('page', 'Uložit obvod jako PNG')],
+  ['[data-save=circuit-svg]', '', QT_TRANSLATE_NOOP('page', 'Uložit obvod jako SVG')],
+  ['[data-open=about]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'O programu…')],
+  ['[data-close]', '', QT_TRANSLATE_NOOP('page', 'Zavřít')],
+  ['#timing-title', '', QT_TRANSLATE_NOOP('TimingWindow', 'Časový průběh')],
+  ['#timing-legend', '',
+    QT_TRANSLATE_NOOP('TimingWindow', 'Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), dole log0 (zeleně).')],
+  ['#timing-clear', '', QT_TRANSLATE_NOOP('TimingWindow', 'Vymazat průběh')],
+  ['#timing-clear', 'title', QT_TRANSLATE_NOOP('TimingWindow', 'Začne záznam znovu od současných úrovní.')],
+  ['#trace-title', '', QT_TRANSLATE_NOOP('TraceWindow', 'Krokování')],
+  ['#trace-table th:nth-child(1)', '', QT_TRANSLATE_NOOP('TraceWindow', 'Krok')],
+  ['#trace-table th:nth-child(2)', '', QT_TRANSLATE_NOOP('TraceWindow', 'Hradlo')],
+  ['#trace-table th:nth-child(3)', '', QT_TRANSLATE_NOOP('TraceWindow', 'Výstup')],
+  ['#trace-table th:nth-child(4)', '', QT_TRANSLATE_NOOP('TraceWindow', 'Vstupy')],
+  ['#trace-table th:nth-child(5)', '', QT_TRANSLATE_NOOP('TraceWindow', 'Výsledek')],
+  ['#trace-table th:nth-child(6)', '', QT_TRANSLATE_NOOP('TraceWindow', 'Změna')],
+  ['#trace-table th:nth-child(7)', '', QT_TRANSLATE_NOOP('TraceWindow', 'Spínač')],
+  ['#trace-back', '', QT_TRANSLATE_NOOP('page', '◀ Zpět')],
+  ['#trace-forward', '', QT_TRANSLATE_NOOP('page', 'Vpřed ▶')],
+  ['#transition-title', '', QT_TRANSLATE_NOOP('TransitionWindow', 'Tabulka přechodů')],
+  ['#transition-legend', '', QT_TRANSLATE_NOOP('TransitionWindow',
+    'Vstupy J a K jsou spojené. Řádek říká, co udělá jeden celý takt hodin (T nahoru a zpět dolů).')],
+  ['#transition-table th:nth-child(4)', '', QT_TRANSLATE_NOOP('TransitionWindow', 'Význam')],
+  ['#transition-table .holds', '', QT_TRANSLATE_NOOP('transition', 'drží')],
+  ['#transition-table .toggles', '', QT_TRANSLATE_NOOP('transition', 'překlopí')],
+  ['#about-title', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'O programu')],
+  ['#nand-title', '', QT_TRANSLATE_NOOP('NandWindow', 'Hradlo NAND')],
+  ['#nand-three-caption', '', QT_TRANSLATE_NOOP('NandWindow', 'Tři vstupy')],
+];
+
+// The buttons' help: what a press does, and its key.
+var BUTTON_HELP = [
+  ['Button1', QT_TRANSLATE_NOOP('TForm1', 'Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu.'), 'J'],
+  ['Button3', QT_TRANSLATE_NOOP('TForm1', 'Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu.'), 'T'],
+  ['Button2', QT_TRANSLATE_NOOP('TForm1', 'Na okamžik sepne spínač nulování: horní výstup master dostane log0.'), 'N'],
+  ['Button4', QT_TRANSLATE_NOOP('TForm1', 'Na okamžik sepne spínač nastavení: dolní výstup master dostane log0.'), 'S'],
+];
+
+// Chooses the language from the browser's, for the core and the page, and
+// puts the fixed texts in.
+function useReadersLanguage() {
+  var tags = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+  var bytes = new TextEncoder().encode(Array.prototype.join.call(tags, ','));
+  var input = Module._jk_input(256), length = Math.min(bytes.length, 255);
+  HEAPU8.set(bytes.subarray(0, length), input);
+  HEAPU8[input + length] = 0;
+  var language = text(Module._jk_set_languages());
+  jk.catalogue = JSON.parse(text(Module._jk_catalogue()));
+  document.documentElement.lang = language;
+  document.title = qsTranslate('TForm1', 'J-K klopný obvod');
+  PAGE_TEXTS.forEach(function (entry) {
+    var translated = qsTranslate(entry[2][0], entry[2][1]);
+    Array.prototype.forEach.call(document.querySelectorAll(entry[0]), function (element) {
+      if (entry[1])
+        element.setAttribute(entry[1], translated);
+      else
+        element.textContent = translated;
+    });
+  });
+  byId('zoom-caption').textContent = qsTranslate('ClassroomMenu', 'Zvětšení') + ':';
+  BUTTON_HELP.forEach(function (entry) {
+    byId(entry[0] + '-help').textContent =
+      qsTranslate(entry[1][0], entry[1][1]) + ' ' + withValues(qsTranslate('TForm1', 'Klávesa %1.'), entry[2]);
+  });
+  var version = byId('about-version');
+  version.textContent = withValues(qsTranslate('ClassroomMenu', 'J-K klopný obvod, verze %1'),
+    version.getAttribute('data-version'));
+  // One text in the desktop's box, two paragraphs here.
+  var about = qsTranslate('ClassroomMenu', 'Učební pomůcka: klopný obvod J-K typu master–slave z devíti hradel NAND. ' +
+    'Master přebírá vstup, dokud je T = 1; výstup Q se mění na sestupné hraně hodin a při J=K = 1 se s každým ' +
+    'taktem překlopí.\n\nLicence: GNU General Public License verze 3 nebo pozdější (GPL-3.0-or-later). Program je ' +
+    'bez jakékoli záruky.').split('\n\n');
+  byId('about-text').textContent = about[0];
+  byId('about-licence').textContent = about.slice(1).join(' ');
+}
 
 // ---- the drawing ----
 
@@ -117,17 +226,17 @@ function showReadouts() {
   var q = Module._jk_level(SIGNAL.Q);
   var qBar = Module._jk_level(SIGNAL.QBar);
   byId('readout-q').textContent = 'Q = ' + q;
-  byId('readout-qbar').textContent = 'Q negované = ' + qBar;
+  byId('readout-qbar').textContent = qsTranslate('Canvas', 'Q negované = ') + qBar;
   [['Button1', 'J=K', SIGNAL.JK], ['Button3', 'T', SIGNAL.T]].forEach(function (input) {
     var button = byId(input[0]), level = Module._jk_level(input[2]);
     button.textContent = String(level);
-    button.setAttribute('aria-label', input[1] + ', úroveň ' + level);
+    button.setAttribute('aria-label', withValues(qsTranslate('TForm1', '%1, úroveň %2'), input[1], level));
   });
   for (var g = 0; g < Module._jk_gate_count(); ++g) {
     var gate = byId(text(Module._jk_element_name(Module._jk_gate_element(g))));
     gate.setAttribute('aria-label', text(Module._jk_gate_spoken(g)));
-    byId(gate.id + '-help').textContent =
-      'Vstupy: ' + text(Module._jk_gate_inputs(g)) + '. Stiskem se otevře průzkumník hradla NAND.';
+    byId(gate.id + '-help').textContent = withValues(
+      qsTranslate('page', 'Vstupy: %1. Stiskem se otevře průzkumník hradla NAND.'), text(Module._jk_gate_inputs(g)));
   }
 }
 
@@ -489,8 +598,9 @@ function fillTiming(toNewest) {
   chart.textContent = '';
   chart.setAttribute('width', count * COLUMN_WIDTH);
   chart.setAttribute('height', height);
-  chart.setAttribute('aria-label', 'Časový průběh');
-  svg(chart, 'desc', {}, 'Sloupců: ' + count + '. Poslední: ' + describeColumn(count - 1));
+  chart.setAttribute('aria-label', qsTranslate('TimingWindow', 'Časový průběh'));
+  svg(chart, 'desc', {}, withValues(qsTranslate('TimingChart', 'Sloupců: %1. Poslední: %2'), count,
+    describeColumn(count - 1)));
   for (var c = 0; c < count; ++c) {
     var left = c * COLUMN_WIDTH;
     var column = svg(chart, 'g', {});
@@ -513,8 +623,8 @@ function fillTiming(toNewest) {
         stroke: levelColour(now), 'stroke-width': 3, 'stroke-linecap': 'square', 'class': now ? 'high' : 'low' });
     });
   }
-  byId('timing-count').textContent = 'Sloupců: ' + count +
-    (count < Module._jk_history_capacity() ? '' : ' (starší se zahazují)');
+  byId('timing-count').textContent = withValues(count < Module._jk_history_capacity()
+    ? qsTranslate('TimingWindow', 'Sloupců: %1') : qsTranslate('TimingWindow', 'Sloupců: %1 (starší se zahazují)'), count);
   if (following)
     scroll.scrollLeft = scroll.scrollWidth;
 }
@@ -536,8 +646,8 @@ function fillTrace(step) {
   byId('trace-heading').textContent = text(Module._jk_trace_heading());
   var body = byId('trace-table').tBodies[0];
   body.textContent = '';
-  var closed = held >= 0 ? 'sepnut' : '';
-  var open = held >= 0 ? 'rozepnut' : '';
+  var closed = held >= 0 ? qsTranslate('TraceWindow', 'sepnut') : '';
+  var open = held >= 0 ? qsTranslate('TraceWindow', 'rozepnut') : '';
   var first = document.createElement('tr');
   ['0', '', '', text(Module._jk_trace_start()), '', '', closed].forEach(function (t) { cell(first, t); });
   body.appendChild(first);
@@ -545,11 +655,14 @@ function fillTrace(step) {
     var row = document.createElement('tr');
     var result = Module._jk_trace_step(i, 1);
     cell(row, String(i));
-    cell(row, text(Module._jk_trace_gate(i)));
+    // The program's name for the gate, and a student's in the tooltip.
+    var gateCell = cell(row, text(Module._jk_trace_gate(i)));
+    gateCell.title = text(Module._jk_trace_gate_name(i));
+    gateCell.setAttribute('aria-label', gateCell.title);
     cell(row, text(Module._jk_signal_label(Module._jk_trace_step(i, 0))));
     cell(row, text(Module._jk_trace_inputs(i)));
     cell(row, String(result), levelColour(result));
-    cell(row, Module._jk_trace_step(i, 2) ? 'ano' : '–');
+    cell(row, Module._jk_trace_step(i, 2) ? qsTranslate('TraceWindow', 'ano') : '–');
     cell(row, Module._jk_trace_step(i, 3) ? closed : open);
     body.appendChild(row);
   }
@@ -569,7 +682,7 @@ function showStep(step) {
     rows[r].setAttribute('aria-selected', r === jk.step ? 'true' : 'false');
   byId('trace-back').disabled = jk.step === 0;
   byId('trace-forward').disabled = jk.step === count;
-  byId('trace-position').textContent = 'Krok ' + jk.step + ' z ' + count;
+  byId('trace-position').textContent = withValues(qsTranslate('TraceWindow', 'Krok %1 z %2'), jk.step, count);
 
   // The switch holds its node from the start until it opens after the first pass.
   var holding = held >= 0 && (jk.step === 0 || Module._jk_trace_step(jk.step, 3));
@@ -709,8 +822,8 @@ function setUpNand() {
   INPUT_NAMES.forEach(function (name, i) {
     var button = document.createElement('button');
     button.id = 'input' + name;
-    button.title = 'Vstup ' + name + ': stiskem se změní mezi 0 a 1';
-    button.setAttribute('aria-label', 'Vstup ' + name);
+    button.title = withValues(qsTranslate('NandWindow', 'Vstup %1: stiskem se změní mezi 0 a 1'), name);
+    button.setAttribute('aria-label', withValues(qsTranslate('NandWindow', 'Vstup %1'), name));
     button.addEventListener('click', function () {
       nand.inputs[i] = !nand.inputs[i];
       fillNand();
@@ -757,6 +870,7 @@ function addGateObjects() {
 }
 
 function startPage() {
+  useReadersLanguage();
   jk.canvas = byId('drawing');
   jk.ctx = jk.canvas.getContext('2d');
   drawAll();
@@ -791,8 +905,12 @@ function startPage() {
   byId('Button1').focus();
   document.fonts.load('bold 16px "JK Label"').then(function () {
     jk.fontsReady = true;
-    for (var label = 0; label < LABEL_COUNT; ++label)
+    for (var label = 0; label < LABEL_COUNT; ++label) {
+      // A translation wider than its box grows the box to the right.
+      jk.ctx.font = 'bold ' + Module._jk_label(label, 4) + 'px "JK Label"';
+      Module._jk_label_fit(label, Math.ceil(jk.ctx.measureText(text(Module._jk_label_text(label))).width));
       drawLabel(label);
+    }
     document.documentElement.setAttribute('data-ready', '');
   });
   // A move to a screen of another pixel ratio draws everything again.
