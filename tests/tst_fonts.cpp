@@ -4,6 +4,7 @@
 #include "formfixture.h"
 
 #include <classroommenu.h>
+#include <language.h>
 #include <layout.h>
 #include <look.h>
 
@@ -13,7 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -42,18 +43,26 @@ QList<std::pair<QString, QFont>> textsOf(QWidget* window)
         if (auto* menu = qobject_cast<QMenu*>(w))
             for (const QAction* action : menu->actions())
                 texts.append({action->text(), menu->font()});
-        if (auto* table = qobject_cast<QTableWidget*>(w)) {
-            for (int column = 0; column < table->columnCount(); ++column)
-                texts.append({table->horizontalHeaderItem(column)->text(), table->horizontalHeader()->font()});
-            for (int row = 0; row < table->rowCount(); ++row)
-                for (int column = 0; column < table->columnCount(); ++column)
-                    if (const QTableWidgetItem* item = table->item(row, column))
-                        texts.append({item->text(), item->font()});
+        if (auto* table = qobject_cast<QTableView*>(w)) {
+            const QAbstractItemModel& model = *table->model();
+            for (int column = 0; column < model.columnCount(); ++column) {
+                texts.append({model.headerData(column, Qt::Horizontal).toString(), table->horizontalHeader()->font()});
+                for (int row = 0; row < model.rowCount(); ++row)
+                    texts.append({model.index(row, column).data().toString(), table->font()});
+            }
         }
         if (!w->toolTip().isEmpty())
             texts.append({w->toolTip(), QApplication::font("QTipLabel")});
     }
     return texts;
+}
+
+// Every translation in the fonts built in, as the Czech.
+void inEachLanguage()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"cs", "sk", "en"})
+        QTest::newRow(language) << language;
 }
 
 } // namespace
@@ -63,8 +72,11 @@ class FontsTest : public QObject {
 
 private slots:
     void noFontIsInstalled();
+    void labelsHaveTheirGlyphs_data() { inEachLanguage(); }
     void labelsHaveTheirGlyphs();
+    void windowsHaveTheirGlyphs_data() { inEachLanguage(); }
     void windowsHaveTheirGlyphs();
+    void cleanupTestCase() { installLanguage(QStringLiteral("cs")); }
 };
 
 void FontsTest::noFontIsInstalled()
@@ -80,6 +92,8 @@ void FontsTest::noFontIsInstalled()
 
 void FontsTest::labelsHaveTheirGlyphs()
 {
+    QFETCH(QString, language);
+    QVERIFY(installLanguage(language));
     FormFixture f;
     for (const LabelText& label : kLabels) {
         const QString text = f.readout(label.name.data());
@@ -91,6 +105,8 @@ void FontsTest::labelsHaveTheirGlyphs()
 
 void FontsTest::windowsHaveTheirGlyphs()
 {
+    QFETCH(QString, language);
+    QVERIFY(installLanguage(language));
     FormFixture f;
     QTest::mouseClick(f.form->Button3, Qt::LeftButton); // something in the trace and the diagram
     ClassroomMenu& classroom = f.form->classroom();
