@@ -253,7 +253,9 @@ void ClassroomMenu::chooseFile(const QString& title, const QString& name, const 
 
 void ClassroomMenu::chooseTimingFile()
 {
-    chooseFile(tr("Uložit průběh"), QStringLiteral("prubeh.png"),
+    //: The file name offered, without its extension; plain letters travel best.
+    const QString name = tr("prubeh") + QStringLiteral(".png");
+    chooseFile(tr("Uložit průběh"), name,
                {tr("Obrázek PNG (*.png)"), tr("Kresba SVG (*.svg)"),
                 tr("Tabulka CSV (*.csv)")},
                &ClassroomMenu::saveTiming);
@@ -261,7 +263,9 @@ void ClassroomMenu::chooseTimingFile()
 
 void ClassroomMenu::chooseCircuitFile()
 {
-    chooseFile(tr("Uložit obvod"), QStringLiteral("obvod.png"),
+    //: The file name offered, without its extension; plain letters travel best.
+    const QString name = tr("obvod") + QStringLiteral(".png");
+    chooseFile(tr("Uložit obvod"), name,
                {tr("Obrázek PNG (*.png)"), tr("Kresba SVG (*.svg)")},
                &ClassroomMenu::saveCircuit);
 }

@@ -226,7 +226,7 @@ void TForm1::pulse(std::size_t row)
     if (!m_switchTimers[row]->arm()) {
         m_canvas->setShown(shown);
         auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
-                                    QStringLiteral("Not enough timers available."),
+                                    tr("Not enough timers available."),
                                     QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();

@@ -114,6 +114,16 @@ Licence: GNU General Public License verze 3 nebo pozdější (GPL-3.0-or-later).
 
 Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The program comes with no warranty at all.</translation>
     </message>
+    <message>
+        <source>prubeh</source>
+        <extracomment>The file name offered, without its extension; plain letters travel best.</extracomment>
+        <translation>timing</translation>
+    </message>
+    <message>
+        <source>obvod</source>
+        <extracomment>The file name offered, without its extension; plain letters travel best.</extracomment>
+        <translation>circuit</translation>
+    </message>
 </context>
 <context>
     <name>NandWindow</name>
@@ -167,6 +177,10 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>Najednou mohou být otevřena nejvýše čtyři okna hradla NAND. Zavřete některé z nich.</source>
         <translation>At most four NAND gate windows can be open at once. Close one of them.</translation>
+    </message>
+    <message>
+        <source>Not enough timers available.</source>
+        <translation>Not enough timers available.</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,16 @@ Licence: GNU General Public License verze 3 nebo pozdější (GPL-3.0-or-later).
 
 Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later). Program je bez akejkoľvek záruky.</translation>
     </message>
+    <message>
+        <source>prubeh</source>
+        <extracomment>The file name offered, without its extension; plain letters travel best.</extracomment>
+        <translation>priebeh</translation>
+    </message>
+    <message>
+        <source>obvod</source>
+        <extracomment>The file name offered, without its extension; plain letters travel best.</extracomment>
+        <translation>obvod</translation>
+    </message>
 </context>
 <context>
     <name>NandWindow</name>
@@ -167,6 +177,10 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>Najednou mohou být otevřena nejvýše čtyři okna hradla NAND. Zavřete některé z nich.</source>
         <translation>Naraz môžu byť otvorené najviac štyri okná hradla NAND. Zatvorte niektoré z nich.</translation>
+    </message>
+    <message>
+        <source>Not enough timers available.</source>
+        <translation>Nie je k dispozícii dosť časovačov.</translation>
     </message>
 </context>
 <context>

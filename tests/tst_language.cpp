@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 class LanguageTest : public QObject {
     Q_OBJECT
@@ -98,18 +101,22 @@ void LanguageTest::windowsInEachLanguage_data()
     QTest::addColumn<QString>("gate");    // a gate's name, also from the core
     QTest::addColumn<QString>("label");   // the drawn label of the reset switch
     QTest::addColumn<QString>("setHelp"); // the set switch's tooltip
+    QTest::addColumn<QString>("file");    // the name offered for the circuit
     QTest::newRow("cs") << "cs" << "J-K klopný obvod" << "Časový průběh…" << "Krokování" << "Krok" << "T, úroveň 0"
                         << "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům."
                         << "NAND, výstup Q negované, výstup 1" << "nulování"
-                        << "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0. Klávesa S.";
+                        << "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0. Klávesa S."
+                        << "obvod.png";
     QTest::newRow("sk") << "sk" << "Preklápací obvod J-K" << "Časový priebeh…" << "Krokovanie" << "Krok"
                         << "T, úroveň 0" << "Obvod je ustálený: výstup každého hradla zodpovedá jeho vstupom."
                         << "NAND, výstup Q negované, výstup 1" << "nulovanie"
-                        << "Na okamih zopne spínač nastavenia: dolný výstup master dostane log0. Kláves S.";
+                        << "Na okamih zopne spínač nastavenia: dolný výstup master dostane log0. Kláves S."
+                        << "obvod.png";
     QTest::newRow("en") << "en" << "J-K flip-flop" << "Timing diagram…" << "Step by step" << "Step" << "T, level 0"
                         << "The circuit is settled: every gate's output agrees with its inputs."
                         << "NAND, output Q bar, output 1" << "reset"
-                        << "Closes the set switch for a moment: the lower master output gets logic 0. Key S.";
+                        << "Closes the set switch for a moment: the lower master output gets logic 0. Key S."
+                        << "circuit.png";
 }
 
 void LanguageTest::windowsInEachLanguage()
@@ -124,6 +131,7 @@ void LanguageTest::windowsInEachLanguage()
     QFETCH(QString, gate);
     QFETCH(QString, label);
     QFETCH(QString, setHelp);
+    QFETCH(QString, file);
     QVERIFY(installLanguage(language));
     TForm1 form;
     QCOMPARE(form.windowTitle(), title);
@@ -141,6 +149,16 @@ void LanguageTest::windowsInEachLanguage()
     QCOMPARE(trace->table()->model()->headerData(0, Qt::Horizontal).toString(), tHeader);
     QCOMPARE(trace->verdict()->text(), verdict);
     QCOMPARE(QString::fromStdString(spokenGateName(kGates[7], true)), gate);
+
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->reject();
+        }
+    });
+    form.classroom().chooseCircuitFile();
+    QCOMPARE(offered, file);
 }
 
 void LanguageTest::labelsFitInEachLanguage_data()

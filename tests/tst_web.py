@@ -509,20 +509,21 @@ def module_text(driver, call):
 class WebPageInEachLanguage(PageChecks):
     # The browser's languages, then what the page shows: its language, its
     # title, the reset switch's label and name, a menu item, the trace's
-    # verdict after a press (a sentence of the core's), a trace column.
+    # verdict after a press (a sentence of the core's), a trace column, the
+    # name the circuit's SVG is saved under.
     CASES = [
         ("sk-SK,sk", "sk", "Preklápací obvod J-K", "nulovanie", "Krokovanie…",
-         "Obvod je ustálený: výstup každého hradla zodpovedá jeho vstupom.", "Výsledok"),
+         "Obvod je ustálený: výstup každého hradla zodpovedá jeho vstupom.", "Výsledok", "obvod.svg"),
         ("en-GB,en", "en", "J-K flip-flop", "reset", "Step by step…",
-         "The circuit is settled: every gate's output agrees with its inputs.", "Result"),
+         "The circuit is settled: every gate's output agrees with its inputs.", "Result", "circuit.svg"),
         ("de-DE,sk", "sk", "Preklápací obvod J-K", "nulovanie", "Krokovanie…",
-         "Obvod je ustálený: výstup každého hradla zodpovedá jeho vstupom.", "Výsledok"),
+         "Obvod je ustálený: výstup každého hradla zodpovedá jeho vstupom.", "Výsledok", "obvod.svg"),
         ("de-DE,fr", "cs", "J-K klopný obvod", "nulování", "Krokování…",
-         "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům.", "Výsledek"),
+         "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům.", "Výsledek", "obvod.svg"),
     ]
 
     def test_follows_the_browser_language(self):
-        for languages, language, title, label, item, verdict, column in self.CASES:
+        for languages, language, title, label, item, verdict, column, file in self.CASES:
             with self.subTest(languages=languages):
                 driver = browser(languages=languages)
                 try:
@@ -538,6 +539,17 @@ class WebPageInEachLanguage(PageChecks):
                     self.assertEqual(driver.find_element(By.ID, "trace-verdict").text, verdict)
                     self.assertEqual(driver.find_element(By.CSS_SELECTOR, "#trace-table th:nth-child(5)").text,
                                      column)
+                    driver.execute_script("""
+                        HTMLAnchorElement.prototype.click = function () {
+                            var name = this.download;
+                            fetch(this.href).then(function (r) { return r.text(); })
+                                .then(function (t) { window.saved = [name, t]; });
+                        };
+                        document.querySelector('[data-save=circuit-svg]').click();""")
+                    name, svg = WebDriverWait(driver, 5).until(lambda d: d.execute_script("return window.saved"))
+                    self.assertEqual(name, file)
+                    self.assertIn("<title>%s</title>" % title, svg)
+                    self.assertIn(">%s</text>" % label, svg)
                 finally:
                     driver.quit()
 

@@ -480,7 +480,7 @@ function inputButtons() {
 
 function saveAs(kind) {
   if (kind === 'csv')
-    return download('prubeh.csv', new Blob([text(Module._jk_history_csv())], { type: 'text/csv' }));
+    return download(qsTranslate('ClassroomMenu', 'prubeh') + '.csv', new Blob([text(Module._jk_history_csv())], { type: 'text/csv' }));
   if (kind === 'circuit-svg') {
     var buttons = inputButtons().map(function (b) {
       return '<rect x="' + (b.x + 0.5) + '" y="' + (b.y + 0.5) + '" width="16" height="16" fill="#e8e6e2" stroke="#000"/>' +
@@ -489,7 +489,7 @@ function saveAs(kind) {
     }).join('');
     // The labels' font goes along, so that they read as on the page.
     var circuit = text(Module._jk_circuit_svg()).replace('</svg>', '<style>' + labelFontFace() + '</style>' + buttons + '</svg>');
-    return download('obvod.svg', new Blob([circuit], { type: 'image/svg+xml' }));
+    return download(qsTranslate('ClassroomMenu', 'obvod') + '.svg', new Blob([circuit], { type: 'image/svg+xml' }));
   }
   if (kind === 'circuit') {
     // The drawing with the two inputs' captions, as the page shows it.
@@ -508,18 +508,18 @@ function saveAs(kind) {
       ctx.fillStyle = '#000';
       ctx.fillText(b.caption, b.x + 8.5, b.y + 15);
     });
-    return canvasBlob(copy, 'obvod.png');
+    return canvasBlob(copy, qsTranslate('ClassroomMenu', 'obvod') + '.png');
   }
   var source = timingSvg();
   if (kind === 'svg')
-    return download('prubeh.svg', new Blob([source], { type: 'image/svg+xml' }));
+    return download(qsTranslate('ClassroomMenu', 'prubeh') + '.svg', new Blob([source], { type: 'image/svg+xml' }));
   var image = new Image();
   image.onload = function () {
     var canvas = document.createElement('canvas');
     canvas.width = image.width;
     canvas.height = image.height;
     canvas.getContext('2d').drawImage(image, 0, 0);
-    canvasBlob(canvas, 'prubeh.png');
+    canvasBlob(canvas, qsTranslate('ClassroomMenu', 'prubeh') + '.png');
   };
   image.src = 'data:image/svg+xml,' + encodeURIComponent(source);
 }
