@@ -427,7 +427,13 @@ void TraceWindow::setStep(std::size_t step)
     m_table->setCurrentIndex(m_model->index(int(m_step), 0));
     m_back->setEnabled(m_step > 0);
     m_forward->setEnabled(m_step < m_trace.steps.size());
-    m_position->setText(tr("Krok %1 z %2").arg(m_step).arg(m_trace.steps.size()));
+    // The step's gate by the name a student knows it by: its row names it
+    // by its element.
+    const QString total = QString::number(m_trace.steps.size());
+    m_position->setText(m_step == 0 ? tr("Krok %1 z %2").arg(0).arg(total)
+                                    : tr("Krok %1 z %2: %3")
+                                          .arg(QString::number(m_step), total,
+                                               fromUtf8(nameOf(*gateDriving(m_trace.steps[m_step - 1].evaluation.output)))));
     showLevels();
 }
 

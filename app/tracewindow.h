@@ -42,6 +42,7 @@ public:
     QPushButton* backButton() const { return m_back; }
     QPushButton* forwardButton() const { return m_forward; }
     QLabel* verdict() const { return m_verdict; }
+    QLabel* position() const { return m_position; }
     LevelBox* levelLabel(Signal signal) const { return m_values[std::size_t(signal)]; }
 
 protected:

@@ -283,6 +283,10 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>Krok %1 z %2</source>
         <translation>Step %1 of %2</translation>
     </message>
+    <message>
+        <source>Krok %1 z %2: %3</source>
+        <translation>Step %1 of %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>TransitionWindow</name>

@@ -283,6 +283,10 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>Krok %1 z %2</source>
         <translation>Krok %1 z %2</translation>
     </message>
+    <message>
+        <source>Krok %1 z %2: %3</source>
+        <translation>Krok %1 z %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>TransitionWindow</name>

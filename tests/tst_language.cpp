@@ -102,21 +102,22 @@ void LanguageTest::windowsInEachLanguage_data()
     QTest::addColumn<QString>("label");   // the drawn label of the reset switch
     QTest::addColumn<QString>("setHelp"); // the set switch's tooltip
     QTest::addColumn<QString>("file");    // the name offered for the circuit
+    QTest::addColumn<QString>("step");    // the trace's first step, after a clock edge
     QTest::newRow("cs") << "cs" << "J-K klopný obvod" << "Časový průběh…" << "Krokování" << "Krok" << "T, úroveň 0"
                         << "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům."
                         << "NAND, výstup Q negované, výstup 1" << "nulování"
                         << "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0. Klávesa S."
-                        << "obvod.png";
+                        << "obvod.png" << "Krok 1 z 16: horní vstupní hradlo master";
     QTest::newRow("sk") << "sk" << "Preklápací obvod J-K" << "Časový priebeh…" << "Krokovanie" << "Krok"
                         << "T, úroveň 0" << "Obvod je ustálený: výstup každého hradla zodpovedá jeho vstupom."
                         << "NAND, výstup Q negované, výstup 1" << "nulovanie"
                         << "Na okamih zopne spínač nastavenia: dolný výstup master dostane log0. Kláves S."
-                        << "obvod.png";
+                        << "obvod.png" << "Krok 1 z 16: horné vstupné hradlo master";
     QTest::newRow("en") << "en" << "J-K flip-flop" << "Timing diagram…" << "Step by step" << "Step" << "T, level 0"
                         << "The circuit is settled: every gate's output agrees with its inputs."
                         << "NAND, output Q bar, output 1" << "reset"
                         << "Closes the set switch for a moment: the lower master output gets logic 0. Key S."
-                        << "circuit.png";
+                        << "circuit.png" << "Step 1 of 16: upper master input gate";
 }
 
 void LanguageTest::windowsInEachLanguage()
@@ -132,6 +133,7 @@ void LanguageTest::windowsInEachLanguage()
     QFETCH(QString, label);
     QFETCH(QString, setHelp);
     QFETCH(QString, file);
+    QFETCH(QString, step);
     QVERIFY(installLanguage(language));
     TForm1 form;
     QCOMPARE(form.windowTitle(), title);
@@ -148,6 +150,9 @@ void LanguageTest::windowsInEachLanguage()
     QCOMPARE(trace->windowTitle(), traceTitle);
     QCOMPARE(trace->table()->model()->headerData(0, Qt::Horizontal).toString(), tHeader);
     QCOMPARE(trace->verdict()->text(), verdict);
+    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    trace->setStep(1);
+    QCOMPARE(trace->position()->text(), step);
     QCOMPARE(QString::fromStdString(spokenGateName(kGates[7], true)), gate);
 
     QString offered;

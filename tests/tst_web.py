@@ -254,7 +254,7 @@ class WebPage(PageChecks):
         self.assertIn("nastavení", self.text_of("trace-heading"))
         self.assertTrue(self.text_of("trace-verdict").startswith("Obvod "))
         self.driver.find_element(By.ID, "trace-forward").click()
-        self.assertEqual(self.text_of("trace-position"), "Krok 1 z 13")
+        self.assertEqual(self.text_of("trace-position"), "Krok 1 z 13: horní hradlo klopného obvodu master")
         self.assertEqual(rows[1].find_elements(By.TAG_NAME, "td")[0].text, "Image2")
 
         # The menu key on a focused button opens the same menu.

@@ -682,7 +682,9 @@ function showStep(step) {
     rows[r].setAttribute('aria-selected', r === jk.step ? 'true' : 'false');
   byId('trace-back').disabled = jk.step === 0;
   byId('trace-forward').disabled = jk.step === count;
-  byId('trace-position').textContent = withValues(qsTranslate('TraceWindow', 'Krok %1 z %2'), jk.step, count);
+  // The step's gate by the name a student knows it by: its row names it by its element.
+  byId('trace-position').textContent = jk.step === 0 ? withValues(qsTranslate('TraceWindow', 'Krok %1 z %2'), 0, count)
+    : withValues(qsTranslate('TraceWindow', 'Krok %1 z %2: %3'), jk.step, count, text(Module._jk_trace_gate_name(jk.step)));
 
   // The switch holds its node from the start until it opens after the first pass.
   var holding = held >= 0 && (jk.step === 0 || Module._jk_trace_step(jk.step, 3));
