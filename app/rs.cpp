@@ -10,7 +10,6 @@
 #include <press.h>
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -29,48 +28,41 @@ constexpr QSize kOuterSize{691, 506};
 // The client area under a classic frame of that outer size.
 constexpr QSize kClientSize{683, 479};
 
+// Where each push button lies and how it starts, in the order of the core's
+// button words.
 struct ButtonPlace {
     const char* objectName;
     int left;
     int top;
     const char* caption;
     bool inputFont;
-    const char* name;        // what a screen reader calls it, in context "wording"
-    const char* description; // what a press does, in context "TForm1"
-    char key;                // what presses it from the keyboard
 };
 
-// clang-format off
 constexpr std::array<ButtonPlace, 4> kButtons{{
-    {"Button1",  24, 122, "1", true,  "J=K",
-     QT_TRANSLATE_NOOP("TForm1", "Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu."), 'J'},
-    {"Button3", 104, 192, "0", true,  "T",
-     QT_TRANSLATE_NOOP("TForm1", "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu."), 'T'},
-    {"Button2", 376,  56, "",  false, QT_TRANSLATE_NOOP("wording", "nulování"),
-     QT_TRANSLATE_NOOP("TForm1", "Na okamžik sepne spínač nulování: horní výstup master dostane log0."), 'N'},
-    {"Button4", 376, 400, "",  false, QT_TRANSLATE_NOOP("wording", "nastavení"),
-     QT_TRANSLATE_NOOP("TForm1", "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0."), 'S'},
+    {"Button1", 24, 122, "1", true},
+    {"Button3", 104, 192, "0", true},
+    {"Button2", 376, 56, "", false},
+    {"Button4", 376, 400, "", false},
 }};
-// clang-format on
+static_assert(kButtons.size() == kButtonWords.size());
 constexpr int kButtonSide = 17;
 
 // An input's button shows its level, and names it for a screen reader, which
 // speaks the new name of the focused button after a press.
-void showInput(QPushButton* button, const ButtonPlace& place, bool level)
+void showInput(QPushButton* button, std::size_t index, bool level)
 {
     button->setText(QString::fromLatin1(ReadoutText(level)));
-    button->setAccessibleName(
-        QCoreApplication::translate("TForm1", "%1, úroveň %2").arg(QLatin1String(place.name)).arg(int(level)));
+    button->setAccessibleName(QString::fromStdString(inputName(index, level)));
 }
 
-QPushButton* makeButton(QWidget* parent, const ButtonPlace& place)
+QPushButton* makeButton(QWidget* parent, std::size_t index)
 {
+    const ButtonPlace& place = kButtons[index];
     auto* button = new QPushButton(QString::fromLatin1(place.caption), parent);
     button->setObjectName(QLatin1String(place.objectName));
     button->setGeometry(place.left, place.top, kButtonSide, kButtonSide);
-    button->setAccessibleName(QCoreApplication::translate("wording", place.name));
-    const QString key = QCoreApplication::translate("TForm1", "Klávesa %1.").arg(QLatin1Char(place.key));
-    const QString help = QCoreApplication::translate("TForm1", place.description) + QLatin1Char(' ') + key;
+    button->setAccessibleName(QString::fromStdString(buttonName(index)));
+    const QString help = QString::fromStdString(buttonHelp(index));
     button->setAccessibleDescription(help);
     button->setToolTip(help);
     if (place.inputFont)
@@ -100,12 +92,12 @@ TForm1::TForm1(QWidget* parent)
     m_canvas->setMinimumSize(kContentSize);
     m_scrollArea->setWidget(m_canvas);
 
-    Button1 = makeButton(m_canvas, kButtons[0]);
-    Button3 = makeButton(m_canvas, kButtons[1]);
-    showInput(Button1, kButtons[0], kInitialLevels.JK);
-    showInput(Button3, kButtons[1], kInitialLevels.T);
-    Button2 = makeButton(m_canvas, kButtons[2]);
-    Button4 = makeButton(m_canvas, kButtons[3]);
+    Button1 = makeButton(m_canvas, 0);
+    Button3 = makeButton(m_canvas, 1);
+    showInput(Button1, 0, kInitialLevels.JK);
+    showInput(Button3, 1, kInitialLevels.T);
+    Button2 = makeButton(m_canvas, 2);
+    Button4 = makeButton(m_canvas, 3);
     m_announcer = new Announcer(m_canvas); // after the buttons, which a screen reader meets first
     setTabOrder(Button1, Button3);
     setTabOrder(Button3, Button2);
@@ -141,7 +133,7 @@ void TForm1::addKeys()
     // has focus; Tab and Space keep working as they do.
     const std::array<QPushButton*, 4> buttons{Button1, Button3, Button2, Button4};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        auto* key = new QShortcut(QKeySequence(int(kButtons[i].key)), this);
+        auto* key = new QShortcut(QKeySequence(int(kButtonWords[i].key)), this);
         key->setAutoRepeat(false);
         connect(key, &QShortcut::activated, buttons[i], &QPushButton::click);
     }
@@ -213,8 +205,8 @@ void TForm1::toggleInput(Signal input)
     ShownFlags shown = m_canvas->shown();
     const Pressed pressed = pressInput(shown, input, &m_recorder);
     showLevels(pressed.levels, shown);
-    showInput(Button1, kButtons[0], pressed.levels.JK);
-    showInput(Button3, kButtons[1], pressed.levels.T);
+    showInput(Button1, 0, pressed.levels.JK);
+    showInput(Button3, 1, pressed.levels.T);
     record(pressed.cause, pressed.levels);
 }
 

@@ -432,8 +432,7 @@ void TraceWindow::setStep(std::size_t step)
     const QString total = QString::number(m_trace.steps.size());
     m_position->setText(m_step == 0 ? tr("Krok %1 z %2").arg(0).arg(total)
                                     : tr("Krok %1 z %2: %3")
-                                          .arg(QString::number(m_step), total,
-                                               fromUtf8(nameOf(*gateDriving(m_trace.steps[m_step - 1].evaluation.output)))));
+                                          .arg(QString::number(m_step), total, m_model->rows()[m_step].gateName));
     showLevels();
 }
 

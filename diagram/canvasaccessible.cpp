@@ -109,12 +109,14 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
 
 QString readoutDescription(std::size_t readout, const QString& text)
 {
-    return (readout == element("Label5") ? QStringLiteral("Q = ") : QCoreApplication::translate("Canvas", "Q negované = ")) +
-           text;
+    const QString name =
+        readout == element("Label5") ? QStringLiteral("Q = ") : QCoreApplication::translate("Canvas", "Q negované = ");
+    return name + text;
 }
 
 CanvasAccessible::CanvasAccessible(Canvas* canvas)
-    : QAccessibleWidget(canvas, QAccessible::Client, QCoreApplication::translate("Canvas", "Schéma klopného obvodu J-K"))
+    : QAccessibleWidget(canvas, QAccessible::Client,
+                        QCoreApplication::translate("Canvas", "Schéma klopného obvodu J-K"))
 {
     for (const Gate& gate : kGates)
         m_items.push_back(QAccessible::registerAccessibleInterface(new CanvasItem(canvas, elementIndex(gate.element))));

@@ -27,7 +27,8 @@ QString saveFile(const QString& path, const QByteArray& bytes)
         return QCoreApplication::translate("export", "Soubor „%1“ se nepodařilo zapsat: %2").arg(name, error);
     }
     if (!file.commit())
-        return QCoreApplication::translate("export", "Soubor „%1“ se nepodařilo uložit: %2").arg(name, file.errorString());
+        return QCoreApplication::translate("export", "Soubor „%1“ se nepodařilo uložit: %2")
+            .arg(name, file.errorString());
     return {};
 }
 
@@ -82,7 +83,8 @@ QByteArray timingCsvBytes(const TimingHistory& history)
 
 QByteArray circuitSvg(Canvas& canvas, const LevelLook& look)
 {
-    return svgOf(QSize(kDiagramSize.width, kDiagramSize.height), QCoreApplication::translate("TForm1", "J-K klopný obvod"),
+    return svgOf(QSize(kDiagramSize.width, kDiagramSize.height),
+                 QCoreApplication::translate("TForm1", "J-K klopný obvod"),
                  [&](QPainter& painter) { canvas.paintDrawing(painter, look); });
 }
 

@@ -18,6 +18,8 @@ QString chooseLanguage(const QStringList& uiLanguages)
     return QString::fromStdString(::chooseLanguage(languages));
 }
 
+QString userLanguage() { return chooseLanguage(QLocale::system().uiLanguages()); }
+
 namespace {
 
 // The core's sentences through the same catalogues as the windows' texts.
@@ -56,7 +58,7 @@ bool installLanguage(const QString& language)
 QString translatedEarly(const char* context, const char* source)
 {
     static const std::unique_ptr<QTranslator> catalogue = [] {
-        const QString language = chooseLanguage(QLocale::system().uiLanguages());
+        const QString language = userLanguage();
         auto loaded = std::make_unique<QTranslator>();
         if (language == QLatin1String("cs") || !loaded->load(QStringLiteral(":/i18n/jk_%1.qm").arg(language)))
             loaded.reset();

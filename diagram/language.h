@@ -10,6 +10,9 @@
 // locales and for a language without a translation.
 QString chooseLanguage(const QStringList& uiLanguages);
 
+// The language for this user: chooseLanguage() of the locale's languages.
+QString userLanguage();
+
 // Installs the programs' catalogue for `language` and Qt's own (the buttons
 // of message boxes and file dialogs), replacing any installed before. False
 // when a catalogue the language needs is missing; the texts then stay Czech.

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -146,7 +145,7 @@ std::optional<int> beforeApplication(const ProgramInfo& info, int argc, char* ar
     // Help and version need no display: a core application is enough.
     int justTheName = 1;
     QCoreApplication core(justTheName, argv);
-    installLanguage(chooseLanguage(QLocale::system().uiLanguages())); // Qt's own words too
+    installLanguage(userLanguage()); // Qt's own words too
     QCommandLineParser parser;
     describe(parser, info);
     parser.parse(arguments); // other options are checked once Qt has taken its own
@@ -185,7 +184,7 @@ std::optional<int> startApplication(const ProgramInfo& info, int& argc, char* ar
     g_previousHandler = qInstallMessageHandler(holdMessage);
     application.emplace(argc, argv);
     releaseMessages();
-    installLanguage(chooseLanguage(QLocale::system().uiLanguages()));
+    installLanguage(userLanguage());
     if (const std::optional<int> done = afterApplication(info))
         return done;
     QApplication::setFont(windowFont());

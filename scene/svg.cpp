@@ -56,7 +56,8 @@ std::string pixels(const Element& e, const Rect& drawn, const LevelLook& look)
             while (end < drawn.left + drawn.width &&
                    look.recolour(picturePixel(e.picture, end - e.left, y - e.top)) == colour)
                 ++end;
-            pathOf(colour) += "M" + number(x) + " " + number(y) + "h" + number(end - x) + "v1h-" + number(end - x) + "z";
+            const std::string run = number(end - x);
+            pathOf(colour) += "M" + number(x) + " " + number(y) + "h" + run + "v1h-" + run + "z";
             x = end;
         }
     }

@@ -31,18 +31,21 @@ std::string nextCycleSentence(const CircuitLevels& levels)
     if (!next)
         return translated("transition", "Žádný řádek neplatí: po sestupné hraně hodin budou Q a Q̄ stejné.");
     const TransitionRow& row = kTransitionRows[*next];
-    return withValues(translated("transition", "Příští celý takt hodin použije zvýrazněný řádek: J=K = %1, Qn = %2, potom Q = %3."),
+    return withValues(translated("transition",
+                                 "Příští celý takt hodin použije zvýrazněný řádek: J=K = %1, Qn = %2, potom Q = %3."),
                       {digit(row.jk), digit(row.q), digit(row.qNext)});
 }
 
 std::string masterSentence(const CircuitLevels& levels)
 {
-    const std::string sentence =
-        withValues(translated("transition", "Master: horní výstup %1, dolní výstup %2."), {digit(levels.MasterTop), digit(levels.MasterBottom)}) +
-        " ";
+    const std::string sentence = withValues(translated("transition", "Master: horní výstup %1, dolní výstup %2."),
+                                            {digit(levels.MasterTop), digit(levels.MasterBottom)}) +
+                                 " ";
     if (levels.MasterTop == levels.MasterBottom)
-        return sentence + translated("transition", "Oba výstupy master jsou stejné: po sestupné hraně hodin nebude Q opakem Q̄.");
+        return sentence + translated("transition",
+                                     "Oba výstupy master jsou stejné: po sestupné hraně hodin nebude Q opakem Q̄.");
     if (!levels.T)
         return sentence + translated("transition", "Při T = 0 je master odpojen od vstupu J=K a slave ho sleduje.");
-    return sentence + withValues(translated("transition", "Po sestupné hraně hodin bude Q = %1."), {digit(levels.MasterTop)});
+    return sentence +
+           withValues(translated("transition", "Po sestupné hraně hodin bude Q = %1."), {digit(levels.MasterTop)});
 }

@@ -83,7 +83,24 @@ std::string pressResult(Cause cause, const CircuitLevels& levels)
     return result;
 }
 
-std::string switchName(Signal node) { return node == Signal::MasterTop ? translated("wording", "nulování") : translated("wording", "nastavení"); }
+std::string switchName(Signal node)
+{
+    return node == Signal::MasterTop ? translated("wording", "nulování") : translated("wording", "nastavení");
+}
+
+std::string buttonName(std::size_t button) { return translated("wording", kButtonWords[button].name); }
+
+std::string inputName(std::size_t button, bool level)
+{
+    return withValues(translated("TForm1", "%1, úroveň %2"), {buttonName(button), digit(level)});
+}
+
+std::string buttonHelp(std::size_t button)
+{
+    const ButtonWords& words = kButtonWords[button];
+    return translated("TForm1", words.description) + " " +
+           withValues(translated("TForm1", "Klávesa %1."), {std::string_view(&words.key, 1)});
+}
 
 std::string gateLabel(Signal output)
 {
@@ -98,7 +115,8 @@ std::string traceHeading(std::optional<Cause> cause, const Trace& trace)
     std::string heading = withValues(translated("wording", "Poslední operace: %1, %2 vyhodnocení hradel."),
                                      {captionOf(*cause), std::to_string(trace.steps.size())});
     if (trace.held)
-        heading += " " + withValues(translated("wording", "Spínač drží %1 v log0 během prvního průchodu, pak se rozepne."),
+        heading += " " + withValues(translated("wording",
+                                               "Spínač drží %1 v log0 během prvního průchodu, pak se rozepne."),
                                     {labelOf(*trace.held)});
     return heading;
 }
@@ -110,8 +128,10 @@ std::string traceStart(std::optional<Cause> cause, const Trace& trace)
         return translated("wording", "počáteční úrovně");
     switch (*cause) {
     case Cause::ClockRise:
-    case Cause::ClockFall: return withValues(translated("wording", "vstup T obrácen na %1, %2"), {digit(trace.start.T), tBar});
-    case Cause::InputJK: return withValues(translated("wording", "vstup J=K obrácen na %1, %2"), {digit(trace.start.JK), tBar});
+    case Cause::ClockFall:
+        return withValues(translated("wording", "vstup T obrácen na %1, %2"), {digit(trace.start.T), tBar});
+    case Cause::InputJK:
+        return withValues(translated("wording", "vstup J=K obrácen na %1, %2"), {digit(trace.start.JK), tBar});
     case Cause::ResetPulse:
     case Cause::SetPulse:
         if (trace.held)
@@ -161,16 +181,18 @@ std::string verdictOf(const CircuitLevels& levels)
 
     const bool masters = levels.MasterTop && levels.MasterBottom;
     if (gates.size() == 1)
-        return withValues(masters ? translated("wording", "Obvod není ustálený: oba výstupy master jsou v log1 a výstup hradla %1 "
-                                       "neodpovídá jeho vstupům.")
-                                  : translated("wording", "Obvod není ustálený: výstup hradla %1 neodpovídá jeho vstupům."),
+        return withValues(masters ? translated("wording", "Obvod není ustálený: oba výstupy master jsou v log1 a "
+                                                          "výstup hradla %1 neodpovídá jeho vstupům.")
+                                  : translated("wording", "Obvod není ustálený: výstup hradla %1 neodpovídá jeho "
+                                                          "vstupům."),
                           {gateLabel(gates.front())});
     std::string names;
     for (std::size_t i = 0; i + 1 < gates.size(); ++i)
         names += (i ? ", " : "") + gateLabel(gates[i]);
-    return withValues(masters ? translated("wording", "Obvod není ustálený: oba výstupy master jsou v log1 a výstupy hradel %1 a %2 "
-                                   "neodpovídají jejich vstupům.")
-                              : translated("wording", "Obvod není ustálený: výstupy hradel %1 a %2 neodpovídají jejich vstupům."),
+    return withValues(masters ? translated("wording", "Obvod není ustálený: oba výstupy master jsou v log1 a "
+                                                      "výstupy hradel %1 a %2 neodpovídají jejich vstupům.")
+                              : translated("wording", "Obvod není ustálený: výstupy hradel %1 a %2 neodpovídají "
+                                                      "jejich vstupům."),
                       {names, gateLabel(gates.back())});
 }
 

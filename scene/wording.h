@@ -3,6 +3,8 @@
 // and the verdict on whether the circuit is left settled.
 #pragma once
 
+#include "translate.h"
+
 #include <history.h>
 #include <trace.h>
 
@@ -31,6 +33,32 @@ std::string pressResult(Cause cause, const CircuitLevels& levels);
 
 // The switch that holds `node`: "nulování" for MasterTop, else "nastavení".
 std::string switchName(Signal node);
+
+// The four push buttons in the order of their presses (J=K, T, "nulování",
+// "nastavení"), as a screen reader and a tooltip name them, with the key that
+// presses each.
+struct ButtonWords {
+    const char* name;        // in context "wording"
+    const char* description; // what a press does, in context "TForm1"
+    char key;
+};
+// clang-format off
+inline constexpr std::array<ButtonWords, 4> kButtonWords{{
+    {"J=K", QT_TRANSLATE_NOOP("TForm1", "Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu."), 'J'},
+    {"T", QT_TRANSLATE_NOOP("TForm1", "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu."), 'T'},
+    {QT_TRANSLATE_NOOP("wording", "nulování"),
+     QT_TRANSLATE_NOOP("TForm1", "Na okamžik sepne spínač nulování: horní výstup master dostane log0."), 'N'},
+    {QT_TRANSLATE_NOOP("wording", "nastavení"),
+     QT_TRANSLATE_NOOP("TForm1", "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0."), 'S'},
+}};
+// clang-format on
+
+// A button's name; an input's carries its level: "T, úroveň 0".
+std::string buttonName(std::size_t button);
+std::string inputName(std::size_t button, bool level);
+
+// What a press of the button does, and its key: "… Klávesa T."
+std::string buttonHelp(std::size_t button);
 
 // "Image35 (MasterInTop)": a gate by its element and the signal it drives.
 std::string gateLabel(Signal output);

@@ -47,8 +47,6 @@ private slots:
     void pressesAreAnnounced();
 };
 
-
-
 void AccessibleTest::buttonsAreNamedAndDescribed_data()
 {
     QTest::addColumn<QString>("button");
@@ -179,7 +177,6 @@ void AccessibleTest::readoutsFollowTheLevels()
     QCOMPARE(names(readouts), (QStringList{"Q = 0", "Q negované = 1"}));
 }
 
-QTEST_MAIN(AccessibleTest)
 void AccessibleTest::pressesAreAnnounced_data()
 {
     QTest::addColumn<QString>("presses"); // J, T, N (nulování), S (nastavení)
@@ -215,4 +212,5 @@ void AccessibleTest::pressesAreAnnounced()
              QStringLiteral("nulování, Q = 1, Q negované = 1"));
 }
 
+QTEST_MAIN(AccessibleTest)
 #include "tst_accessible.moc"

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
-"""Every text the programs and the page show has a finished translation in each catalogue:
-lupdate reads the sources afresh, into copies of the catalogues, and each
-copy must hold exactly the committed messages, each translated.
+"""Every text the programs and the page show has a finished translation in
+each catalogue: lupdate reads the sources afresh, into copies of the
+catalogues, and each copy must hold exactly the committed messages, each
+translated.
 
-    tst_translations.py LUPDATE SOURCE_DIR
+    tst_translations.py LUPDATE CATALOGUE_DIR LUPDATE_OPTION... -- SOURCE...
+
+The options and the sources are those the build gives lupdate.
 """
 import glob
 import os
@@ -14,9 +17,11 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
-LUPDATE, ROOT = sys.argv[1], sys.argv[2]
-del sys.argv[1:3]
-CATALOGUES = sorted(glob.glob(os.path.join(ROOT, "i18n", "*.ts")))
+LUPDATE, CATALOGUE_DIR = sys.argv[1], sys.argv[2]
+SEPARATOR = sys.argv.index("--")
+OPTIONS, SOURCES = sys.argv[3:SEPARATOR], sys.argv[SEPARATOR + 1:]
+del sys.argv[1:]
+CATALOGUES = sorted(glob.glob(os.path.join(CATALOGUE_DIR, "*.ts")))
 
 
 def messages(ts):
@@ -34,17 +39,12 @@ def messages(ts):
 class Catalogues(unittest.TestCase):
     def test_every_text_translated(self):
         self.assertEqual([os.path.basename(c) for c in CATALOGUES], ["jk_en.ts", "jk_sk.ts"])
-        sources = sorted(path for folder in ("app", "diagram", "nand", "scene")
-                         for path in glob.glob(os.path.join(ROOT, folder, "*.cpp")))
-        sources += sorted(glob.glob(os.path.join(ROOT, "scene", "*.h")))
-        sources += sorted(glob.glob(os.path.join(ROOT, "web", "*.js")))
+        self.assertTrue(any(source.endswith("page.js") for source in SOURCES), "the page's texts are read")
         with tempfile.TemporaryDirectory() as work:
             for catalogue in CATALOGUES:
                 copy = os.path.join(work, os.path.basename(catalogue))
                 shutil.copy(catalogue, copy)
-                subprocess.run([LUPDATE, "-no-obsolete", "-locations", "none", "-silent", "-tr-function-alias",
-                                "translate+=translated,translate+=translatedEarly"] + sources + ["-ts", copy],
-                               check=True)
+                subprocess.run([LUPDATE, "-silent"] + OPTIONS + SOURCES + ["-ts", copy], check=True)
                 committed, fresh = messages(catalogue), messages(copy)
                 name = os.path.basename(catalogue)
                 self.assertEqual(sorted(set(fresh) - set(committed)), [], name + ": texts with no entry")

@@ -86,6 +86,19 @@ def browser(scale=1, flags=(), before_page=None, languages="cs-CZ,cs"):
     return driver
 
 
+def saved(driver, save):
+    """The name and text of the file the page saves when `save` is called:
+    the link the page clicks, read back."""
+    driver.execute_script("""
+        window.saved = null;
+        HTMLAnchorElement.prototype.click = function () {
+            var name = this.download;
+            fetch(this.href).then(function (r) { return r.text(); }).then(function (t) { window.saved = [name, t]; });
+        };""")
+    save()
+    return WebDriverWait(driver, 5).until(lambda d: d.execute_script("return window.saved"))
+
+
 class PageChecks(unittest.TestCase):
     def drawing(self, driver=None, scale=1):
         driver = driver or self.driver
@@ -383,16 +396,8 @@ class WebPage(PageChecks):
         self.assertIn("Qn = 1, potom Q = 1", self.text_of("transition-next"))
 
     def downloaded(self, kind):
-        # The link the page clicks, read back as text.
-        self.driver.execute_script("""
-            window.saved = null;
-            HTMLAnchorElement.prototype.click = function () {
-                var name = this.download;
-                fetch(this.href).then(function (r) { return r.text(); }).then(function (t) { window.saved = [name, t]; });
-            };""")
         self.click_at(600, 400, "right")
-        self.driver.find_element(By.CSS_SELECTOR, "[data-save=%s]" % kind).click()
-        return WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return window.saved"))
+        return saved(self.driver, lambda: self.driver.find_element(By.CSS_SELECTOR, "[data-save=%s]" % kind).click())
 
     def test_downloads(self):
         for name in ["Button3", "Button3", "Button1"]:
@@ -539,14 +544,8 @@ class WebPageInEachLanguage(PageChecks):
                     self.assertEqual(driver.find_element(By.ID, "trace-verdict").text, verdict)
                     self.assertEqual(driver.find_element(By.CSS_SELECTOR, "#trace-table th:nth-child(5)").text,
                                      column)
-                    driver.execute_script("""
-                        HTMLAnchorElement.prototype.click = function () {
-                            var name = this.download;
-                            fetch(this.href).then(function (r) { return r.text(); })
-                                .then(function (t) { window.saved = [name, t]; });
-                        };
-                        document.querySelector('[data-save=circuit-svg]').click();""")
-                    name, svg = WebDriverWait(driver, 5).until(lambda d: d.execute_script("return window.saved"))
+                    name, svg = saved(driver, lambda: driver.execute_script(
+                        "document.querySelector('[data-save=circuit-svg]').click()"))
                     self.assertEqual(name, file)
                     self.assertIn("<title>%s</title>" % title, svg)
                     self.assertIn(">%s</text>" % label, svg)
@@ -574,8 +573,8 @@ class WebPageInEachLanguage(PageChecks):
                         self.assertLessEqual(box[4], 0, text)
                         if box[2] > width:
                             # The text is drawn where the box grew.
-                            grown = [(x, y) for x in range(left + width, left + box[2]) for y in range(top, top + height)
-                                     if shot[x, y] != (212, 208, 200)]
+                            grown = [(x, y) for x in range(left + width, left + box[2])
+                                     for y in range(top, top + height) if shot[x, y] != (212, 208, 200)]
                             self.assertTrue(grown, text)
                     if languages == "sk":
                         self.assertGreater(driver.execute_script("return Module._jk_label(8, 2)"), LABELS[8][2])

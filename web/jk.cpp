@@ -210,7 +210,10 @@ EMSCRIPTEN_KEEPALIVE int jk_level(int signal)
 {
     return validSignal(signal) ? level(TakeLevels(page().shown), Signal(signal)) : 0;
 }
-EMSCRIPTEN_KEEPALIVE int jk_shown(int element) { return element >= 0 && element < int(kElementCount) && page().shown[std::size_t(element)]; }
+EMSCRIPTEN_KEEPALIVE int jk_shown(int element)
+{
+    return element >= 0 && element < int(kElementCount) && page().shown[std::size_t(element)];
+}
 EMSCRIPTEN_KEEPALIVE int jk_element_count() { return int(kElementCount); }
 EMSCRIPTEN_KEEPALIVE const char* jk_element_name(int element)
 {
@@ -254,6 +257,25 @@ EMSCRIPTEN_KEEPALIVE const char* jk_label_text(int label)
     if (element == ::element("Label6"))
         return ReadoutText(TakeLevels(page().shown).QBar);
     return hand(labelText(std::size_t(label)));
+}
+// The push buttons in the order of their presses: a screen reader's name
+// for each, an input's with its level, what a press does with its key, and
+// the key.
+EMSCRIPTEN_KEEPALIVE const char* jk_button_name(int button)
+{
+    return button >= 0 && button < int(kButtonWords.size()) ? hand(buttonName(std::size_t(button))) : "";
+}
+EMSCRIPTEN_KEEPALIVE const char* jk_input_name(int button, int level)
+{
+    return button >= 0 && button < 2 ? hand(inputName(std::size_t(button), level != 0)) : "";
+}
+EMSCRIPTEN_KEEPALIVE const char* jk_button_help(int button)
+{
+    return button >= 0 && button < int(kButtonWords.size()) ? hand(buttonHelp(std::size_t(button))) : "";
+}
+EMSCRIPTEN_KEEPALIVE int jk_button_key(int button)
+{
+    return button >= 0 && button < int(kButtonWords.size()) ? kButtonWords[std::size_t(button)].key : 0;
 }
 // The page measured label `label`'s text `width` pixels wide in its font:
 // where that is wider than the label's box, the box grows to the right.

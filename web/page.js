@@ -15,6 +15,7 @@ var jk = {
   zoom: 1, // the whole drawing and the panels, by a whole factor
   step: 0, // the trace's chosen step
   catalogue: {}, // the page's texts in its language, empty for Czech
+  keys: '', // the key of each push button, in the order of their presses
 };
 
 // Signals in the model's field order.
@@ -50,8 +51,6 @@ function withValues(pattern) {
 // The fixed texts: [selector, attribute or '' for the text, text].
 var PAGE_TEXTS = [
   ['#drawing', 'aria-label', QT_TRANSLATE_NOOP('Canvas', 'Schéma klopného obvodu J-K')],
-  ['#Button2', 'aria-label', QT_TRANSLATE_NOOP('wording', 'nulování')],
-  ['#Button4', 'aria-label', QT_TRANSLATE_NOOP('wording', 'nastavení')],
   ['#menu', 'aria-label', QT_TRANSLATE_NOOP('ClassroomMenu', 'Nabídka')],
   ['#zoom-group', 'aria-label', QT_TRANSLATE_NOOP('ClassroomMenu', 'Zvětšení')],
   ['[data-open=timing]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Časový průběh…')],
@@ -66,7 +65,8 @@ var PAGE_TEXTS = [
   ['[data-close]', '', QT_TRANSLATE_NOOP('page', 'Zavřít')],
   ['#timing-title', '', QT_TRANSLATE_NOOP('TimingWindow', 'Časový průběh')],
   ['#timing-legend', '',
-    QT_TRANSLATE_NOOP('TimingWindow', 'Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), dole log0 (zeleně).')],
+    QT_TRANSLATE_NOOP('TimingWindow',
+      'Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), dole log0 (zeleně).')],
   ['#timing-clear', '', QT_TRANSLATE_NOOP('TimingWindow', 'Vymazat průběh')],
   ['#timing-clear', 'title', QT_TRANSLATE_NOOP('TimingWindow', 'Začne záznam znovu od současných úrovní.')],
   ['#trace-title', '', QT_TRANSLATE_NOOP('TraceWindow', 'Krokování')],
@@ -90,13 +90,8 @@ var PAGE_TEXTS = [
   ['#nand-three-caption', '', QT_TRANSLATE_NOOP('NandWindow', 'Tři vstupy')],
 ];
 
-// The buttons' help: what a press does, and its key.
-var BUTTON_HELP = [
-  ['Button1', QT_TRANSLATE_NOOP('TForm1', 'Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu.'), 'J'],
-  ['Button3', QT_TRANSLATE_NOOP('TForm1', 'Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu.'), 'T'],
-  ['Button2', QT_TRANSLATE_NOOP('TForm1', 'Na okamžik sepne spínač nulování: horní výstup master dostane log0.'), 'N'],
-  ['Button4', QT_TRANSLATE_NOOP('TForm1', 'Na okamžik sepne spínač nastavení: dolní výstup master dostane log0.'), 'S'],
-];
+// The push buttons in the order of their presses.
+var BUTTONS = ['Button1', 'Button3', 'Button2', 'Button4'];
 
 // Chooses the language from the browser's, for the core and the page, and
 // puts the fixed texts in.
@@ -120,9 +115,9 @@ function useReadersLanguage() {
     });
   });
   byId('zoom-caption').textContent = qsTranslate('ClassroomMenu', 'Zvětšení') + ':';
-  BUTTON_HELP.forEach(function (entry) {
-    byId(entry[0] + '-help').textContent =
-      qsTranslate(entry[1][0], entry[1][1]) + ' ' + withValues(qsTranslate('TForm1', 'Klávesa %1.'), entry[2]);
+  BUTTONS.forEach(function (id, button) {
+    byId(id).setAttribute('aria-label', text(Module._jk_button_name(button)));
+    byId(id + '-help').textContent = text(Module._jk_button_help(button));
   });
   var version = byId('about-version');
   version.textContent = withValues(qsTranslate('ClassroomMenu', 'J-K klopný obvod, verze %1'),
@@ -227,10 +222,10 @@ function showReadouts() {
   var qBar = Module._jk_level(SIGNAL.QBar);
   byId('readout-q').textContent = 'Q = ' + q;
   byId('readout-qbar').textContent = qsTranslate('Canvas', 'Q negované = ') + qBar;
-  [['Button1', 'J=K', SIGNAL.JK], ['Button3', 'T', SIGNAL.T]].forEach(function (input) {
-    var button = byId(input[0]), level = Module._jk_level(input[2]);
-    button.textContent = String(level);
-    button.setAttribute('aria-label', withValues(qsTranslate('TForm1', '%1, úroveň %2'), input[1], level));
+  [SIGNAL.JK, SIGNAL.T].forEach(function (signal, button) {
+    var level = Module._jk_level(signal);
+    byId(BUTTONS[button]).textContent = String(level);
+    byId(BUTTONS[button]).setAttribute('aria-label', text(Module._jk_input_name(button, level)));
   });
   for (var g = 0; g < Module._jk_gate_count(); ++g) {
     var gate = byId(text(Module._jk_element_name(Module._jk_gate_element(g))));
@@ -480,15 +475,19 @@ function inputButtons() {
 
 function saveAs(kind) {
   if (kind === 'csv')
-    return download(qsTranslate('ClassroomMenu', 'prubeh') + '.csv', new Blob([text(Module._jk_history_csv())], { type: 'text/csv' }));
+    return download(qsTranslate('ClassroomMenu', 'prubeh') + '.csv',
+      new Blob([text(Module._jk_history_csv())], { type: 'text/csv' }));
   if (kind === 'circuit-svg') {
     var buttons = inputButtons().map(function (b) {
-      return '<rect x="' + (b.x + 0.5) + '" y="' + (b.y + 0.5) + '" width="16" height="16" fill="#e8e6e2" stroke="#000"/>' +
-        '<text x="' + (b.x + 8.5) + '" y="' + (b.y + 15) + '" text-anchor="middle" font-family="JK Label, DejaVu Sans, Arial, sans-serif" ' +
+      return '<rect x="' + (b.x + 0.5) + '" y="' + (b.y + 0.5) +
+        '" width="16" height="16" fill="#e8e6e2" stroke="#000"/>' +
+        '<text x="' + (b.x + 8.5) + '" y="' + (b.y + 15) +
+        '" text-anchor="middle" font-family="JK Label, DejaVu Sans, Arial, sans-serif" ' +
         'font-size="16" font-weight="bold">' + b.caption + '</text>';
     }).join('');
     // The labels' font goes along, so that they read as on the page.
-    var circuit = text(Module._jk_circuit_svg()).replace('</svg>', '<style>' + labelFontFace() + '</style>' + buttons + '</svg>');
+    var circuit = text(Module._jk_circuit_svg())
+      .replace('</svg>', '<style>' + labelFontFace() + '</style>' + buttons + '</svg>');
     return download(qsTranslate('ClassroomMenu', 'obvod') + '.svg', new Blob([circuit], { type: 'image/svg+xml' }));
   }
   if (kind === 'circuit') {
@@ -624,7 +623,8 @@ function fillTiming(toNewest) {
     });
   }
   byId('timing-count').textContent = withValues(count < Module._jk_history_capacity()
-    ? qsTranslate('TimingWindow', 'Sloupců: %1') : qsTranslate('TimingWindow', 'Sloupců: %1 (starší se zahazují)'), count);
+    ? qsTranslate('TimingWindow', 'Sloupců: %1')
+    : qsTranslate('TimingWindow', 'Sloupců: %1 (starší se zahazují)'), count);
   if (following)
     scroll.scrollLeft = scroll.scrollWidth;
 }
@@ -684,7 +684,8 @@ function showStep(step) {
   byId('trace-forward').disabled = jk.step === count;
   // The step's gate by the name a student knows it by: its row names it by its element.
   byId('trace-position').textContent = jk.step === 0 ? withValues(qsTranslate('TraceWindow', 'Krok %1 z %2'), 0, count)
-    : withValues(qsTranslate('TraceWindow', 'Krok %1 z %2: %3'), jk.step, count, text(Module._jk_trace_gate_name(jk.step)));
+    : withValues(qsTranslate('TraceWindow', 'Krok %1 z %2: %3'), jk.step, count,
+      text(Module._jk_trace_gate_name(jk.step)));
 
   // The switch holds its node from the start until it opens after the first pass.
   var holding = held >= 0 && (jk.step === 0 || Module._jk_trace_step(jk.step, 3));
@@ -877,8 +878,9 @@ function startPage() {
   jk.ctx = jk.canvas.getContext('2d');
   drawAll();
   // The inputs J=K and T, then the switches "nulování" and "nastavení".
-  ['Button1', 'Button3', 'Button2', 'Button4'].forEach(function (id, button) {
+  BUTTONS.forEach(function (id, button) {
     byId(id).addEventListener('click', function () { press(button); });
+    jk.keys += String.fromCharCode(Module._jk_button_key(button));
   });
   addGateObjects();
   showReadouts();
@@ -894,11 +896,11 @@ function startPage() {
       setZoom(zoom ? jk.zoom + zoom : 1);
       event.preventDefault();
     }
-    var button = 'JTNS'.indexOf(event.key.toUpperCase());
+    var button = jk.keys.indexOf(event.key.toUpperCase());
     if (event.ctrlKey || event.altKey || event.metaKey || event.repeat || event.key.length > 1 || button < 0 ||
         event.target.closest('dialog, #menu'))
       return;
-    byId(['Button1', 'Button3', 'Button2', 'Button4'][button]).click();
+    byId(BUTTONS[button]).click();
     event.preventDefault();
   });
   // The top switch's timer runs from the start: its first tick finds the
