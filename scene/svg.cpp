@@ -57,7 +57,9 @@ std::string pixels(const Element& e, const Rect& drawn, const LevelLook& look)
                    look.recolour(picturePixel(e.picture, end - e.left, y - e.top)) == colour)
                 ++end;
             const std::string run = number(end - x);
-            pathOf(colour) += "M" + number(x) + " " + number(y) + "h" + run + "v1h-" + run + "z";
+            std::string& path = pathOf(colour);
+            path.append("M").append(number(x)).append(" ").append(number(y));
+            path.append("h").append(run).append("v1h-").append(run).append("z");
             x = end;
         }
     }
