@@ -1,6 +1,7 @@
 #include "rs.h"
 
 #include <announcer.h>
+#include <buttons.h>
 #include <colours.h>
 #include <gates.h>
 #include <look.h>
@@ -28,44 +29,24 @@ constexpr QSize kOuterSize{691, 506};
 // The client area under a classic frame of that outer size.
 constexpr QSize kClientSize{683, 479};
 
-// Where each push button lies and how it starts, in the order of the core's
-// button words.
-struct ButtonPlace {
-    const char* objectName;
-    int left;
-    int top;
-    const char* caption;
-    bool inputFont;
-};
-
-constexpr std::array<ButtonPlace, 4> kButtons{{
-    {"Button1", 24, 122, "1", true},
-    {"Button3", 104, 192, "0", true},
-    {"Button2", 376, 56, "", false},
-    {"Button4", 376, 400, "", false},
-}};
-static_assert(kButtons.size() == kButtonWords.size());
-constexpr int kButtonSide = 17;
-
 // An input's button shows its level, and names it for a screen reader, which
 // speaks the new name of the focused button after a press.
-void showInput(QPushButton* button, std::size_t index, bool level)
+void showInput(QPushButton* button, const PushButton& row, const CircuitLevels& levels)
 {
-    button->setText(QString::fromLatin1(ReadoutText(level)));
-    button->setAccessibleName(QString::fromStdString(inputName(index, level)));
+    button->setText(QString::fromLatin1(buttonCaption(row, levels)));
+    button->setAccessibleName(QString::fromStdString(inputName(row, level(levels, *row.inverts))));
 }
 
-QPushButton* makeButton(QWidget* parent, std::size_t index)
+QPushButton* makeButton(QWidget* parent, const PushButton& row)
 {
-    const ButtonPlace& place = kButtons[index];
-    auto* button = new QPushButton(QString::fromLatin1(place.caption), parent);
-    button->setObjectName(QLatin1String(place.objectName));
-    button->setGeometry(place.left, place.top, kButtonSide, kButtonSide);
-    button->setAccessibleName(QString::fromStdString(buttonName(index)));
-    const QString help = QString::fromStdString(buttonHelp(index));
+    auto* button = new QPushButton(QString::fromLatin1(buttonCaption(row, kInitialLevels)), parent);
+    button->setObjectName(QString::fromLatin1(row.element));
+    button->setGeometry(row.left, row.top, kButtonSide, kButtonSide);
+    button->setAccessibleName(QString::fromStdString(buttonName(row)));
+    const QString help = QString::fromStdString(buttonHelp(row));
     button->setAccessibleDescription(help);
     button->setToolTip(help);
-    if (place.inputFont)
+    if (row.inverts)
         button->setFont(labelFont(16));
     return button;
 }
@@ -92,12 +73,12 @@ TForm1::TForm1(QWidget* parent)
     m_canvas->setMinimumSize(kContentSize);
     m_scrollArea->setWidget(m_canvas);
 
-    Button1 = makeButton(m_canvas, 0);
-    Button3 = makeButton(m_canvas, 1);
-    showInput(Button1, 0, kInitialLevels.JK);
-    showInput(Button3, 1, kInitialLevels.T);
-    Button2 = makeButton(m_canvas, 2);
-    Button4 = makeButton(m_canvas, 3);
+    Button1 = makeButton(m_canvas, kPushButtons[0]);
+    Button3 = makeButton(m_canvas, kPushButtons[1]);
+    showInput(Button1, kPushButtons[0], kInitialLevels);
+    showInput(Button3, kPushButtons[1], kInitialLevels);
+    Button2 = makeButton(m_canvas, kPushButtons[2]);
+    Button4 = makeButton(m_canvas, kPushButtons[3]);
     m_announcer = new Announcer(m_canvas); // after the buttons, which a screen reader meets first
     setTabOrder(Button1, Button3);
     setTabOrder(Button3, Button2);
@@ -131,9 +112,9 @@ void TForm1::addKeys()
 {
     // A demonstration drives the inputs from the keyboard, whichever button
     // has focus; Tab and Space keep working as they do.
-    const std::array<QPushButton*, 4> buttons{Button1, Button3, Button2, Button4};
+    const std::array<QPushButton*, 4> buttons = pushButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        auto* key = new QShortcut(QKeySequence(int(kButtonWords[i].key)), this);
+        auto* key = new QShortcut(QKeySequence(int(kPushButtons[i].key)), this);
         key->setAutoRepeat(false);
         connect(key, &QShortcut::activated, buttons[i], &QPushButton::click);
     }
@@ -172,11 +153,11 @@ void TForm1::setZoom(int zoom)
 void TForm1::placeButtons()
 {
     const int zoom = this->zoom();
-    const std::array<QPushButton*, 4> buttons{Button1, Button3, Button2, Button4};
+    const std::array<QPushButton*, 4> buttons = pushButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-        buttons[i]->setGeometry(QRect(QPoint(kButtons[i].left, kButtons[i].top) * zoom,
+        buttons[i]->setGeometry(QRect(QPoint(kPushButtons[i].left, kPushButtons[i].top) * zoom,
                                       QSize(kButtonSide, kButtonSide) * zoom));
-        if (kButtons[i].inputFont)
+        if (kPushButtons[i].inverts)
             buttons[i]->setFont(labelFont(16 * zoom));
     }
 }
@@ -205,8 +186,8 @@ void TForm1::toggleInput(Signal input)
     ShownFlags shown = m_canvas->shown();
     const Pressed pressed = pressInput(shown, input, &m_recorder);
     showLevels(pressed.levels, shown);
-    showInput(Button1, 0, pressed.levels.JK);
-    showInput(Button3, 1, pressed.levels.T);
+    showInput(Button1, kPushButtons[0], pressed.levels);
+    showInput(Button3, kPushButtons[1], pressed.levels);
     record(pressed.cause, pressed.levels);
 }
 
@@ -267,7 +248,7 @@ void TForm1::Image100Click() { launchGate(); }
 void TForm1::startCompanion()
 {
     int clearOfX = frameGeometry().left();
-    for (const QPushButton* button : {Button1, Button3, Button2, Button4})
+    for (const QPushButton* button : pushButtons())
         clearOfX = std::max(clearOfX, button->mapToGlobal(QPoint(button->width(), 0)).x());
     const auto outcome = gateLauncher.launch(frameGeometry(), clearOfX, screen()->availableGeometry());
     if (outcome == GateLauncher::Outcome::TooMany) {

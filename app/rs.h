@@ -37,6 +37,9 @@ public:
     // The levels the overlays show now.
     CircuitLevels levels() const;
 
+    // The push buttons in the order of the core's button table.
+    std::array<QPushButton*, 4> pushButtons() const { return {Button1, Button3, Button2, Button4}; }
+
     QPushButton* Button1; // J=K
     QPushButton* Button3; // T
     QPushButton* Button2; // "nulování"

@@ -2,7 +2,6 @@
 
 #include "canvasaccessible.h"
 #include "look.h"
-#include "timingchart.h"
 
 #include <labels.h>
 
@@ -355,73 +354,6 @@ QImage Canvas::drawingImage(const LevelLook& look)
     render(&image, {}, QRegion(image.rect()));
     m_look = shown;
     return image;
-}
-
-void Canvas::paintDrawing(QPainter& painter, const LevelLook& look)
-{
-    const LevelLook shown = std::exchange(m_look, look);
-    paintVector(painter);
-    m_look = shown;
-}
-
-// The drawing in layout pixels, as shapes: each wire, dot and bar a filled
-// rectangle, the other pictures as images, the texts as text, each element
-// in its turn, so that what lies above stays above.
-void Canvas::paintVector(QPainter& painter)
-{
-    painter.save();
-    const QColor background(m_look.background);
-    painter.fillRect(QRect(0, 0, kDiagramSize.width, kDiagramSize.height), background);
-    for (std::size_t i = 0; i < kElementCount; ++i) {
-        if (!m_shown[i])
-            continue;
-        const Element& e = kElements[i];
-        const QRect box = elementBox(e);
-        if (e.picture == Picture::Label) {
-            const Label& text = label(i);
-            painter.fillRect(text.box, background);
-            painter.setFont(*text.font);
-            painter.setPen(text.black ? QColor(Qt::black) : palette().color(QPalette::WindowText));
-            painter.drawStaticText(text.box.topLeft(), text.layout);
-            continue;
-        }
-        const Size size = pictureSize(e.picture);
-        const QRect drawn = box & QRect(e.left, e.top, size.width, size.height);
-        if (const std::optional<Rgb> colour = solidColour(e.picture)) {
-            if (*colour == kGreen && m_look.dashedZero) {
-                painter.setPen(TimingChart::levelPen(false, m_look));
-                const bool across = size.width >= size.height;
-                painter.drawLine(across ? QLineF(drawn.left(), drawn.top() + 0.5, drawn.right() + 1, drawn.top() + 0.5)
-                                        : QLineF(drawn.left() + 0.5, drawn.top(), drawn.left() + 0.5, drawn.bottom() + 1));
-            } else {
-                painter.fillRect(drawn, QColor(m_look.recolour(*colour)));
-            }
-            continue;
-        }
-        QImage image = ::picture(e.picture).copy(drawn.translated(-e.left, -e.top));
-        if (m_look != kClassicLevels)
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    image.setPixel(x, y, m_look.recolour(image.pixel(x, y)));
-        painter.drawImage(drawn.topLeft(), image);
-    }
-    if (m_showsDigits) {
-        painter.setFont(m_smallFont);
-        painter.setPen(Qt::black);
-        for (std::size_t g = 0; g < kGates.size(); ++g)
-            painter.drawText(toQRect(outputDigitBox(kGates[g])), Qt::AlignCenter, m_digits[g]);
-    }
-    // The push buttons, at their place in layout pixels.
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isVisible())
-            continue;
-        painter.save();
-        painter.translate(QPointF(child->pos()) / m_zoom);
-        painter.scale(1.0 / m_zoom, 1.0 / m_zoom);
-        child->render(&painter, {}, {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        painter.restore();
-    }
-    painter.restore();
 }
 
 std::optional<Frame> Canvas::deviceFrame(QPainter& painter, int scale) const

@@ -53,10 +53,8 @@ public:
     QString digitText(std::size_t gate) const { return m_digits[gate]; }
 
     // The drawing as the window shows it, its push buttons too, at the zoom,
-    // drawn in `look`: for saving and printing. A painter of a paint device
-    // that is not an image gets wires, dots and bars as vector shapes.
+    // drawn in `look`: for saving as an image.
     QImage drawingImage(const LevelLook& look);
-    void paintDrawing(QPainter& painter, const LevelLook& look);
 
 signals:
     // A click that pressed and released the left button inside the box of
@@ -93,7 +91,6 @@ private:
     // Tells a screen reader that an element's accessible name changed.
     void announceRenamed(std::size_t element);
     QPoint layoutPoint(const QMouseEvent* event) const;
-    void paintVector(QPainter& painter);
 
     ShownFlags m_shown;
     // The elements and labels changed since the last paint, and the region

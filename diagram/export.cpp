@@ -1,8 +1,11 @@
 #include "export.h"
 
 #include "canvas.h"
+#include "look.h"
 #include "timingchart.h"
 
+#include <svg.h>
+#include <timing.h>
 #include <wording.h>
 
 #include <QBuffer>
@@ -12,6 +15,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <QSvgRenderer>
 
 #include <algorithm>
 
@@ -81,25 +85,31 @@ QByteArray timingCsvBytes(const TimingHistory& history)
     return QByteArray::fromStdString(timingCsv(history, TimingChart::kRows));
 }
 
-QByteArray circuitSvg(Canvas& canvas, const LevelLook& look)
+QByteArray circuitSvg(const Canvas& canvas, const LevelLook& look, const QString& fontFamily)
 {
-    return svgOf(QSize(kDiagramSize.width, kDiagramSize.height),
-                 QCoreApplication::translate("TForm1", "J-K klopný obvod"),
-                 [&](QPainter& painter) { canvas.paintDrawing(painter, look); });
+    // The labels as the window lays them out.
+    SvgTexts texts;
+    texts.fontFamily = fontFamily.toStdString();
+    for (std::size_t slot = 0; slot < kLabels.size(); ++slot) {
+        texts.labels[slot] = canvas.labelText(kLabelElements[slot]).toStdString();
+        texts.widths[slot] = canvas.labelBox(kLabelElements[slot]).width();
+    }
+    texts.digits = canvas.showsDigits();
+    texts.buttons = true;
+    return QByteArray::fromStdString(::circuitSvg(canvas.shown(), look, texts));
 }
 
-void printSheet(QPagedPaintDevice& device, Canvas& canvas, const TimingHistory& history, const QFont& font,
+void printSheet(QPagedPaintDevice& device, const Canvas& canvas, const TimingHistory& history, const QFont& font,
                 const LevelLook& look)
 {
     device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPainter painter(&device);
     const QRect page(QPoint(), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
-    // The circuit across the page's width.
+    // The circuit across the page's width, as it is saved.
     const double scale = double(page.width()) / kDiagramSize.width;
-    painter.save();
-    painter.scale(scale, scale);
-    canvas.paintDrawing(painter, look);
-    painter.restore();
+    // Qt's renderer takes a font family by its one name: the built-in one.
+    QSvgRenderer circuit(circuitSvg(canvas, look, labelFont(16).families().last()));
+    circuit.render(&painter, QRectF(0, 0, page.width(), kDiagramSize.height * scale));
 
     // The diagram in bands of columns at the circuit's scale, each band as
     // wide as the page.

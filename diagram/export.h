@@ -25,10 +25,13 @@ QImage timingImage(const TimingHistory& history, const QFont& font, const LevelL
 QByteArray timingSvg(const TimingHistory& history, const QFont& font, const LevelLook& look);
 QByteArray timingCsvBytes(const TimingHistory& history);
 
-// The circuit as the window shows it, at its zoom for an image.
-QByteArray circuitSvg(Canvas& canvas, const LevelLook& look);
+// The circuit as the window shows it: the core's drawing in layout pixels,
+// with the window's label texts and the inputs' buttons, the texts in the
+// font the window draws them in, or the closest a viewer has.
+inline const QString kSvgLabelFonts = QStringLiteral("JK Sans, Liberation Sans, Arial, sans-serif");
+QByteArray circuitSvg(const Canvas& canvas, const LevelLook& look, const QString& fontFamily = kSvgLabelFonts);
 
 // The circuit at the top of the first page, fitted to its width, and below
 // it the timing diagram in bands of columns, as many pages as they need.
-void printSheet(QPagedPaintDevice& device, Canvas& canvas, const TimingHistory& history, const QFont& font,
+void printSheet(QPagedPaintDevice& device, const Canvas& canvas, const TimingHistory& history, const QFont& font,
                 const LevelLook& look);

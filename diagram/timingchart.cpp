@@ -11,10 +11,9 @@
 
 namespace {
 
-constexpr int kSwing = 22;   // between the 0 and the 1 line of a waveform
-constexpr int kPenWidth = 3;
-constexpr QRgb kEdge = 0xff404040; // the rise or fall between two columns
-constexpr QRgb kGrid = 0xffb0aca4;
+constexpr int kPenWidth = TimingGeometry::kPenWidth;
+constexpr QRgb kEdge = TimingGeometry::kEdge;
+constexpr QRgb kGrid = TimingGeometry::kGrid;
 
 } // namespace
 
@@ -72,20 +71,9 @@ std::optional<std::size_t> TimingChart::columnAt(QPoint point) const
     return column;
 }
 
-int TimingChart::levelY(std::size_t row, bool level)
-{
-    const int low = kHeaderHeight + int(row) * kRowHeight + (kRowHeight + kSwing) / 2;
-    return level ? low - kSwing : low;
-}
-
 QString TimingChart::describe(const TimingColumn& column) const
 {
-    QStringList levels;
-    for (Signal signal : kRows)
-        levels << QStringLiteral("%1 = %2").arg(signalLabel(signal)).arg(int(level(column.levels, signal)));
-    return QStringLiteral("%1 (%2): %3")
-        .arg(column.index)
-        .arg(causeCaption(column.cause), levels.join(QStringLiteral(", ")));
+    return QString::fromStdString(columnDescription(column));
 }
 
 void TimingChart::paintEvent(QPaintEvent* event)
@@ -156,11 +144,6 @@ void TimingChart::setLevelLook(const LevelLook& look)
     update();
 }
 
-int TimingChart::chartHeight()
-{
-    return kHeaderHeight + int(kRows.size()) * kRowHeight;
-}
-
 bool TimingChart::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
@@ -212,7 +195,7 @@ void TimingRowNames::paintNames(QPainter& painter, int width)
 {
     painter.setPen(QColor(kBlack));
     for (std::size_t row = 0; row < TimingChart::kRows.size(); ++row) {
-        const QRect box(8, TimingChart::kHeaderHeight + int(row) * TimingChart::kRowHeight, width - 8,
+        const QRect box(TimingGeometry::kNameIndent, TimingChart::kHeaderHeight + int(row) * TimingChart::kRowHeight, width - TimingGeometry::kNameIndent,
                         TimingChart::kRowHeight);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, signalLabel(TimingChart::kRows[row]));
     }

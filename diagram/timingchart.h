@@ -5,7 +5,7 @@
 
 #include <colours.h>
 #include <history.h>
-#include <wording.h>
+#include <timing.h>
 
 #include <QPen>
 
@@ -20,9 +20,9 @@ class TimingChart : public QWidget {
 
 public:
     static constexpr std::array<Signal, 6> kRows = kTimingRows;
-    static constexpr int kColumnWidth = 64;
-    static constexpr int kHeaderHeight = 40;
-    static constexpr int kRowHeight = 36;
+    static constexpr int kColumnWidth = TimingGeometry::kColumnWidth;
+    static constexpr int kHeaderHeight = TimingGeometry::kHeaderHeight;
+    static constexpr int kRowHeight = TimingGeometry::kRowHeight;
 
     explicit TimingChart(const TimingHistory& history, QWidget* parent = nullptr);
 
@@ -35,8 +35,8 @@ public:
     // The column under a point of the widget, if any.
     std::optional<std::size_t> columnAt(QPoint point) const;
     // The row's waveform at one column: the y of its level line.
-    static int levelY(std::size_t row, bool level);
-    static int chartHeight();
+    static int levelY(std::size_t row, bool level) { return TimingGeometry::levelY(row, level); }
+    static int chartHeight() { return TimingGeometry::height(); }
     // The pen of a level's line.
     static QPen levelPen(bool level, const LevelLook& look);
     // Columns first to last (one past), in chart pixels.

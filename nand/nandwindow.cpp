@@ -12,75 +12,43 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-// The gate is drawn twice its size in the main window, every pixel doubled.
-constexpr int kScale = 2;
-constexpr QPoint kGateAt{120, 16};
-constexpr int kWireStart = 44;
-constexpr int kOutputEnd = 250;
-constexpr QSize kViewSize{290, 112};
-
-const char* const kInputNames[] = {"A", "B", "C"};
-
-int inputY(int input, int count)
-{
-    // Inputs spread over the gate's height, as in the flip-flop's drawing.
-    const int spacing = count == 2 ? 40 : 24;
-    const int first = kGateAt.y() + 40 - spacing * (count - 1) / 2;
-    return first + input * spacing;
-}
-
-int outputY() { return kGateAt.y() + 40; }
-
-void drawWire(QPainter& painter, QPoint from, QPoint to, bool level)
-{
-    // Red wires are thicker than green ones, so the level reads without colour too.
-    const int thickness = (level ? 3 : 2) * kScale;
-    painter.fillRect(QRect(from.x(), from.y() - thickness / 2, to.x() - from.x(), thickness),
-                     QColor(levelColour(level)));
-}
-
-} // namespace
-
 class GateView : public QWidget {
 public:
     explicit GateView(const NandGate& gate, QWidget* parent)
         : QWidget(parent)
         , m_gate(gate)
-        , m_font(labelFont(16))
+        , m_font(labelFont(NandPicture::kFontPixels))
     {
         setObjectName(QStringLiteral("gateView"));
-        setFixedSize(kViewSize);
+        setFixedSize(NandPicture::kSize.width, NandPicture::kSize.height);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const NandPicture view = nandPicture(m_gate);
         QPainter painter(this);
         painter.fillRect(rect(), QColor(kBackground));
-        painter.setFont(m_font);
-        for (int i = 0; i < m_gate.inputCount; ++i) {
-            const int y = inputY(i, m_gate.inputCount);
-            drawWire(painter, {kWireStart, y}, {kGateAt.x(), y}, m_gate.inputs[i]);
-            painter.setPen(palette().color(QPalette::WindowText));
-            painter.drawText(QRect(kWireStart + 16, y - 22, 20, 18), Qt::AlignLeft | Qt::AlignBottom,
-                             QString::fromLatin1(kInputNames[i]));
+        for (const NandPicture::Wire& wire : view.wires)
+            painter.fillRect(toQRect(wire.box), QColor(levelColour(wire.level)));
+        for (const NandPicture::Placed& placed : view.pictures) {
+            const Size size = pictureSize(placed.picture);
+            painter.drawImage(QRect(placed.left, placed.top, size.width * NandPicture::kScale,
+                                    size.height * NandPicture::kScale),
+                              picture(placed.picture));
         }
-        const bool output = m_gate.output();
-        const QPoint bubble(kGateAt.x() + 33 * kScale, outputY() - 2 * kScale);
-        drawWire(painter, {bubble.x() + 5 * kScale, outputY()}, {kOutputEnd, outputY()}, output);
-        painter.drawImage(QRect(kGateAt, QSize(33, 40) * kScale), picture(Picture::Gate));
-        painter.drawImage(QRect(bubble, QSize(5, 5) * kScale), picture(Picture::Bubble));
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRect(kOutputEnd - 30, outputY() - 22, 20, 18),
-                         Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Y"));
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(kOutputEnd + 8, outputY() - 10, 20, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::number(output ? 1 : 0));
+        painter.setFont(m_font);
+        painter.setPen(QColor(kBlack));
+        for (const NandPicture::Text& text : view.texts) {
+            const Qt::AlignmentFlag vertical = text.middle ? Qt::AlignVCenter : Qt::AlignBottom;
+            painter.drawText(toQRect(text.box), static_cast<int>(Qt::AlignLeft | vertical),
+                             QString::fromStdString(text.text));
+        }
     }
 
 private:
+    static QRect toQRect(const Rect& r) { return {r.left, r.top, r.width, r.height}; }
+
     const NandGate& m_gate;
     QFont m_font;
 };
@@ -96,12 +64,12 @@ NandWindow::NandWindow(QWidget* parent)
     limitToScreen(*this);
 
     for (int i = 0; i < 3; ++i) {
+        const QLatin1String name(kNandInputNames[std::size_t(i)]);
         auto* button = new QPushButton(QStringLiteral("0"), m_view);
-        button->setObjectName(QStringLiteral("input%1").arg(QLatin1String(kInputNames[i])));
-        button->setFont(labelFont(16));
-        button->setToolTip(tr("Vstup %1: stiskem se změní mezi 0 a 1")
-                               .arg(QLatin1String(kInputNames[i])));
-        button->setAccessibleName(tr("Vstup %1").arg(QLatin1String(kInputNames[i])));
+        button->setObjectName(QStringLiteral("input%1").arg(name));
+        button->setFont(labelFont(NandPicture::kFontPixels));
+        button->setToolTip(tr("Vstup %1: stiskem se změní mezi 0 a 1").arg(name));
+        button->setAccessibleName(tr("Vstup %1").arg(name));
         connect(button, &QPushButton::clicked, this, [this, i] { toggle(i); });
         m_inputs[i] = button;
     }
@@ -133,10 +101,11 @@ void NandWindow::toggle(int input)
 void NandWindow::setInputCount(int count)
 {
     m_gate.inputCount = count;
-    for (int i = 0; i < 3; ++i) {
-        m_inputs[std::size_t(i)]->setVisible(i < count);
-        const int y = inputY(i, count);
-        m_inputs[std::size_t(i)]->setGeometry(kWireStart - 30, y - 12, 24, 24);
+    const NandPicture view = nandPicture(m_gate);
+    for (std::size_t i = 0; i < view.inputs.size(); ++i) {
+        const Rect& box = view.inputs[i].button;
+        m_inputs[i]->setVisible(view.inputs[i].shown);
+        m_inputs[i]->setGeometry(box.left, box.top, box.width, box.height);
     }
     fillTable();
     showGate();
@@ -150,14 +119,11 @@ void NandWindow::fillTable()
     m_table->setRowCount(1 << count);
     QStringList headers;
     for (int i = 0; i < count; ++i)
-        headers << QLatin1String(kInputNames[i]);
-    headers << QStringLiteral("Y");
+        headers << QLatin1String(kNandInputNames[std::size_t(i)]);
+    headers << QLatin1String(kNandOutputName);
     m_table->setHorizontalHeaderLabels(headers);
     for (int row = 0; row < (1 << count); ++row) {
-        NandGate combination;
-        combination.inputCount = count;
-        for (int i = 0; i < count; ++i)
-            combination.inputs[std::size_t(i)] = row & (1 << (count - 1 - i));
+        const NandGate combination = nandTableRow(count, row);
         for (int column = 0; column <= count; ++column) {
             const bool value = column < count ? combination.inputs[std::size_t(column)]
                                               : combination.output();

@@ -3,7 +3,7 @@
 // row of the current inputs highlighted.
 #pragma once
 
-#include "nandgate.h"
+#include <nand.h>
 
 #include <QWidget>
 

@@ -12,6 +12,8 @@ inline constexpr Rgb kGreen = 0xff008000; // logic 0
 inline constexpr Rgb kRed = 0xffff0000;   // logic 1
 // The classic grey of an active window border, behind everything.
 inline constexpr Rgb kBackground = 0xffd4d0c8;
+// The face of a push button where it is drawn rather than shown.
+inline constexpr Rgb kButtonFace = 0xffe8e6e2;
 
 // How the two levels are drawn. On screen in colour; a pair that people
 // with red-green colour blindness tell apart (orange and blue of the

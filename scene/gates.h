@@ -59,6 +59,9 @@ constexpr const Gate* gateDriving(Signal output)
     return nullptr;
 }
 
+// The size in pixels of the digit a gate's output level may be written as.
+inline constexpr int kDigitPixels = 13;
+
 // Where the drawing may write a gate's output level as a digit: right of
 // its output bubble, above the output wire.
 constexpr Rect outputDigitBox(const Gate& gate)

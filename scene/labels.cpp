@@ -12,3 +12,19 @@ Rect labelBox(std::size_t slot, int textWidth)
     box.width = std::max(box.width, textWidth);
     return box;
 }
+
+std::string labelText(std::size_t slot, const CircuitLevels& levels)
+{
+    const std::size_t element = kLabelElements[slot];
+    if (element == ::element("Label5"))
+        return ReadoutText(levels.Q);
+    if (element == ::element("Label6"))
+        return ReadoutText(levels.QBar);
+    return labelText(slot);
+}
+
+std::string readoutName(std::size_t slot, const CircuitLevels& levels)
+{
+    const bool qBar = kLabelElements[slot] == element("Label6");
+    return (qBar ? translated("Canvas", "Q negované = ") : std::string("Q = ")) + labelText(slot, levels);
+}

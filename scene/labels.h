@@ -6,11 +6,34 @@
 #include "geometry.h"
 #include "layout.h"
 
+#include <circuitlevels.h>
+
 #include <cstddef>
 #include <string>
+#include <string_view>
+
+// The slot in kLabels of the label named `name`.
+constexpr std::size_t labelSlot(std::string_view name)
+{
+    std::size_t slot = 0;
+    while (slot < kLabels.size() && kLabels[slot].name != name)
+        ++slot;
+    return slot;
+}
 
 // The text of label `slot` (kLabels order), UTF-8.
 std::string labelText(std::size_t slot);
 
+// The same, the readouts showing Q and Q̄ at `levels`.
+std::string labelText(std::size_t slot, const CircuitLevels& levels);
+
 // The box of label `slot` for a text `textWidth` layout pixels wide.
 Rect labelBox(std::size_t slot, int textWidth);
+
+// How far below its box's top a label's baseline lies: the label font's
+// ascent (Liberation Sans Bold's, 0.905 of its size), rounded up, since the
+// top of the text is the top of the box.
+constexpr int labelBaseline(std::size_t slot) { return (kLabels[slot].pixelSize * 905 + 999) / 1000; }
+
+// A readout as a screen reader names it: "Q = 0", "Q negované = 1".
+std::string readoutName(std::size_t slot, const CircuitLevels& levels);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "overlays.h"
+#include "translate.h"
 
 #include <history.h>
 #include <observer.h>
@@ -20,20 +21,23 @@ Pressed pressInput(ShownFlags& shown, Signal input, EvaluationObserver* observer
 
 // What tells the two switches apart: the node a press forces to log0, the
 // levers (the open one shown at rest, the closed one for a second after a
-// press), the operation and the cause it is recorded as.
+// press), the operation, the cause it is recorded as, and its name.
 struct Switch {
     Signal node;
     std::size_t openLever;
     std::size_t closedLever;
     CircuitLevels (*operation)(CircuitLevels, EvaluationObserver*);
     Cause cause;
+    const char* name; // in context "wording"
 };
 
 // clang-format off
 inline constexpr std::array<Switch, 2> kSwitches{{
-//   node                  open lever          closed lever        operation   cause
-    {Signal::MasterTop,    element("Image135"), element("Image140"), ResetPulse, Cause::ResetPulse}, // "nulování"
-    {Signal::MasterBottom, element("Image134"), element("Image141"), SetPulse,   Cause::SetPulse},   // "nastavení"
+//   node                  open lever          closed lever        operation   cause              name
+    {Signal::MasterTop,    element("Image135"), element("Image140"), ResetPulse, Cause::ResetPulse,
+     QT_TRANSLATE_NOOP("wording", "nulování")},
+    {Signal::MasterBottom, element("Image134"), element("Image141"), SetPulse,   Cause::SetPulse,
+     QT_TRANSLATE_NOOP("wording", "nastavení")},
 }};
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "svg.h"
 
+#include "buttons.h"
+#include "gates.h"
 #include "geometry.h"
 #include "labels.h"
 #include "pictures.h"
@@ -10,26 +12,8 @@
 
 namespace {
 
-// Written by hand: the page carries no formatting library for two kinds of number.
-std::string hex(Rgb colour)
-{
-    std::string text = "#000000";
-    for (int digit = 6; digit >= 1; --digit, colour >>= 4)
-        text[std::size_t(digit)] = "0123456789abcdef"[colour & 0xfu];
-    return text;
-}
-
-std::string number(int value)
-{
-    if (value < 0)
-        return "-" + number(-value);
-    std::string text;
-    do {
-        text.insert(text.begin(), char('0' + value % 10));
-        value /= 10;
-    } while (value > 0);
-    return text;
-}
+std::string hex(Rgb colour) { return cssColour(colour); }
+std::string number(int value) { return decimal(value); }
 
 std::string rect(const Rect& r, Rgb colour)
 {
@@ -70,20 +54,43 @@ std::string pixels(const Element& e, const Rect& drawn, const LevelLook& look)
 }
 
 // A level-0 wire for a monochrome page: a thin dashed line along its top or
-// its left edge, as the frame draws it.
-std::string dashed(const Rect& drawn, const LevelLook& look)
+// its left edge, its dashes counted from the layout's origin, as the frame
+// draws it.
+std::string dashed(const Element& e, const Rect& drawn, const LevelLook& look)
 {
-    const bool across = drawn.width >= drawn.height;
+    const Size size = pictureSize(e.picture);
+    const bool across = size.width >= size.height;
     const std::string x1 = across ? number(drawn.left) : number(drawn.left) + ".5";
     const std::string y1 = across ? number(drawn.top) + ".5" : number(drawn.top);
     const std::string x2 = across ? number(drawn.left + drawn.width) : x1;
     const std::string y2 = across ? y1 : number(drawn.top + drawn.height);
+    const int phase = (across ? drawn.left : drawn.top) % (LevelLook::kDash + LevelLook::kGap);
     return "<line x1=\"" + x1 + "\" y1=\"" + y1 + "\" x2=\"" + x2 + "\" y2=\"" + y2 + "\" stroke=\"" +
            hex(look.zero) + "\" stroke-width=\"1\" stroke-dasharray=\"" + number(LevelLook::kDash) + " " +
-           number(LevelLook::kGap) + "\"/>";
+           number(LevelLook::kGap) + "\" stroke-dashoffset=\"" + number(phase) + "\"/>";
 }
 
 } // namespace
+
+std::string cssColour(Rgb colour)
+{
+    std::string text = "#000000";
+    for (int digit = 6; digit >= 1; --digit, colour >>= 4)
+        text[std::size_t(digit)] = "0123456789abcdef"[colour & 0xfu];
+    return text;
+}
+
+std::string decimal(int value)
+{
+    if (value < 0)
+        return "-" + decimal(-value);
+    std::string text;
+    do {
+        text.insert(text.begin(), char('0' + value % 10));
+        value /= 10;
+    } while (value > 0);
+    return text;
+}
 
 std::string xmlEscaped(std::string_view text)
 {
@@ -128,17 +135,43 @@ std::string circuitSvg(const ShownFlags& shown, const LevelLook& look, const Svg
             const std::string clip = "label" + number(int(label));
             svg += "<defs><clipPath id=\"" + clip + "\">" + rect(box, kBlack) + "</clipPath></defs>";
             svg += "<text clip-path=\"url(#" + clip + ")\" x=\"" + number(drawn.left) + "\" y=\"" +
-                   number(drawn.top + (text.pixelSize * 905 + 999) / 1000) + "\" font-family=\"" +
+                   number(drawn.top + labelBaseline(label)) + "\" font-family=\"" +
                    xmlEscaped(texts.fontFamily) + "\" font-size=\"" + number(text.pixelSize) +
                    "\" font-weight=\"bold\" fill=\"#000000\" shape-rendering=\"auto\">" +
                    xmlEscaped(texts.labels[label]) + "</text>";
             continue;
         }
         if (const std::optional<Rgb> colour = solidColour(e.picture)) {
-            svg += *colour == kGreen && look.dashedZero ? dashed(drawn, look) : rect(drawn, look.recolour(*colour));
+            svg += *colour == kGreen && look.dashedZero ? dashed(e, drawn, look) : rect(drawn, look.recolour(*colour));
             continue;
         }
         svg += pixels(e, drawn, look);
     }
+    const CircuitLevels levels = TakeLevels(shown);
+    const std::string font = "\" font-family=\"" + xmlEscaped(texts.fontFamily) + "\" font-weight=\"bold\"";
+    // A text centred on `x`, its baseline at `y`, in black.
+    const auto centred = [&](int x, bool half, int y, int size, std::string_view text) {
+        svg.append("<text x=\"").append(number(x)).append(half ? ".5" : "").append("\" y=\"").append(number(y));
+        svg.append("\" text-anchor=\"middle\" font-size=\"").append(number(size)).append(font);
+        svg.append(" fill=\"#000000\">").append(text).append("</text>");
+    };
+    if (texts.digits)
+        for (const Gate& gate : kGates) {
+            // The digit's top at its box's top, as a label's.
+            const Rect box = outputDigitBox(gate);
+            centred(box.left + box.width / 2, box.width % 2 != 0, box.top + (kDigitPixels * 905 + 999) / 1000,
+                    kDigitPixels, level(levels, gate.wiring->output) ? "1" : "0");
+        }
+    if (texts.buttons)
+        for (const PushButton& button : kPushButtons) {
+            if (!button.inverts)
+                continue;
+            const std::string side = number(kButtonSide - 1);
+            svg.append("<rect x=\"").append(number(button.left)).append(".5\" y=\"").append(number(button.top));
+            svg.append(".5\" width=\"").append(side).append("\" height=\"").append(side);
+            svg.append("\" fill=\"").append(hex(kButtonFace)).append("\" stroke=\"#000000\"/>");
+            centred(button.left + kButtonSide / 2, kButtonSide % 2 != 0, button.top + kButtonSide - 2, 16,
+                    buttonCaption(button, levels));
+        }
     return svg + "</svg>\n";
 }

@@ -14,10 +14,18 @@ struct SvgTexts {
     std::array<std::string, kLabels.size()> labels; // in kLabels order, UTF-8
     std::string fontFamily;                         // as CSS names it
     std::array<int, kLabels.size()> widths{};       // of the texts, where a box grows to fit one
+    bool digits = false;  // each gate's output level as a digit beside it, over everything
+    bool buttons = false; // the two inputs' buttons with their levels, at their places
 };
 
-// The whole drawing in layout pixels, in `look`'s colours.
+// The whole drawing in layout pixels, in `look`'s colours, its texts in
+// `texts.fontFamily`.
 std::string circuitSvg(const ShownFlags& shown, const LevelLook& look, const SvgTexts& texts);
+
+// A colour as CSS writes it: "#ff0000".
+std::string cssColour(Rgb colour);
+// A whole number in decimal, without a formatting library the page would carry.
+std::string decimal(int value);
 
 // `text` with the five characters XML reserves written as references.
 std::string xmlEscaped(std::string_view text);

@@ -1,5 +1,6 @@
 #include "wording.h"
 
+#include "buttons.h"
 #include "gates.h"
 #include "translate.h"
 
@@ -53,9 +54,12 @@ std::string captionOf(Cause cause)
     case Cause::ClockRise: return "T↑";
     case Cause::ClockFall: return "T↓";
     case Cause::InputJK: return "J=K";
-    case Cause::ResetPulse: return translated("wording", "nulování");
-    case Cause::SetPulse: return translated("wording", "nastavení");
+    case Cause::ResetPulse:
+    case Cause::SetPulse: break;
     }
+    for (const Switch& which : kSwitches)
+        if (which.cause == cause)
+            return translated("wording", which.name);
     return {};
 }
 
@@ -85,21 +89,26 @@ std::string pressResult(Cause cause, const CircuitLevels& levels)
 
 std::string switchName(Signal node)
 {
-    return node == Signal::MasterTop ? translated("wording", "nulování") : translated("wording", "nastavení");
+    for (const Switch& which : kSwitches)
+        if (which.node == node)
+            return translated("wording", which.name);
+    return {};
 }
 
-std::string buttonName(std::size_t button) { return translated("wording", kButtonWords[button].name); }
+std::string buttonName(const PushButton& button)
+{
+    return button.inverts ? labelOf(*button.inverts) : translated("wording", button.pulses->name);
+}
 
-std::string inputName(std::size_t button, bool level)
+std::string inputName(const PushButton& button, bool level)
 {
     return withValues(translated("TForm1", "%1, úroveň %2"), {buttonName(button), digit(level)});
 }
 
-std::string buttonHelp(std::size_t button)
+std::string buttonHelp(const PushButton& button)
 {
-    const ButtonWords& words = kButtonWords[button];
-    return translated("TForm1", words.description) + " " +
-           withValues(translated("TForm1", "Klávesa %1."), {std::string_view(&words.key, 1)});
+    return translated("TForm1", button.description) + " " +
+           withValues(translated("TForm1", "Klávesa %1."), {std::string_view(&button.key, 1)});
 }
 
 std::string gateLabel(Signal output)
@@ -194,20 +203,4 @@ std::string verdictOf(const CircuitLevels& levels)
                               : translated("wording", "Obvod není ustálený: výstupy hradel %1 a %2 neodpovídají "
                                                       "jejich vstupům."),
                       {names, gateLabel(gates.back())});
-}
-
-std::string timingCsv(const TimingHistory& history, std::span<const Signal> rows)
-{
-    std::string csv = "\xEF\xBB\xBFindex,cause";
-    for (Signal row : rows)
-        csv += "," + labelOf(row);
-    csv += "\r\n";
-    for (const TimingColumn& column : history.columns()) {
-        csv += std::to_string(column.index) + ",";
-        csv += captionOf(column.cause);
-        for (Signal row : rows)
-            csv += level(column.levels, row) ? ",1" : ",0";
-        csv += "\r\n";
-    }
-    return csv;
 }

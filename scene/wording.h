@@ -34,31 +34,15 @@ std::string pressResult(Cause cause, const CircuitLevels& levels);
 // The switch that holds `node`: "nulování" for MasterTop, else "nastavení".
 std::string switchName(Signal node);
 
-// The four push buttons in the order of their presses (J=K, T, "nulování",
-// "nastavení"), as a screen reader and a tooltip name them, with the key that
-// presses each.
-struct ButtonWords {
-    const char* name;        // in context "wording"
-    const char* description; // what a press does, in context "TForm1"
-    char key;
-};
-// clang-format off
-inline constexpr std::array<ButtonWords, 4> kButtonWords{{
-    {"J=K", QT_TRANSLATE_NOOP("TForm1", "Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu."), 'J'},
-    {"T", QT_TRANSLATE_NOOP("TForm1", "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu."), 'T'},
-    {QT_TRANSLATE_NOOP("wording", "nulování"),
-     QT_TRANSLATE_NOOP("TForm1", "Na okamžik sepne spínač nulování: horní výstup master dostane log0."), 'N'},
-    {QT_TRANSLATE_NOOP("wording", "nastavení"),
-     QT_TRANSLATE_NOOP("TForm1", "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0."), 'S'},
-}};
-// clang-format on
+struct PushButton;
 
-// A button's name; an input's carries its level: "T, úroveň 0".
-std::string buttonName(std::size_t button);
-std::string inputName(std::size_t button, bool level);
+// A button as a screen reader and a tooltip name it: an input by its label,
+// a switch by its name. An input's name carries its level: "T, úroveň 0".
+std::string buttonName(const PushButton& button);
+std::string inputName(const PushButton& button, bool level);
 
 // What a press of the button does, and its key: "… Klávesa T."
-std::string buttonHelp(std::size_t button);
+std::string buttonHelp(const PushButton& button);
 
 // "Image35 (MasterInTop)": a gate by its element and the signal it drives.
 std::string gateLabel(Signal output);
@@ -66,6 +50,10 @@ std::string gateLabel(Signal output);
 // The line above the trace: what the last operation was and how many
 // evaluations it made; `cause` is empty before the first operation.
 std::string traceHeading(std::optional<Cause> cause, const Trace& trace);
+
+// The trace shows the levels in two bands: the master's side (JK to
+// SlaveInBottom), then the clock and the slave's outputs from this signal on.
+inline constexpr std::size_t kTraceBandBreak = std::size_t(Signal::T);
 
 // Step 0 of the trace: how the working copy began.
 std::string traceStart(std::optional<Cause> cause, const Trace& trace);
@@ -87,15 +75,6 @@ std::string spokenGateName(const Gate& gate, bool output);
 
 // "Spínač nulování drží MasterTop v log0."
 std::string heldSentence(Signal node);
-
-// The rows of the timing diagram, top to bottom, in both front ends.
-inline constexpr std::array<Signal, 6> kTimingRows{Signal::JK,           Signal::T, Signal::MasterTop,
-                                                   Signal::MasterBottom, Signal::Q, Signal::QBar};
-
-// The timing diagram as comma-separated values: a byte-order mark, so that
-// spreadsheets read it as UTF-8, a header row and a row per column; lines end
-// in CR LF. The columns after the cause are `rows`, as the diagram shows them.
-std::string timingCsv(const TimingHistory& history, std::span<const Signal> rows);
 
 // One sentence on whether every gate agrees with its inputs, naming those
 // that do not.

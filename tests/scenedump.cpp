@@ -3,8 +3,10 @@
 // line per gate with the name a screen reader hears and its output level,
 // and writes the frame as a PPM.
 //   scenedump SCALE OUT.ppm [PRESS...]
-// A press is 0 J=K, 1 T, 2 "nulování", 3 "nastavení" (its lever is left
-// open), or c0, c1, o0, o1 to draw a lever closed or open.
+// A press is a row of the button table (0 J=K, 1 T, 2 "nulování",
+// 3 "nastavení", whose lever is left open), or c0, c1, o0, o1 to draw a
+// switch's lever closed or open.
+#include <buttons.h>
 #include <gates.h>
 #include <press.h>
 #include <render.h>
@@ -23,10 +25,8 @@ int main(int argc, char** argv)
     ShownFlags shown = InitialShown();
     for (int i = 3; i < argc; ++i) {
         const std::string press = argv[i];
-        if (press == "0" || press == "1")
-            pressInput(shown, press == "0" ? Signal::JK : Signal::T);
-        else if (press == "2" || press == "3")
-            pulseSwitch(shown, kSwitches[press == "2" ? 0 : 1]);
+        if (press.size() == 1 && press[0] >= '0' && std::size_t(press[0] - '0') < kPushButtons.size())
+            ::press(shown, kPushButtons[std::size_t(press[0] - '0')]);
         else if (press.size() == 2 && (press[0] == 'c' || press[0] == 'o') && (press[1] == '0' || press[1] == '1'))
             drawLever(shown, kSwitches[std::size_t(press[1] - '0')], press[0] == 'c');
         else {

@@ -134,6 +134,7 @@ void CanvasCoreTest::svgDrawsTheCorePixels_data()
     for (const State& state : states()) {
         QTest::newRow(state.name + " in colour") << state.shown << kClassicLevels;
         QTest::newRow(state.name + " colour-blind") << state.shown << kColourBlindLevels;
+        QTest::newRow(state.name + " in black and white") << state.shown << kMonochromeLevels;
     }
 }
 

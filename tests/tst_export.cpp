@@ -5,6 +5,7 @@
 
 #include <colours.h>
 #include <export.h>
+#include <gates.h>
 #include <look.h>
 #include <timingchart.h>
 #include <wording.h>
@@ -13,13 +14,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTransform>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <map>
+#include <numeric>
 
 namespace {
 
@@ -105,6 +109,8 @@ private slots:
     void timingCsvIsTheHistory();
     void circuitPngIsTheWindowAtItsZoom();
     void circuitSvgAndMonochrome();
+    void circuitSvgIsTheCorePixels_data();
+    void circuitSvgIsTheCorePixels();
     void printedPageShowsTheCircuit();
     void unwritableFolderLeavesNothing();
 
@@ -241,8 +247,74 @@ void ExportTest::circuitSvgAndMonochrome()
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QVERIFY(texts >= int(kLabels.size()));
     QVERIFY(svg.contains("J-K klopný obvod"));
-    const std::vector<SvgLine> dashed = svgLines(svg);
-    QVERIFY(std::any_of(dashed.begin(), dashed.end(), [](const SvgLine& l) { return l.dashed; }));
+    QVERIFY(svg.contains("stroke-dasharray"));
+}
+
+void ExportTest::circuitSvgIsTheCorePixels_data()
+{
+    QTest::addColumn<bool>("monochrome");
+    QTest::addColumn<bool>("digits");
+    QTest::newRow("in colour") << false << false;
+    QTest::newRow("in black and white") << true << false;
+    QTest::newRow("with the digits") << false << true;
+}
+
+// Rendered by a second renderer, the saved drawing is the core's frame pixel
+// for pixel, but for the texts the window lays out: the labels, the digits
+// and the inputs' captions, which are there.
+void ExportTest::circuitSvgIsTheCorePixels()
+{
+    QFETCH(bool, monochrome);
+    QFETCH(bool, digits);
+    FormFixture f;
+    pressAFew(f);
+    f.form->setMonochrome(monochrome);
+    f.form->setShowsDigits(digits);
+    QCOMPARE(f.form->classroom().saveCircuit(path("c.svg")), QString());
+    // In the built-in label font: Qt's renderer takes a family by its one name.
+    QByteArray svg = read(path("c.svg"));
+    QVERIFY(svg.contains("font-family=\"" + kSvgLabelFonts.toUtf8() + '"'));
+    svg.replace(kSvgLabelFonts.toUtf8(), labelFont(16).families().last().toUtf8());
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QImage image(kDiagramSize.width, kDiagramSize.height, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter);
+    }
+    Frame core(1);
+    core.setLevels(f.form->paperLook());
+    drawScene(core, f.form->canvas()->shown());
+
+    std::vector<QRect> texts;
+    texts.reserve(kLabelElements.size() + kGates.size() + 2);
+    for (std::size_t label : kLabelElements)
+        texts.push_back(f.form->canvas()->labelBox(label));
+    if (digits)
+        for (const Gate& gate : kGates) {
+            const Rect box = outputDigitBox(gate);
+            texts.emplace_back(box.left, box.top, box.width, box.height);
+        }
+    for (const QPushButton* b : {f.form->Button1, f.form->Button3})
+        texts.push_back(b->geometry());
+    const QRegion textArea = std::accumulate(texts.begin(), texts.end(), QRegion(),
+                                             [](const QRegion& r, const QRect& box) { return r + box; });
+    for (int y = 0; y < core.height(); ++y)
+        for (int x = 0; x < core.width(); ++x)
+            if (!textArea.contains(QPoint(x, y)) && image.pixel(x, y) != core.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("first difference at %1,%2: %3 where the core has %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(image.pixel(x, y), 8, 16)
+                                     .arg(core.pixel(x, y), 8, 16)));
+    for (const QRect& box : texts) {
+        int inked = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                inked += qGray(image.pixel(x, y)) < 100;
+        QVERIFY2(inked > 3, qPrintable(QStringLiteral("no text at %1,%2").arg(box.x()).arg(box.y())));
+    }
 }
 
 void ExportTest::printedPageShowsTheCircuit()

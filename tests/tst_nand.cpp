@@ -1,5 +1,5 @@
 // The companion window, driven through its buttons.
-#include <nandgate.h>
+#include <nand.h>
 #include <nandwindow.h>
 
 #include <colours.h>

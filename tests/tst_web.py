@@ -148,8 +148,8 @@ class WebPage(PageChecks):
 
     def page_levels(self):
         return self.driver.execute_script(
-            "var l = {}; var names = arguments[0];"
-            "for (var i = 0; i < names.length; ++i) l[names[i]] = Module._jk_level(i); return l;", SIGNALS)
+            "var l = {}, page = Module.page;"
+            "page.layout.signals.forEach(function (s, i) { l[s.name] = page.state.levels[i]; }); return l;")
 
     def text_of(self, element_id):
         return self.driver.find_element(By.ID, element_id).text
@@ -484,8 +484,7 @@ class WebPage(PageChecks):
         self.assertGreater(len(presses), 30)
         self.driver.execute_script("window.scrollTo(0, 0)")
         WebDriverWait(self.driver, 5, poll_frequency=0.1).until(
-            lambda d: not d.execute_script("return Module._jk_shown(Module._jk_element_count() - 1) ||"
-                                           " Module._jk_shown(Module._jk_element_count() - 2)"))
+            lambda d: not d.execute_script("return Module.page.state.closed.some(Boolean)"))
         levels, _ = native(presses)
         self.assertEqual(self.page_levels(), levels)
         self.assert_same_drawing(presses)
@@ -503,12 +502,6 @@ class WebPageAtScale2(PageChecks):
             self.assert_same_drawing(["1"], driver, 2)
         finally:
             driver.quit()
-
-
-def module_text(driver, call):
-    """The string the module hands out for `call`, read from its memory."""
-    return driver.execute_script("var h = Module.HEAPU8, p = %s, e = p; while (h[e]) ++e;"
-                                 "return new TextDecoder().decode(h.subarray(p, e));" % call)
 
 
 class WebPageInEachLanguage(PageChecks):
@@ -535,7 +528,7 @@ class WebPageInEachLanguage(PageChecks):
                     self.assertEqual(driver.execute_script("return navigator.languages.join(',')"), languages)
                     self.assertEqual(driver.execute_script("return document.documentElement.lang"), language)
                     self.assertEqual(driver.title, title)
-                    self.assertEqual(module_text(driver, "Module._jk_label_text(8)"), label)
+                    self.assertEqual(driver.execute_script("return Module.page.labels[8].text"), label)
                     self.assertEqual(driver.find_element(By.ID, "Button2").get_attribute("aria-label"), label)
                     self.assertEqual(driver.execute_script(
                         "return document.querySelector('[data-open=trace]').textContent"), item)
@@ -559,12 +552,12 @@ class WebPageInEachLanguage(PageChecks):
                 try:
                     shot = self.drawing(driver).load()
                     for label, (left, top, width, height) in enumerate(LABELS):
-                        text = module_text(driver, "Module._jk_label_text(%d)" % label)
+                        text = driver.execute_script("return Module.page.labels[arguments[0]].text", label)
                         box = driver.execute_script(
                             "var l = arguments[0], c = document.createElement('canvas').getContext('2d');"
-                            "c.font = 'bold ' + Module._jk_label(l, 4) + 'px \"JK Label\"';"
+                            "c.font = 'bold ' + Module.page.layout.labels[l].size + 'px \"JK Label\"';"
                             "var m = c.measureText(arguments[1]);"
-                            "return [0, 1, 2, 3].map(function (p) { return Module._jk_label(l, p); })"
+                            "return Module.page.labels[l].box"
                             "  .concat([m.actualBoundingBoxLeft, m.actualBoundingBoxRight]);", label, text)
                         # In its place; wider only where its text needs it.
                         self.assertEqual(box[:2] + box[3:4], [left, top, height], text)
@@ -577,7 +570,7 @@ class WebPageInEachLanguage(PageChecks):
                                      for y in range(top, top + height) if shot[x, y] != (212, 208, 200)]
                             self.assertTrue(grown, text)
                     if languages == "sk":
-                        self.assertGreater(driver.execute_script("return Module._jk_label(8, 2)"), LABELS[8][2])
+                        self.assertGreater(driver.execute_script("return Module.page.labels[8].box[2]"), LABELS[8][2])
                 finally:
                     driver.quit()
 

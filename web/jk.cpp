@@ -1,14 +1,21 @@
 // The page's side of the C++ core: the circuit as the window holds it (the
 // shown flags, the frame, the history and the last trace), behind a few
-// plain C functions that the page's script calls. Text goes out as UTF-8.
+// plain C functions that the page's script calls. Each hands the page a whole
+// description as JSON, in UTF-8: the layout once, the state after every
+// change, the trace, the timing diagram, the table of the flip-flop and the
+// NAND explorer. The script writes none of these facts itself.
 #include "catalogue.h"
 
+#include <buttons.h>
 #include <gates.h>
 #include <hittest.h>
+#include <json.h>
 #include <labels.h>
+#include <nand.h>
 #include <press.h>
 #include <render.h>
 #include <svg.h>
+#include <timing.h>
 #include <transition.h>
 #include <translate.h>
 #include <wording.h>
@@ -20,7 +27,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
@@ -31,11 +37,13 @@ struct Page {
     TimingHistory history{kInitialLevels};
     TraceRecorder recorder;
     std::optional<Cause> lastCause;
-    Rect dirty;      // the part of the frame drawn again since it was last shown
-    std::string text; // the last string handed out
-    std::array<int, kLabels.size()> labelWidths{}; // of the texts, as the page's font draws them
-    const Catalogue* catalogue = nullptr;          // none for Czech
-    char input[256] = {};                          // where the page writes a string for us
+    Rect dirty;                                      // drawn again since the page last drew
+    std::array<std::string, kLabels.size()> texts{}; // of the labels as the page last drew them
+    bool labelsStale = true;                         // every label to be drawn again
+    std::string text;                                // the last string handed out
+    std::array<int, kLabels.size()> labelWidths{};   // of the texts, as the page's font draws them
+    const Catalogue* catalogue = nullptr;            // none for Czech
+    char input[256] = {};                            // where the page writes a string for us
 };
 
 Page& page()
@@ -43,6 +51,8 @@ Page& page()
     static Page instance;
     return instance;
 }
+
+CircuitLevels levels() { return TakeLevels(page().shown); }
 
 void addDirty(const Rect& r)
 {
@@ -90,27 +100,20 @@ std::string fromCatalogue(const char* context, const char* source)
                : source;
 }
 
-void appendJson(std::string& out, const char* text)
+Json& box(Json& json, const Rect& r)
 {
-    out += '"';
-    for (const char* c = text; *c; ++c) {
-        const auto byte = static_cast<unsigned char>(*c);
-        if (*c == '"' || *c == '\\') {
-            out += '\\';
-            out += *c;
-        } else if (byte < 0x20) {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[byte >> 4];
-            out += hex[byte & 15];
-        } else {
-            out += *c;
-        }
-    }
-    out += '"';
+    return json.array().value(r.left).value(r.top).value(r.width).value(r.height).end();
 }
 
-bool validSignal(int signal) { return signal >= 0 && signal < int(kSignalCount); }
+Json& levelsOf(Json& json, const CircuitLevels& levels)
+{
+    json.array();
+    for (std::size_t s = 0; s < kSignalCount; ++s)
+        json.value(int(level(levels, Signal(s))));
+    return json.end();
+}
+
+std::string_view signalName(Signal signal) { return SignalName(signal); }
 
 } // namespace
 
@@ -124,7 +127,9 @@ EMSCRIPTEN_KEEPALIVE char* jk_input(int size)
 }
 
 // Chooses the language from the browser's, given in the input as tags
-// separated by commas ("sk-SK,en"), and speaks it from then on; returns it.
+// separated by commas ("sk-SK,en"), and speaks it from then on. Returns the
+// chosen language and its catalogue for the page's own texts: each
+// translation under its context and source joined by U+0004, as Qt joins them.
 EMSCRIPTEN_KEEPALIVE const char* jk_set_languages()
 {
     Page& p = page();
@@ -140,162 +145,206 @@ EMSCRIPTEN_KEEPALIVE const char* jk_set_languages()
         if (chosen == catalogue.language)
             p.catalogue = &catalogue;
     setTranslator(p.catalogue ? fromCatalogue : nullptr);
-    return hand(chosen);
+    p.labelsStale = true;
+
+    Json json;
+    json.object().member("language", chosen).key("catalogue").object();
+    for (std::size_t i = 0; p.catalogue && i < p.catalogue->count; ++i) {
+        const Message& m = p.catalogue->messages[i];
+        json.member(std::string(m.context) + '\x04' + m.source, m.translation);
+    }
+    return hand(json.end().end().take());
 }
 
-// The chosen catalogue for the page's own texts, as JSON: each translation
-// under its context and source joined by U+0004, as Qt joins them.
-EMSCRIPTEN_KEEPALIVE const char* jk_catalogue()
+// What stays put: the drawing's size and looks, the labels' texts as they
+// start (to measure) and their fonts, the push
+// buttons with their words and keys, the gates, the signals, the trace's two
+// bands of levels and the timing diagram's geometry.
+EMSCRIPTEN_KEEPALIVE const char* jk_layout()
 {
-    const Catalogue* catalogue = page().catalogue;
-    std::string json = "{";
-    for (std::size_t i = 0; catalogue && i < catalogue->count; ++i) {
-        const Message& m = catalogue->messages[i];
-        if (i)
-            json += ',';
-        appendJson(json, (std::string(m.context) + '\x04' + m.source).c_str());
-        json += ':';
-        appendJson(json, m.translation);
+    Json json;
+    json.object();
+    json.key("size").array().value(kDiagramSize.width).value(kDiagramSize.height).end();
+    json.key("look")
+        .object()
+        .member("one", cssColour(kClassicLevels.one))
+        .member("zero", cssColour(kClassicLevels.zero))
+        .member("background", cssColour(kClassicLevels.background))
+        .member("text", cssColour(kBlack))
+        .member("button", cssColour(kButtonFace))
+        .end();
+    json.key("labels").array();
+    for (std::size_t slot = 0; slot < kLabels.size(); ++slot)
+        json.object()
+            .member("text", labelText(slot, kInitialLevels))
+            .member("size", kLabels[slot].pixelSize)
+            .member("baseline", labelBaseline(slot))
+            .end();
+    json.end();
+    json.key("buttons").array();
+    for (const PushButton& button : kPushButtons) {
+        json.object()
+            .member("id", button.element)
+            .member("left", button.left)
+            .member("top", button.top)
+            .member("side", kButtonSide)
+            .member("key", std::string_view(&button.key, 1))
+            .member("input", button.inverts.has_value())
+            .member("help", buttonHelp(button));
+        if (button.pulses)
+            json.member("lever", int(button.pulses - kSwitches.data()));
+        json.end();
     }
-    return hand(json + "}");
+    json.end();
+    json.key("gates").array();
+    for (const Gate& gate : kGates) {
+        json.object().member("id", gate.element);
+        box(json.key("box"), boxOf(kElements[elementIndex(gate.element)])).end();
+    }
+    json.end();
+    json.key("signals").array();
+    for (std::size_t s = 0; s < kSignalCount; ++s)
+        json.object().member("name", signalName(Signal(s))).member("label", labelOf(Signal(s))).end();
+    json.end();
+    json.key("traceBands").array().value(0).value(kTraceBandBreak).value(kSignalCount).end();
+    json.key("timing")
+        .object()
+        .member("namesWidth", TimingGeometry::kPageNamesWidth)
+        .member("columnWidth", TimingGeometry::kColumnWidth)
+        .member("height", TimingGeometry::height())
+        .end();
+    json.key("nand").object();
+    json.key("size").array().value(NandPicture::kSize.width).value(NandPicture::kSize.height).end();
+    json.member("scale", NandPicture::kScale).member("font", NandPicture::kFontPixels);
+    json.key("inputs").array();
+    for (const char* name : kNandInputNames)
+        json.value(name);
+    json.end().end();
+    return hand(json.end().take());
+}
+
+// The page measured the labels' texts in its font: their widths in the
+// input, separated by commas, in the labels' order. Where a text is wider
+// than its label's box, the box grows to the right.
+EMSCRIPTEN_KEEPALIVE void jk_fit_labels()
+{
+    Page& p = page();
+    std::string_view rest(p.input);
+    for (std::size_t slot = 0; slot < kLabels.size() && !rest.empty(); ++slot) {
+        int width = 0;
+        while (!rest.empty() && rest.front() >= '0' && rest.front() <= '9') {
+            width = std::min(width * 10 + (rest.front() - '0'), kDiagramSize.width);
+            rest.remove_prefix(1);
+        }
+        p.labelWidths[slot] = width;
+        if (!rest.empty())
+            rest.remove_prefix(1);
+    }
+    p.labelsStale = true;
 }
 
 // Draws the whole frame at `scale` device pixels per layout pixel; returns
-// its RGBA bytes.
+// its RGBA bytes, the layout's size times `scale` pixels.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_frame(int scale)
 {
     Page& p = page();
-    p.frame = Frame(scale);
+    p.frame = Frame(std::max(scale, 1));
     drawScene(p.frame, p.shown);
     p.dirty = {0, 0, kDiagramSize.width, kDiagramSize.height};
+    p.labelsStale = true;
     return p.frame.bytes();
 }
-EMSCRIPTEN_KEEPALIVE int jk_frame_width() { return page().frame.width(); }
-EMSCRIPTEN_KEEPALIVE int jk_frame_height() { return page().frame.height(); }
 
-// The layout rectangle drawn again since the last call, then forgotten;
-// x, y, width, height by `part` 0 to 3.
-EMSCRIPTEN_KEEPALIVE int jk_dirty(int part)
+// What the page shows now, and what to draw again since the last call: the part of the frame
+// drawn again since the last call, the labels to draw over it (their texts,
+// boxes and the later elements that cover them), the levels, the buttons'
+// captions and names, the gates' and readouts' words for a screen reader,
+// what the last press did, and which switches are drawn closed.
+EMSCRIPTEN_KEEPALIVE const char* jk_state()
 {
-    const Rect& d = page().dirty;
-    return part == 0 ? d.left : part == 1 ? d.top : part == 2 ? d.width : d.height;
+    Page& p = page();
+    const CircuitLevels now = levels();
+    Json json;
+    json.object();
+    levelsOf(json.key("levels"), now);
+    if (p.dirty.empty())
+        json.key("dirty").raw("null");
+    else
+        box(json.key("dirty"), p.dirty);
+    json.key("labels").array();
+    for (std::size_t slot = 0; slot < kLabels.size(); ++slot) {
+        std::string text = labelText(slot, now);
+        const Rect labelBox = ::labelBox(slot, p.labelWidths[slot]);
+        if (!p.labelsStale && text == p.texts[slot] && !labelBox.intersects(p.dirty))
+            continue;
+        json.object().member("slot", slot).member("text", text);
+        box(json.key("box"), labelBox);
+        json.key("cover").array();
+        for (const Rect& r : coverOfLabel(p.shown, kLabelElements[slot]))
+            box(json, r);
+        json.end().end();
+        p.texts[slot] = std::move(text);
+    }
+    json.end();
+    p.dirty = {};
+    p.labelsStale = false;
+    json.key("buttons").array();
+    for (const PushButton& button : kPushButtons)
+        json.object()
+            .member("caption", buttonCaption(button, now))
+            .member("name", button.inverts ? inputName(button, level(now, *button.inverts)) : buttonName(button))
+            .end();
+    json.end();
+    json.key("gates").array();
+    for (const Gate& gate : kGates)
+        json.object()
+            .member("name", spokenGateName(gate, level(now, gate.wiring->output)))
+            .member("inputs", spokenText(gateInputs(gate.wiring->output, now)))
+            .end();
+    json.end();
+    json.key("readouts").array();
+    for (const char* readout : {"Label5", "Label6"})
+        json.value(readoutName(labelSlot(readout), now));
+    json.end();
+    json.member("said", p.lastCause ? pressResult(*p.lastCause, now) : std::string());
+    json.key("closed").array();
+    for (const Switch& which : kSwitches)
+        json.value(bool(p.shown[which.closedLever]));
+    json.end();
+    return hand(json.end().take());
 }
-EMSCRIPTEN_KEEPALIVE void jk_clean() { page().dirty = {}; }
 
-// 0 J=K, 1 T, 2 "nulování", 3 "nastavení". A switch's lever is closed by
+// A press of button `button` of the layout. A switch's lever is closed by
 // jk_lever; the pulse itself changes only levels.
 EMSCRIPTEN_KEEPALIVE void jk_press(int button)
 {
     Page& p = page();
-    if (button < 0 || button > 3)
+    if (button < 0 || button >= int(kPushButtons.size()))
         return;
     ShownFlags shown = p.shown;
-    const Pressed pressed = button < 2 ? pressInput(shown, button == 0 ? Signal::JK : Signal::T, &p.recorder)
-                                       : pulseSwitch(shown, kSwitches[std::size_t(button - 2)], &p.recorder);
+    const Pressed pressed = press(shown, kPushButtons[std::size_t(button)], &p.recorder);
     show(shown);
     p.history.record(pressed.cause, pressed.levels);
     p.lastCause = pressed.cause;
 }
 
-EMSCRIPTEN_KEEPALIVE void jk_lever(int which, int closed)
+// Draws the lever of switch `lever` (as the layout's buttons name it) closed
+// or open.
+EMSCRIPTEN_KEEPALIVE void jk_lever(int lever, int closed)
 {
-    if (which != 0 && which != 1)
+    if (lever < 0 || lever >= int(kSwitches.size()))
         return;
     ShownFlags shown = page().shown;
-    drawLever(shown, kSwitches[std::size_t(which)], closed != 0);
+    drawLever(shown, kSwitches[std::size_t(lever)], closed != 0);
     show(shown);
 }
 
-EMSCRIPTEN_KEEPALIVE int jk_level(int signal)
+// The click rule: whether a press at (downX, downY), released at (upX, upY),
+// is a click on a gate.
+EMSCRIPTEN_KEEPALIVE int jk_click(int downX, int downY, int upX, int upY)
 {
-    return validSignal(signal) ? level(TakeLevels(page().shown), Signal(signal)) : 0;
-}
-EMSCRIPTEN_KEEPALIVE int jk_shown(int element)
-{
-    return element >= 0 && element < int(kElementCount) && page().shown[std::size_t(element)];
-}
-EMSCRIPTEN_KEEPALIVE int jk_element_count() { return int(kElementCount); }
-EMSCRIPTEN_KEEPALIVE const char* jk_element_name(int element)
-{
-    return element >= 0 && element < int(kElementCount) ? hand(std::string(kElements[std::size_t(element)].name)) : "";
-}
-
-// The click rule: the element a press at (x, y) belongs to, or -1.
-EMSCRIPTEN_KEEPALIVE int jk_element_at(int x, int y)
-{
-    const std::optional<std::size_t> hit = elementAt(page().shown, x, y);
-    return hit ? int(*hit) : -1;
-}
-EMSCRIPTEN_KEEPALIVE int jk_in_box(int element, int x, int y)
-{
-    return element >= 0 && element < int(kElementCount) && boxOf(kElements[std::size_t(element)]).contains(x, y);
-}
-EMSCRIPTEN_KEEPALIVE int jk_is_gate(int element)
-{
-    return element >= 0 && element < int(kElementCount) && gateAt(std::size_t(element)) != nullptr;
-}
-
-// The labels: kLabels order; `part` 0 to 3 is the box, 4 the pixel size,
-// 5 whether it is black.
-EMSCRIPTEN_KEEPALIVE int jk_label(int label, int part)
-{
-    if (label < 0 || label >= int(kLabels.size()))
-        return 0;
-    const Rect box = labelBox(std::size_t(label), page().labelWidths[std::size_t(label)]);
-    const LabelText& text = kLabels[std::size_t(label)];
-    const int parts[] = {box.left, box.top, box.width, box.height, text.pixelSize, text.black};
-    return part >= 0 && part < 6 ? parts[part] : 0;
-}
-EMSCRIPTEN_KEEPALIVE const char* jk_label_text(int label)
-{
-    if (label < 0 || label >= int(kLabels.size()))
-        return "";
-    const std::size_t element = kLabelElements[std::size_t(label)];
-    // The readouts show Q and Q̄ now; the rest their fixed texts.
-    if (element == ::element("Label5"))
-        return ReadoutText(TakeLevels(page().shown).Q);
-    if (element == ::element("Label6"))
-        return ReadoutText(TakeLevels(page().shown).QBar);
-    return hand(labelText(std::size_t(label)));
-}
-// The push buttons in the order of their presses: a screen reader's name
-// for each, an input's with its level, what a press does with its key, and
-// the key.
-EMSCRIPTEN_KEEPALIVE const char* jk_button_name(int button)
-{
-    return button >= 0 && button < int(kButtonWords.size()) ? hand(buttonName(std::size_t(button))) : "";
-}
-EMSCRIPTEN_KEEPALIVE const char* jk_input_name(int button, int level)
-{
-    return button >= 0 && button < 2 ? hand(inputName(std::size_t(button), level != 0)) : "";
-}
-EMSCRIPTEN_KEEPALIVE const char* jk_button_help(int button)
-{
-    return button >= 0 && button < int(kButtonWords.size()) ? hand(buttonHelp(std::size_t(button))) : "";
-}
-EMSCRIPTEN_KEEPALIVE int jk_button_key(int button)
-{
-    return button >= 0 && button < int(kButtonWords.size()) ? kButtonWords[std::size_t(button)].key : 0;
-}
-// The page measured label `label`'s text `width` pixels wide in its font:
-// where that is wider than the label's box, the box grows to the right.
-EMSCRIPTEN_KEEPALIVE void jk_label_fit(int label, int width)
-{
-    if (label >= 0 && label < int(kLabels.size()))
-        page().labelWidths[std::size_t(label)] = std::max(width, 0);
-}
-// The later shown elements over label `label`, each as x, y, width, height.
-EMSCRIPTEN_KEEPALIVE int jk_label_cover(int label, int index, int part)
-{
-    if (label < 0 || label >= int(kLabels.size()))
-        return 0;
-    const std::vector<Rect> cover = coverOfLabel(page().shown, kLabelElements[std::size_t(label)]);
-    if (index < 0)
-        return int(cover.size());
-    if (index >= int(cover.size()))
-        return 0;
-    const Rect& r = cover[std::size_t(index)];
-    return part == 0 ? r.left : part == 1 ? r.top : part == 2 ? r.width : r.height;
+    const std::optional<std::size_t> hit = elementAt(page().shown, downX, downY);
+    return hit && gateAt(*hit) && boxOf(kElements[*hit]).contains(upX, upY);
 }
 
 // A picture's pixels at `scale`, RGBA, in a buffer kept until the next call.
@@ -307,178 +356,154 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* jk_picture(int picture, int scale)
     const Size size = pictureSize(Picture(picture));
     pixels.assign(std::size_t(size.width * scale) * std::size_t(size.height * scale), 0);
     for (int y = 0; y < size.height * scale; ++y)
-        for (int x = 0; x < size.width * scale; ++x) {
+        for (int x = 0; x < size.width * scale; ++x)
             pixels[std::size_t(y * size.width * scale + x)] =
                 rgbaWord(picturePixel(Picture(picture), x / scale, y / scale));
-        }
     return pixels.data();
 }
-EMSCRIPTEN_KEEPALIVE int jk_picture_size(int picture, int part)
-{
-    if (picture < 0 || picture >= int(kPictureCount))
-        return 0;
-    const Size size = pictureSize(Picture(picture));
-    return part == 0 ? size.width : size.height;
-}
 
-// The nine gates: the element of each, its box and what a screen reader hears.
-EMSCRIPTEN_KEEPALIVE int jk_gate_count() { return int(kGates.size()); }
-EMSCRIPTEN_KEEPALIVE int jk_gate_element(int gate)
-{
-    return gate >= 0 && gate < int(kGates.size()) ? int(elementIndex(kGates[std::size_t(gate)].element)) : -1;
-}
-// A gate for a screen reader: its name with its output level now, and its
-// inputs' levels, in words.
-EMSCRIPTEN_KEEPALIVE const char* jk_gate_spoken(int gate)
-{
-    if (gate < 0 || gate >= int(kGates.size()))
-        return "";
-    const Gate& g = kGates[std::size_t(gate)];
-    return hand(spokenGateName(g, level(TakeLevels(page().shown), g.wiring->output)));
-}
-EMSCRIPTEN_KEEPALIVE const char* jk_gate_inputs(int gate)
-{
-    if (gate < 0 || gate >= int(kGates.size()))
-        return "";
-    return hand(spokenText(gateInputs(kGates[std::size_t(gate)].wiring->output, TakeLevels(page().shown))));
-}
-// What the last press did, as a screen reader says it.
-EMSCRIPTEN_KEEPALIVE const char* jk_press_result()
-{
-    const Page& p = page();
-    return p.lastCause ? hand(pressResult(*p.lastCause, TakeLevels(p.shown))) : "";
-}
-EMSCRIPTEN_KEEPALIVE int jk_gate_box(int gate, int part)
-{
-    const int element = jk_gate_element(gate);
-    if (element < 0)
-        return 0;
-    const Rect box = boxOf(kElements[std::size_t(element)]);
-    return part == 0 ? box.left : part == 1 ? box.top : part == 2 ? box.width : box.height;
-}
-
-// The timing history: one column per operation.
-EMSCRIPTEN_KEEPALIVE int jk_history_count() { return int(page().history.columns().size()); }
-EMSCRIPTEN_KEEPALIVE int jk_history_capacity() { return int(page().history.capacity()); }
-EMSCRIPTEN_KEEPALIVE int jk_history_index(int column)
-{
-    const auto& columns = page().history.columns();
-    return column >= 0 && column < int(columns.size()) ? int(columns[std::size_t(column)].index) : 0;
-}
-EMSCRIPTEN_KEEPALIVE const char* jk_history_cause(int column)
-{
-    const auto& columns = page().history.columns();
-    return column >= 0 && column < int(columns.size()) ? hand(captionOf(columns[std::size_t(column)].cause)) : "";
-}
-EMSCRIPTEN_KEEPALIVE int jk_history_level(int column, int signal)
-{
-    const auto& columns = page().history.columns();
-    if (column < 0 || column >= int(columns.size()) || !validSignal(signal))
-        return 0;
-    return level(columns[std::size_t(column)].levels, Signal(signal));
-}
-EMSCRIPTEN_KEEPALIVE void jk_history_clear() { page().history.clear(); }
-
-EMSCRIPTEN_KEEPALIVE const char* jk_signal_label(int signal)
-{
-    return validSignal(signal) ? hand(labelOf(Signal(signal))) : "";
-}
-
-// The last operation's trace.
-EMSCRIPTEN_KEEPALIVE int jk_trace_count() { return page().lastCause ? int(page().recorder.trace().steps.size()) : 0; }
-EMSCRIPTEN_KEEPALIVE int jk_trace_held() // the held node, or -1
-{
-    const Trace& trace = page().recorder.trace();
-    return page().lastCause && trace.held ? int(*trace.held) : -1;
-}
-EMSCRIPTEN_KEEPALIVE const char* jk_trace_heading()
+// The last operation's trace: its heading, step 0 and a row per evaluation,
+// the levels after each step, the node a switch held, and the verdict.
+EMSCRIPTEN_KEEPALIVE const char* jk_trace()
 {
     Page& p = page();
-    return hand(traceHeading(p.lastCause, p.lastCause ? p.recorder.trace() : Trace{}));
+    const Trace empty;
+    const Trace& trace = p.lastCause ? p.recorder.trace() : empty;
+    Json json;
+    json.object()
+        .member("heading", traceHeading(p.lastCause, trace))
+        .member("start", traceStart(p.lastCause, trace))
+        .member("verdict", verdictOf(trace.result()));
+    json.member("held", trace.held ? int(*trace.held) : -1)
+        .member("heldSentence", trace.held ? heldSentence(*trace.held) : std::string());
+    json.key("rows").array();
+    for (const TraceStep& step : trace.steps) {
+        const Gate* gate = gateDriving(step.evaluation.output);
+        json.object()
+            .member("gate", gate ? gate->element : std::string_view())
+            .member("gateName", gate ? nameOf(*gate) : std::string())
+            .member("output", int(step.evaluation.output))
+            .member("inputs", evaluationInputs(step.evaluation))
+            .member("result", int(step.evaluation.result))
+            .member("changed", step.changed)
+            .member("holding", step.held)
+            .end();
+    }
+    json.end();
+    json.key("levels").array();
+    for (std::size_t step = 0; step <= trace.steps.size(); ++step)
+        levelsOf(json, p.lastCause ? trace.levelsAfter(step) : kInitialLevels);
+    json.end();
+    return hand(json.end().take());
 }
-EMSCRIPTEN_KEEPALIVE const char* jk_trace_start()
+
+// The timing diagram: the row names and the chart as SVG contents, the
+// chart's width, and the line that counts its columns.
+EMSCRIPTEN_KEEPALIVE const char* jk_timing()
 {
-    Page& p = page();
-    return hand(traceStart(p.lastCause, p.lastCause ? p.recorder.trace() : Trace{}));
+    const TimingHistory& history = page().history;
+    Json json;
+    json.object()
+        .member("names", timingNamesSvg())
+        .member("chart", timingChartSvg(history, kClassicLevels))
+        .member("width", int(history.columns().size()) * TimingGeometry::kColumnWidth)
+        .member("count", columnCount(history));
+    return hand(json.end().take());
 }
-// The timing diagram as comma-separated values, in the diagram's rows.
-EMSCRIPTEN_KEEPALIVE const char* jk_history_csv()
+
+// Begins the timing diagram again from the levels as they are.
+EMSCRIPTEN_KEEPALIVE void jk_timing_clear() { page().history.clear(); }
+
+// The timing diagram as a file: SVG, or comma-separated values.
+EMSCRIPTEN_KEEPALIVE const char* jk_timing_svg()
 {
-    return hand(timingCsv(page().history, kTimingRows));
+    return hand(timingDiagramSvg(page().history, kClassicLevels, TimingGeometry::kPageNamesWidth));
 }
-// The circuit as SVG, its labels in the page's font; the page adds its buttons.
+EMSCRIPTEN_KEEPALIVE const char* jk_timing_csv() { return hand(timingCsv(page().history)); }
+
+// The circuit as SVG, its labels and the inputs' captions in the page's font.
 EMSCRIPTEN_KEEPALIVE const char* jk_circuit_svg()
 {
-    SvgTexts texts{{}, "JK Label, DejaVu Sans, Arial, sans-serif", page().labelWidths};
-    for (std::size_t label = 0; label < kLabels.size(); ++label)
-        texts.labels[label] = jk_label_text(int(label));
+    SvgTexts texts{{}, "JK Label, DejaVu Sans, Arial, sans-serif", page().labelWidths, false, true};
+    const CircuitLevels now = levels();
+    for (std::size_t slot = 0; slot < kLabels.size(); ++slot)
+        texts.labels[slot] = labelText(slot, now);
     return hand(circuitSvg(page().shown, kClassicLevels, texts));
 }
 
 // The table of the flip-flop: the row the next full clock cycle uses (-1 for
-// none), and the sentences on it (0) and on the master (1).
-EMSCRIPTEN_KEEPALIVE int jk_transition_row()
+// none), and the sentences on it and on the master.
+EMSCRIPTEN_KEEPALIVE const char* jk_transition()
 {
-    const std::optional<std::size_t> row = nextTransitionRow(TakeLevels(page().shown));
-    return row ? int(*row) : -1;
-}
-EMSCRIPTEN_KEEPALIVE const char* jk_transition_sentence(int which)
-{
-    const CircuitLevels levels = TakeLevels(page().shown);
-    return hand(which == 0 ? nextCycleSentence(levels) : masterSentence(levels));
+    const CircuitLevels now = levels();
+    const std::optional<std::size_t> row = nextTransitionRow(now);
+    Json json;
+    json.object()
+        .member("row", row ? int(*row) : -1)
+        .member("next", nextCycleSentence(now))
+        .member("master", masterSentence(now));
+    return hand(json.end().take());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_trace_verdict()
+// The NAND explorer with `count` inputs set as the low bits of `inputs`
+// (bit 0 the first): its picture, its inputs' buttons and captions, and its
+// truth table with the current row.
+EMSCRIPTEN_KEEPALIVE const char* jk_nand(int count, int inputs)
 {
-    Page& p = page();
-    return hand(verdictOf(p.lastCause ? p.recorder.trace().result() : Trace{}.result()));
-}
-// Step `step` (1 is the first evaluation): `part` 0 output signal, 1 result,
-// 2 changed, 3 held by the switch.
-EMSCRIPTEN_KEEPALIVE int jk_trace_step(int step, int part)
-{
-    const Trace& trace = page().recorder.trace();
-    if (step < 1 || step > jk_trace_count())
-        return 0;
-    const TraceStep& s = trace.steps[std::size_t(step - 1)];
-    const int parts[] = {int(s.evaluation.output), s.evaluation.result, s.changed, s.held};
-    return part >= 0 && part < 4 ? parts[part] : 0;
-}
-EMSCRIPTEN_KEEPALIVE const char* jk_trace_gate(int step)
-{
-    if (step < 1 || step > jk_trace_count())
-        return "";
-    const Signal output = page().recorder.trace().steps[std::size_t(step - 1)].evaluation.output;
-    const Gate* gate = gateDriving(output);
-    return hand(gate ? std::string(gate->element) : std::string());
-}
-// The gate of step `step` as a student names it: "výstup Q̄".
-EMSCRIPTEN_KEEPALIVE const char* jk_trace_gate_name(int step)
-{
-    if (step < 1 || step > jk_trace_count())
-        return "";
-    const Gate* gate = gateDriving(page().recorder.trace().steps[std::size_t(step - 1)].evaluation.output);
-    return hand(gate ? nameOf(*gate) : std::string());
-}
-EMSCRIPTEN_KEEPALIVE const char* jk_trace_inputs(int step)
-{
-    if (step < 1 || step > jk_trace_count())
-        return "";
-    return hand(evaluationInputs(page().recorder.trace().steps[std::size_t(step - 1)].evaluation));
-}
-// The level of `signal` after the first `step` evaluations.
-EMSCRIPTEN_KEEPALIVE int jk_trace_level(int step, int signal)
-{
-    Page& p = page();
-    if (!validSignal(signal))
-        return 0;
-    const CircuitLevels levels =
-        p.lastCause ? p.recorder.trace().levelsAfter(std::size_t(std::max(step, 0))) : kInitialLevels;
-    return level(levels, Signal(signal));
-}
-EMSCRIPTEN_KEEPALIVE const char* jk_held_sentence(int signal)
-{
-    return validSignal(signal) ? hand(heldSentence(Signal(signal))) : "";
+    NandGate gate;
+    gate.inputCount = std::clamp(count, 2, 3);
+    for (std::size_t i = 0; i < gate.inputs.size(); ++i)
+        gate.inputs[i] = (inputs >> i) & 1;
+    const NandPicture picture = nandPicture(gate);
+    Json json;
+    json.object();
+    json.key("wires").array();
+    for (const NandPicture::Wire& wire : picture.wires) {
+        json.object().member("level", wire.level);
+        box(json.key("box"), wire.box).end();
+    }
+    json.end();
+    json.key("pictures").array();
+    for (const NandPicture::Placed& placed : picture.pictures) {
+        const Size size = pictureSize(placed.picture);
+        json.object()
+            .member("picture", int(placed.picture))
+            .member("left", placed.left)
+            .member("top", placed.top)
+            .member("width", size.width)
+            .member("height", size.height)
+            .end();
+    }
+    json.end();
+    json.key("texts").array();
+    for (const NandPicture::Text& text : picture.texts) {
+        json.object().member("text", text.text).member("middle", text.middle);
+        box(json.key("box"), text.box).end();
+    }
+    json.end();
+    json.key("inputs").array();
+    for (std::size_t i = 0; i < picture.inputs.size(); ++i) {
+        json.object()
+            .member("shown", picture.inputs[i].shown)
+            .member("caption", gate.inputs[i] ? "1" : "0");
+        box(json.key("button"), picture.inputs[i].button).end();
+    }
+    json.end();
+    json.key("head").array();
+    for (int i = 0; i < gate.inputCount; ++i)
+        json.value(kNandInputNames[std::size_t(i)]);
+    json.value(kNandOutputName).end();
+    json.key("rows").array();
+    for (int row = 0; row < 1 << gate.inputCount; ++row) {
+        const NandGate combination = nandTableRow(gate.inputCount, row);
+        json.array();
+        for (int i = 0; i < gate.inputCount; ++i)
+            json.value(int(combination.inputs[std::size_t(i)]));
+        json.value(int(combination.output())).end();
+    }
+    json.end();
+    json.member("current", gate.row());
+    return hand(json.end().take());
 }
 
 } // extern "C"

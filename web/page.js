@@ -15,18 +15,15 @@ var jk = {
   zoom: 1, // the whole drawing and the panels, by a whole factor
   step: 0, // the trace's chosen step
   catalogue: {}, // the page's texts in its language, empty for Czech
-  keys: '', // the key of each push button, in the order of their presses
+  layout: null, // what stays put, as the core describes it
+  state: null, // what the page shows now, as the core last described it
+  trace: null, // the last operation's trace
+  labels: [], // each label as last drawn, in its slot
 };
 
-// Signals in the model's field order.
-var SIGNAL = { JK: 0, MasterInTop: 1, MasterInBottom: 2, MasterTop: 3, MasterBottom: 4,
-  SlaveInTop: 5, SlaveInBottom: 6, T: 7, TBar: 8, Q: 9, QBar: 10 };
-var SIGNAL_COUNT = 11;
-var RED = '#ff0000';
-var GREEN = '#008000';
-
-function levelColour(level) { return level ? RED : GREEN; }
+function levelColour(level) { return level ? jk.layout.look.one : jk.layout.look.zero; }
 function text(pointer) { return UTF8ToString(pointer); }
+function view(pointer) { return JSON.parse(UTF8ToString(pointer)); }
 function byId(id) { return document.getElementById(id); }
 
 // ---- the reader's language ----
@@ -90,20 +87,23 @@ var PAGE_TEXTS = [
   ['#nand-three-caption', '', QT_TRANSLATE_NOOP('NandWindow', 'Tři vstupy')],
 ];
 
-// The push buttons in the order of their presses.
-var BUTTONS = ['Button1', 'Button3', 'Button2', 'Button4'];
+// Hands the core a string, as much of it as its input holds.
+function writeInput(string) {
+  var bytes = new TextEncoder().encode(string);
+  var input = Module._jk_input(256), length = Math.min(bytes.length, 255);
+  HEAPU8.set(bytes.subarray(0, length), input);
+  HEAPU8[input + length] = 0;
+}
 
 // Chooses the language from the browser's, for the core and the page, and
 // puts the fixed texts in.
 function useReadersLanguage() {
   var tags = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
-  var bytes = new TextEncoder().encode(Array.prototype.join.call(tags, ','));
-  var input = Module._jk_input(256), length = Math.min(bytes.length, 255);
-  HEAPU8.set(bytes.subarray(0, length), input);
-  HEAPU8[input + length] = 0;
-  var language = text(Module._jk_set_languages());
-  jk.catalogue = JSON.parse(text(Module._jk_catalogue()));
-  document.documentElement.lang = language;
+  writeInput(Array.prototype.join.call(tags, ','));
+  var chosen = view(Module._jk_set_languages());
+  jk.catalogue = chosen.catalogue;
+  jk.layout = view(Module._jk_layout());
+  document.documentElement.lang = chosen.language;
   document.title = qsTranslate('TForm1', 'J-K klopný obvod');
   PAGE_TEXTS.forEach(function (entry) {
     var translated = qsTranslate(entry[2][0], entry[2][1]);
@@ -115,9 +115,8 @@ function useReadersLanguage() {
     });
   });
   byId('zoom-caption').textContent = qsTranslate('ClassroomMenu', 'Zvětšení') + ':';
-  BUTTONS.forEach(function (id, button) {
-    byId(id).setAttribute('aria-label', text(Module._jk_button_name(button)));
-    byId(id + '-help').textContent = text(Module._jk_button_help(button));
+  jk.layout.buttons.forEach(function (button) {
+    byId(button.id + '-help').textContent = button.help;
   });
   var version = byId('about-version');
   version.textContent = withValues(qsTranslate('ClassroomMenu', 'J-K klopný obvod, verze %1'),
@@ -134,8 +133,8 @@ function useReadersLanguage() {
 // ---- the drawing ----
 
 function frameImage() {
-  var width = Module._jk_frame_width();
-  var height = Module._jk_frame_height();
+  var width = jk.layout.size[0] * jk.scale;
+  var height = jk.layout.size[1] * jk.scale;
   // The view over the module's memory goes stale if the memory grows.
   if (!jk.image || jk.image.data.buffer !== HEAPU8.buffer) {
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, jk.framePointer, width * height * 4);
@@ -144,95 +143,73 @@ function frameImage() {
   return jk.image;
 }
 
-function putFrame(x, y, width, height) {
+function putFrame(box) {
   var s = jk.scale;
-  jk.ctx.putImageData(frameImage(), 0, 0, x * s, y * s, width * s, height * s);
-}
-
-function labelBox(label) {
-  return { x: Module._jk_label(label, 0), y: Module._jk_label(label, 1),
-    width: Module._jk_label(label, 2), height: Module._jk_label(label, 3) };
-}
-
-function intersects(a, b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  jk.ctx.putImageData(frameImage(), 0, 0, box[0] * s, box[1] * s, box[2] * s, box[3] * s);
 }
 
 // A label paints its box, then its text; later elements over the box are
 // put back over the text.
 function drawLabel(label) {
-  var box = labelBox(label);
-  putFrame(box.x, box.y, box.width, box.height);
+  jk.labels[label.slot] = label;
+  var box = label.box;
+  putFrame(box);
   if (!jk.fontsReady)
     return;
-  var size = Module._jk_label(label, 4);
+  var font = jk.layout.labels[label.slot];
   var ctx = jk.ctx;
   ctx.save();
   ctx.setTransform(jk.scale, 0, 0, jk.scale, 0, 0);
   ctx.beginPath();
-  ctx.rect(box.x, box.y, box.width, box.height);
+  ctx.rect(box[0], box[1], box[2], box[3]);
   ctx.clip();
-  ctx.font = 'bold ' + size + 'px "JK Label"';
-  ctx.fillStyle = '#000';
+  ctx.font = 'bold ' + font.size + 'px "JK Label"';
+  ctx.fillStyle = jk.layout.look.text;
   ctx.textBaseline = 'alphabetic';
   // The text's top is the box's top: the baseline lies one ascent below.
-  ctx.fillText(text(Module._jk_label_text(label)), box.x, box.y + Math.ceil(size * 0.905));
+  ctx.fillText(label.text, box[0], box[1] + font.baseline);
   ctx.restore();
-  var covers = Module._jk_label_cover(label, -1, 0);
-  for (var i = 0; i < covers; ++i)
-    putFrame(Module._jk_label_cover(label, i, 0), Module._jk_label_cover(label, i, 1),
-      Module._jk_label_cover(label, i, 2), Module._jk_label_cover(label, i, 3));
+  label.cover.forEach(putFrame);
 }
 
-var LABEL_COUNT = 10;
+// Puts back what the core drew again since the last time, and the labels
+// over it or whose text changed.
+function drawChanges(state) {
+  jk.state = state;
+  if (state.dirty)
+    putFrame(state.dirty);
+  state.labels.forEach(drawLabel);
+}
 
 function drawAll() {
   jk.scale = Math.max(1, Math.round(window.devicePixelRatio || 1)) * jk.zoom;
-  jk.canvas.width = 659 * jk.scale;
-  jk.canvas.height = 449 * jk.scale;
+  jk.canvas.width = jk.layout.size[0] * jk.scale;
+  jk.canvas.height = jk.layout.size[1] * jk.scale;
   jk.framePointer = Module._jk_frame(jk.scale);
   jk.image = null;
-  jk.ctx.putImageData(frameImage(), 0, 0);
-  Module._jk_clean();
-  for (var label = 0; label < LABEL_COUNT; ++label)
-    drawLabel(label);
-}
-
-// Puts back what the core drew again since the last time, and the labels it touched.
-function drawChanges(labelsToo) {
-  var dirty = { x: Module._jk_dirty(0), y: Module._jk_dirty(1),
-    width: Module._jk_dirty(2), height: Module._jk_dirty(3) };
-  Module._jk_clean();
-  if (dirty.width > 0 && dirty.height > 0)
-    putFrame(dirty.x, dirty.y, dirty.width, dirty.height);
-  for (var label = 0; label < LABEL_COUNT; ++label)
-    if (labelsToo.indexOf(label) >= 0 || (dirty.width > 0 && intersects(labelBox(label), dirty)))
-      drawLabel(label);
+  drawChanges(view(Module._jk_state()));
 }
 
 // ---- the four push buttons and the switch timers ----
-
-var READOUT_LABELS = [4, 5]; // Label5 and Label6 in the label table
 
 // The readouts and the inputs' captions, and what a screen reader finds:
 // each input's level in its name, each gate's output in its name and its
 // inputs in its description.
 function showReadouts() {
-  var q = Module._jk_level(SIGNAL.Q);
-  var qBar = Module._jk_level(SIGNAL.QBar);
-  byId('readout-q').textContent = 'Q = ' + q;
-  byId('readout-qbar').textContent = qsTranslate('Canvas', 'Q negované = ') + qBar;
-  [SIGNAL.JK, SIGNAL.T].forEach(function (signal, button) {
-    var level = Module._jk_level(signal);
-    byId(BUTTONS[button]).textContent = String(level);
-    byId(BUTTONS[button]).setAttribute('aria-label', text(Module._jk_input_name(button, level)));
+  var state = jk.state;
+  byId('readout-q').textContent = state.readouts[0];
+  byId('readout-qbar').textContent = state.readouts[1];
+  jk.layout.buttons.forEach(function (button, b) {
+    var element = byId(button.id);
+    if (button.input)
+      element.textContent = state.buttons[b].caption;
+    element.setAttribute('aria-label', state.buttons[b].name);
   });
-  for (var g = 0; g < Module._jk_gate_count(); ++g) {
-    var gate = byId(text(Module._jk_element_name(Module._jk_gate_element(g))));
-    gate.setAttribute('aria-label', text(Module._jk_gate_spoken(g)));
+  jk.layout.gates.forEach(function (gate, g) {
+    byId(gate.id).setAttribute('aria-label', state.gates[g].name);
     byId(gate.id + '-help').textContent = withValues(
-      qsTranslate('page', 'Vstupy: %1. Stiskem se otevře průzkumník hradla NAND.'), text(Module._jk_gate_inputs(g)));
-  }
+      qsTranslate('page', 'Vstupy: %1. Stiskem se otevře průzkumník hradla NAND.'), state.gates[g].inputs);
+  });
 }
 
 // Says what a press did without moving focus. The text alternates a
@@ -240,7 +217,7 @@ function showReadouts() {
 function announce() {
   var region = byId('announce');
   jk.announced = !jk.announced;
-  region.textContent = text(Module._jk_press_result()) + (jk.announced ? '' : '\u00a0');
+  region.textContent = jk.state.said + (jk.announced ? '' : '\u00a0');
 }
 
 function arm(which) {
@@ -249,20 +226,21 @@ function arm(which) {
     return;
   jk.timers[which] = true;
   setTimeout(function () {
-    Module._jk_lever(which, 0);
     jk.timers[which] = false;
-    drawChanges([]);
+    Module._jk_lever(which, 0);
+    drawChanges(view(Module._jk_state()));
   }, 1000);
 }
 
-function press(button) {
-  if (button >= 2) {
+function press(b) {
+  var lever = jk.layout.buttons[b].lever;
+  if (lever !== undefined) {
     // The switch is drawn closed at once; its timer reopens it.
-    Module._jk_lever(button - 2, 1);
-    arm(button - 2);
+    Module._jk_lever(lever, 1);
+    arm(lever);
   }
-  Module._jk_press(button);
-  drawChanges(READOUT_LABELS);
+  Module._jk_press(b);
+  drawChanges(view(Module._jk_state()));
   showReadouts();
   announce();
   refreshPanels();
@@ -272,7 +250,7 @@ function press(button) {
 
 function pointOf(event) {
   // In layout pixels at any zoom.
-  var r = jk.canvas.getBoundingClientRect(), k = 659 / r.width;
+  var r = jk.canvas.getBoundingClientRect(), k = jk.layout.size[0] / r.width;
   return { x: Math.floor((event.clientX - r.left) * k), y: Math.floor((event.clientY - r.top) * k) };
 }
 
@@ -284,20 +262,19 @@ function setZoom(zoom) {
 }
 
 function setUpDrawingClicks() {
-  var pressed = -1;
+  var pressed = null; // where the press began, in layout pixels
   var longPress = null;
   var menuOpenedByTouch = false;
   jk.canvas.addEventListener('pointerdown', function (event) {
     if (event.button !== 0)
       return;
-    var p = pointOf(event);
-    pressed = Module._jk_element_at(p.x, p.y);
+    pressed = pointOf(event);
     menuOpenedByTouch = false;
     if (event.pointerType === 'touch') {
       var start = { x: event.clientX, y: event.clientY };
       clearTimeout(longPress);
       longPress = setTimeout(function () {
-        pressed = -1;
+        pressed = null;
         menuOpenedByTouch = true;
         openMenu(start.x, start.y);
       }, 550);
@@ -312,19 +289,19 @@ function setUpDrawingClicks() {
     if (event.button !== 0 || menuOpenedByTouch)
       return;
     var p = pointOf(event);
-    var element = pressed;
-    pressed = -1;
-    if (element >= 0 && Module._jk_in_box(element, p.x, p.y) && Module._jk_is_gate(element))
+    var down = pressed;
+    pressed = null;
+    if (down && Module._jk_click(down.x, down.y, p.x, p.y))
       openNand();
   });
   jk.canvas.addEventListener('pointercancel', function () {
     clearTimeout(longPress);
-    pressed = -1;
+    pressed = null;
   });
   // The second press of a double click is not a new click.
   jk.canvas.addEventListener('mousedown', function (event) {
     if (event.detail > 1)
-      pressed = -1;
+      pressed = null;
   });
   byId('diagram').addEventListener('contextmenu', function (event) {
     event.preventDefault();
@@ -421,13 +398,13 @@ function refreshPanels() {
 }
 
 function fillTransition() {
-  var row = Module._jk_transition_row();
+  var transition = view(Module._jk_transition());
   Array.prototype.forEach.call(byId('transition-table').tBodies[0].rows, function (tr, r) {
-    tr.className = r === row ? 'current' : '';
-    tr.setAttribute('aria-current', r === row);
+    tr.className = r === transition.row ? 'current' : '';
+    tr.setAttribute('aria-current', r === transition.row);
   });
-  byId('transition-next').textContent = text(Module._jk_transition_sentence(0));
-  byId('transition-master').textContent = text(Module._jk_transition_sentence(1));
+  byId('transition-next').textContent = transition.next;
+  byId('transition-master').textContent = transition.master;
 }
 
 // ---- saving as downloads ----
@@ -438,16 +415,6 @@ function download(name, blob) {
   link.download = name;
   link.click();
   setTimeout(function () { URL.revokeObjectURL(link.href); }, 1e4);
-}
-
-// The timing diagram on its own, its row names at its left.
-function timingSvg() {
-  fillTiming(false);
-  var names = byId('timing-names'), chart = byId('timing-svg');
-  var width = 110 + +chart.getAttribute('width'), height = chart.getAttribute('height');
-  return '<svg xmlns="' + SVG + '" width="' + width + '" height="' + height +
-    '" font-family="DejaVu Sans, sans-serif" font-size="12"><rect width="100%" height="100%" fill="#d4d0c8"/>' +
-    names.innerHTML + '<g transform="translate(110)">' + chart.innerHTML + '</g></svg>';
 }
 
 function canvasBlob(canvas, name) {
@@ -465,29 +432,21 @@ function labelFontFace() {
   return '';
 }
 
-// The two input buttons as the page shows them: where, and their captions.
+// The two input buttons as the page shows them: where, how large, and their captions.
 function inputButtons() {
-  return ['Button1', 'Button3'].map(function (id) {
-    var b = byId(id);
-    return { x: b.offsetLeft, y: b.offsetTop, caption: b.textContent };
+  return jk.layout.buttons.filter(function (button) { return button.input; }).map(function (button) {
+    var b = byId(button.id);
+    return { x: b.offsetLeft, y: b.offsetTop, side: button.side, caption: b.textContent };
   });
 }
 
 function saveAs(kind) {
   if (kind === 'csv')
     return download(qsTranslate('ClassroomMenu', 'prubeh') + '.csv',
-      new Blob([text(Module._jk_history_csv())], { type: 'text/csv' }));
+      new Blob([text(Module._jk_timing_csv())], { type: 'text/csv' }));
   if (kind === 'circuit-svg') {
-    var buttons = inputButtons().map(function (b) {
-      return '<rect x="' + (b.x + 0.5) + '" y="' + (b.y + 0.5) +
-        '" width="16" height="16" fill="#e8e6e2" stroke="#000"/>' +
-        '<text x="' + (b.x + 8.5) + '" y="' + (b.y + 15) +
-        '" text-anchor="middle" font-family="JK Label, DejaVu Sans, Arial, sans-serif" ' +
-        'font-size="16" font-weight="bold">' + b.caption + '</text>';
-    }).join('');
     // The labels' font goes along, so that they read as on the page.
-    var circuit = text(Module._jk_circuit_svg())
-      .replace('</svg>', '<style>' + labelFontFace() + '</style>' + buttons + '</svg>');
+    var circuit = text(Module._jk_circuit_svg()).replace('</svg>', '<style>' + labelFontFace() + '</style></svg>');
     return download(qsTranslate('ClassroomMenu', 'obvod') + '.svg', new Blob([circuit], { type: 'image/svg+xml' }));
   }
   if (kind === 'circuit') {
@@ -501,15 +460,15 @@ function saveAs(kind) {
     ctx.font = 'bold 16px "JK Label"';
     ctx.textAlign = 'center';
     inputButtons().forEach(function (b) {
-      ctx.fillStyle = '#e8e6e2';
-      ctx.fillRect(b.x, b.y, 17, 17);
-      ctx.strokeRect(b.x + 0.5, b.y + 0.5, 16, 16);
-      ctx.fillStyle = '#000';
-      ctx.fillText(b.caption, b.x + 8.5, b.y + 15);
+      ctx.fillStyle = jk.layout.look.button;
+      ctx.fillRect(b.x, b.y, b.side, b.side);
+      ctx.strokeRect(b.x + 0.5, b.y + 0.5, b.side - 1, b.side - 1);
+      ctx.fillStyle = jk.layout.look.text;
+      ctx.fillText(b.caption, b.x + b.side / 2, b.y + b.side - 2);
     });
     return canvasBlob(copy, qsTranslate('ClassroomMenu', 'obvod') + '.png');
   }
-  var source = timingSvg();
+  var source = text(Module._jk_timing_svg());
   if (kind === 'svg')
     return download(qsTranslate('ClassroomMenu', 'prubeh') + '.svg', new Blob([source], { type: 'image/svg+xml' }));
   var image = new Image();
@@ -534,7 +493,7 @@ function setUpPanels() {
     });
   });
   byId('timing-clear').addEventListener('click', function () {
-    Module._jk_history_clear();
+    Module._jk_timing_clear();
     fillTiming(true);
   });
   byId('trace-back').addEventListener('click', function () { showStep(jk.step - 1); });
@@ -552,79 +511,21 @@ function setUpPanels() {
   });
 }
 
-var SVG = 'http://www.w3.org/2000/svg';
-var TIMING_ROWS = [SIGNAL.JK, SIGNAL.T, SIGNAL.MasterTop, SIGNAL.MasterBottom, SIGNAL.Q, SIGNAL.QBar];
-var COLUMN_WIDTH = 64, HEADER_HEIGHT = 40, ROW_HEIGHT = 36, SWING = 22;
-
-function svg(parent, name, attributes, content) {
-  var node = document.createElementNS(SVG, name);
-  for (var key in attributes)
-    node.setAttribute(key, attributes[key]);
-  if (content !== undefined)
-    node.textContent = content;
-  parent.appendChild(node);
-  return node;
-}
-
-function levelY(row, level) {
-  var low = HEADER_HEIGHT + row * ROW_HEIGHT + (ROW_HEIGHT + SWING) / 2;
-  return level ? low - SWING : low;
-}
-
-function describeColumn(c) {
-  var levels = TIMING_ROWS.map(function (s) {
-    return text(Module._jk_signal_label(s)) + ' = ' + Module._jk_history_level(c, s);
-  });
-  return Module._jk_history_index(c) + ' (' + text(Module._jk_history_cause(c)) + '): ' + levels.join(', ');
-}
-
 function fillTiming(toNewest) {
   var scroll = byId('timing-scroll');
   var following = toNewest || scroll.scrollLeft + scroll.clientWidth >= scroll.scrollWidth - 1;
-  var count = Module._jk_history_count();
-  var height = HEADER_HEIGHT + TIMING_ROWS.length * ROW_HEIGHT;
-
+  var timing = view(Module._jk_timing());
+  var height = jk.layout.timing.height;
   var names = byId('timing-names');
-  names.textContent = '';
-  names.setAttribute('width', 110);
+  names.setAttribute('width', jk.layout.timing.namesWidth);
   names.setAttribute('height', height);
-  TIMING_ROWS.forEach(function (s, row) {
-    svg(names, 'text', { x: 8, y: HEADER_HEIGHT + row * ROW_HEIGHT + ROW_HEIGHT / 2, 'dominant-baseline': 'middle' },
-      text(Module._jk_signal_label(s)));
-  });
-
+  names.innerHTML = timing.names;
   var chart = byId('timing-svg');
-  chart.textContent = '';
-  chart.setAttribute('width', count * COLUMN_WIDTH);
+  chart.setAttribute('width', timing.width);
   chart.setAttribute('height', height);
   chart.setAttribute('aria-label', qsTranslate('TimingWindow', 'Časový průběh'));
-  svg(chart, 'desc', {}, withValues(qsTranslate('TimingChart', 'Sloupců: %1. Poslední: %2'), count,
-    describeColumn(count - 1)));
-  for (var c = 0; c < count; ++c) {
-    var left = c * COLUMN_WIDTH;
-    var column = svg(chart, 'g', {});
-    svg(column, 'title', {}, describeColumn(c));
-    svg(column, 'rect', { x: left, y: 0, width: COLUMN_WIDTH, height: height, fill: 'transparent' });
-    svg(column, 'line', { x1: left + 0.5, y1: 0, x2: left + 0.5, y2: height, stroke: '#b0aca4' });
-    svg(column, 'text', { x: left + COLUMN_WIDTH / 2, y: 11, 'text-anchor': 'middle', 'dominant-baseline': 'middle' },
-      String(Module._jk_history_index(c)));
-    svg(column, 'text', { x: left + COLUMN_WIDTH / 2, y: 29, 'text-anchor': 'middle', 'dominant-baseline': 'middle' },
-      text(Module._jk_history_cause(c)));
-    TIMING_ROWS.forEach(function (s, row) {
-      var now = Module._jk_history_level(c, s);
-      if (c > 0) {
-        var before = Module._jk_history_level(c - 1, s);
-        if (before !== now)
-          svg(column, 'line', { x1: left, y1: levelY(row, before), x2: left, y2: levelY(row, now),
-            stroke: '#404040', 'stroke-width': 3 });
-      }
-      svg(column, 'line', { x1: left + 1, y1: levelY(row, now), x2: left + COLUMN_WIDTH - 2, y2: levelY(row, now),
-        stroke: levelColour(now), 'stroke-width': 3, 'stroke-linecap': 'square', 'class': now ? 'high' : 'low' });
-    });
-  }
-  byId('timing-count').textContent = withValues(count < Module._jk_history_capacity()
-    ? qsTranslate('TimingWindow', 'Sloupců: %1')
-    : qsTranslate('TimingWindow', 'Sloupců: %1 (starší se zahazují)'), count);
+  chart.innerHTML = timing.chart;
+  byId('timing-count').textContent = timing.count;
   if (following)
     scroll.scrollLeft = scroll.scrollWidth;
 }
@@ -641,157 +542,134 @@ function cell(row, content, colour) {
 }
 
 function fillTrace(step) {
-  var count = Module._jk_trace_count();
-  var held = Module._jk_trace_held();
-  byId('trace-heading').textContent = text(Module._jk_trace_heading());
+  var trace = jk.trace = view(Module._jk_trace());
+  var signals = jk.layout.signals;
+  byId('trace-heading').textContent = trace.heading;
   var body = byId('trace-table').tBodies[0];
   body.textContent = '';
-  var closed = held >= 0 ? qsTranslate('TraceWindow', 'sepnut') : '';
-  var open = held >= 0 ? qsTranslate('TraceWindow', 'rozepnut') : '';
+  var closed = trace.held >= 0 ? qsTranslate('TraceWindow', 'sepnut') : '';
+  var open = trace.held >= 0 ? qsTranslate('TraceWindow', 'rozepnut') : '';
   var first = document.createElement('tr');
-  ['0', '', '', text(Module._jk_trace_start()), '', '', closed].forEach(function (t) { cell(first, t); });
+  ['0', '', '', trace.start, '', '', closed].forEach(function (t) { cell(first, t); });
   body.appendChild(first);
-  for (var i = 1; i <= count; ++i) {
+  trace.rows.forEach(function (step, i) {
     var row = document.createElement('tr');
-    var result = Module._jk_trace_step(i, 1);
-    cell(row, String(i));
+    cell(row, String(i + 1));
     // The program's name for the gate, and a student's in the tooltip.
-    var gateCell = cell(row, text(Module._jk_trace_gate(i)));
-    gateCell.title = text(Module._jk_trace_gate_name(i));
+    var gateCell = cell(row, step.gate);
+    gateCell.title = step.gateName;
     gateCell.setAttribute('aria-label', gateCell.title);
-    cell(row, text(Module._jk_signal_label(Module._jk_trace_step(i, 0))));
-    cell(row, text(Module._jk_trace_inputs(i)));
-    cell(row, String(result), levelColour(result));
-    cell(row, Module._jk_trace_step(i, 2) ? qsTranslate('TraceWindow', 'ano') : '–');
-    cell(row, Module._jk_trace_step(i, 3) ? closed : open);
+    cell(row, signals[step.output].label);
+    cell(row, step.inputs);
+    cell(row, String(step.result), levelColour(step.result));
+    cell(row, step.changed ? qsTranslate('TraceWindow', 'ano') : '–');
+    cell(row, step.holding ? closed : open);
     body.appendChild(row);
-  }
+  });
   Array.prototype.forEach.call(body.rows, function (row, index) {
     row.addEventListener('click', function () { showStep(index); });
   });
-  byId('trace-verdict').textContent = text(Module._jk_trace_verdict());
+  byId('trace-verdict').textContent = trace.verdict;
   showStep(step);
 }
 
 function showStep(step) {
-  var count = Module._jk_trace_count();
-  var held = Module._jk_trace_held();
+  var trace = jk.trace, count = trace.rows.length, held = trace.held;
+  var signals = jk.layout.signals;
   jk.step = Math.max(0, Math.min(step, count));
   var rows = byId('trace-table').tBodies[0].rows;
   for (var r = 0; r < rows.length; ++r)
     rows[r].setAttribute('aria-selected', r === jk.step ? 'true' : 'false');
   byId('trace-back').disabled = jk.step === 0;
   byId('trace-forward').disabled = jk.step === count;
+  var chosen = jk.step > 0 ? trace.rows[jk.step - 1] : null;
   // The step's gate by the name a student knows it by: its row names it by its element.
-  byId('trace-position').textContent = jk.step === 0 ? withValues(qsTranslate('TraceWindow', 'Krok %1 z %2'), 0, count)
-    : withValues(qsTranslate('TraceWindow', 'Krok %1 z %2: %3'), jk.step, count,
-      text(Module._jk_trace_gate_name(jk.step)));
+  byId('trace-position').textContent = chosen
+    ? withValues(qsTranslate('TraceWindow', 'Krok %1 z %2: %3'), jk.step, count, chosen.gateName)
+    : withValues(qsTranslate('TraceWindow', 'Krok %1 z %2'), 0, count);
 
   // The switch holds its node from the start until it opens after the first pass.
-  var holding = held >= 0 && (jk.step === 0 || Module._jk_trace_step(jk.step, 3));
-  var evaluated = jk.step > 0 ? Module._jk_trace_step(jk.step, 0) : -1;
+  var holding = held >= 0 && (!chosen || chosen.holding);
+  var evaluated = chosen ? chosen.output : -1;
+  var after = trace.levels[jk.step];
   var levels = byId('trace-levels').tBodies[0];
   levels.textContent = '';
   // Two bands: the master's side, then the clock and the slave's outputs.
-  [[0, 7], [7, SIGNAL_COUNT]].forEach(function (band) {
+  var bands = jk.layout.traceBands;
+  for (var band = 0; band + 1 < bands.length; ++band) {
     var names = document.createElement('tr');
     var values = document.createElement('tr');
-    for (var s = band[0]; s < band[1]; ++s) {
-      var value = Module._jk_trace_level(jk.step, s);
+    for (var s = bands[band]; s < bands[band + 1]; ++s) {
+      var value = after[s];
       var forced = holding && s === held;
       var name = document.createElement('td');
-      name.textContent = text(Module._jk_signal_label(s));
+      name.textContent = signals[s].label;
       names.appendChild(name);
       var td = document.createElement('td');
       td.className = 'value' + (s === evaluated ? ' evaluated' : '');
       td.textContent = forced ? '0*' : String(value);
       td.style.color = levelColour(value);
-      td.title = forced ? text(Module._jk_held_sentence(s)) : name.textContent + ' = ' + value;
+      td.title = forced ? trace.heldSentence : name.textContent + ' = ' + value;
       td.setAttribute('aria-label', td.title);
       values.appendChild(td);
     }
     levels.appendChild(names);
     levels.appendChild(values);
-  });
-  byId('trace-held').textContent = holding ? '* ' + text(Module._jk_held_sentence(held)) : '';
+  }
+  byId('trace-held').textContent = holding ? '* ' + trace.heldSentence : '';
 }
 
 // ---- the NAND explorer ----
 
-var nand = { inputs: [false, false, false], count: 2 };
-var NAND_SCALE = 2, GATE_AT = { x: 120, y: 16 }, WIRE_START = 44, OUTPUT_END = 250;
-var INPUT_NAMES = ['A', 'B', 'C'];
-var PICTURE_GATE = 0, PICTURE_BUBBLE = 1;
-
-function nandOutput() {
-  for (var i = 0; i < nand.count; ++i)
-    if (!nand.inputs[i])
-      return true;
-  return false;
-}
-
-function inputY(input, count) {
-  // Inputs spread over the gate's height, as in the flip-flop's drawing.
-  var spacing = count === 2 ? 40 : 24;
-  return GATE_AT.y + 40 - spacing * (count - 1) / 2 + input * spacing;
-}
+var nand = { inputs: 0, count: 2 }; // the inputs as bits, the first the lowest
 
 function pictureImage(picture, scale) {
-  var width = Module._jk_picture_size(picture, 0) * scale;
-  var height = Module._jk_picture_size(picture, 1) * scale;
-  var pointer = Module._jk_picture(picture, scale);
+  var width = picture.width * scale;
+  var height = picture.height * scale;
+  var pointer = Module._jk_picture(picture.picture, scale);
   return new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pointer, width * height * 4).slice(), width, height);
 }
 
-function drawNand() {
+function drawNand(explorer) {
+  var size = jk.layout.nand.size, scale = jk.layout.nand.scale;
   var canvas = byId('nand-view').querySelector('canvas');
   var s = Math.max(1, Math.round(window.devicePixelRatio || 1));
-  canvas.width = 290 * s;
-  canvas.height = 112 * s;
+  canvas.width = size[0] * s;
+  canvas.height = size[1] * s;
   var ctx = canvas.getContext('2d');
   ctx.setTransform(s, 0, 0, s, 0, 0);
-  ctx.fillStyle = '#d4d0c8';
-  ctx.fillRect(0, 0, 290, 112);
-  ctx.font = 'bold 16px "JK Label"';
-  ctx.textBaseline = 'bottom';
-  function wire(x1, x2, y, level) {
-    // Red wires are thicker than green ones, so the level reads without colour too.
-    var thickness = (level ? 3 : 2) * NAND_SCALE;
-    ctx.fillStyle = levelColour(level);
-    ctx.fillRect(x1, y - thickness / 2, x2 - x1, thickness);
-  }
-  for (var i = 0; i < nand.count; ++i) {
-    var y = inputY(i, nand.count);
-    wire(WIRE_START, GATE_AT.x, y, nand.inputs[i]);
-    ctx.fillStyle = '#000';
-    ctx.fillText(INPUT_NAMES[i], WIRE_START + 16, y - 4);
-  }
-  var output = nandOutput();
-  var outputY = GATE_AT.y + 40;
-  var bubble = { x: GATE_AT.x + 33 * NAND_SCALE, y: outputY - 2 * NAND_SCALE };
-  wire(bubble.x + 5 * NAND_SCALE, OUTPUT_END, outputY, output);
+  ctx.fillStyle = jk.layout.look.background;
+  ctx.fillRect(0, 0, size[0], size[1]);
+  explorer.wires.forEach(function (wire) {
+    ctx.fillStyle = levelColour(wire.level);
+    ctx.fillRect(wire.box[0], wire.box[1], wire.box[2], wire.box[3]);
+  });
   // The pictures go in at device pixels, every pixel a square block.
-  ctx.putImageData(pictureImage(PICTURE_GATE, NAND_SCALE * s), GATE_AT.x * s, GATE_AT.y * s);
-  ctx.putImageData(pictureImage(PICTURE_BUBBLE, NAND_SCALE * s), bubble.x * s, bubble.y * s);
-  ctx.fillStyle = '#000';
-  ctx.fillText('Y', OUTPUT_END - 30, outputY - 4);
-  ctx.textBaseline = 'middle';
-  ctx.fillText(output ? '1' : '0', OUTPUT_END + 8, outputY);
+  explorer.pictures.forEach(function (picture) {
+    ctx.putImageData(pictureImage(picture, scale * s), picture.left * s, picture.top * s);
+  });
+  ctx.font = 'bold ' + jk.layout.nand.font + 'px "JK Label"';
+  ctx.fillStyle = jk.layout.look.text;
+  explorer.texts.forEach(function (t) {
+    ctx.textBaseline = t.middle ? 'middle' : 'bottom';
+    ctx.fillText(t.text, t.box[0], t.middle ? t.box[1] + t.box[3] / 2 : t.box[1] + t.box[3]);
+  });
 }
 
 function fillNand() {
+  var explorer = view(Module._jk_nand(nand.count, nand.inputs));
   var buttons = byId('nand-view').querySelectorAll('button');
-  for (var i = 0; i < 3; ++i) {
-    buttons[i].hidden = i >= nand.count;
-    buttons[i].style.left = (WIRE_START - 30) + 'px';
-    buttons[i].style.top = (inputY(i, nand.count) - 12) + 'px';
-    buttons[i].textContent = nand.inputs[i] ? '1' : '0';
-  }
+  explorer.inputs.forEach(function (input, i) {
+    buttons[i].hidden = !input.shown;
+    buttons[i].style.left = input.button[0] + 'px';
+    buttons[i].style.top = input.button[1] + 'px';
+    buttons[i].textContent = input.caption;
+  });
   var table = byId('nand').querySelector('table');
   var head = table.tHead;
   head.textContent = '';
   var headRow = head.insertRow();
-  INPUT_NAMES.slice(0, nand.count).concat(['Y']).forEach(function (name) {
+  explorer.head.forEach(function (name) {
     var th = document.createElement('th');
     th.scope = 'col';
     th.textContent = name;
@@ -799,36 +677,27 @@ function fillNand() {
   });
   var body = table.tBodies[0];
   body.textContent = '';
-  var current = 0;
-  for (i = 0; i < nand.count; ++i)
-    current = current * 2 + (nand.inputs[i] ? 1 : 0);
-  for (var row = 0; row < (1 << nand.count); ++row) {
+  explorer.rows.forEach(function (values, row) {
     var tr = body.insertRow();
-    var all = true;
-    for (var column = 0; column < nand.count; ++column) {
-      var bit = (row >> (nand.count - 1 - column)) & 1;
-      all = all && bit === 1;
-      tr.insertCell().textContent = String(bit);
-    }
-    tr.insertCell().textContent = all ? '0' : '1';
+    values.forEach(function (value) { tr.insertCell().textContent = String(value); });
     // The row of the current inputs is highlighted.
-    if (row === current) {
+    if (row === explorer.current) {
       tr.className = 'current';
       tr.setAttribute('aria-current', 'true');
     }
-  }
-  drawNand();
+  });
+  drawNand(explorer);
 }
 
 function setUpNand() {
   var view = byId('nand-view');
-  INPUT_NAMES.forEach(function (name, i) {
+  jk.layout.nand.inputs.forEach(function (name, i) {
     var button = document.createElement('button');
     button.id = 'input' + name;
     button.title = withValues(qsTranslate('NandWindow', 'Vstup %1: stiskem se změní mezi 0 a 1'), name);
     button.setAttribute('aria-label', withValues(qsTranslate('NandWindow', 'Vstup %1'), name));
     button.addEventListener('click', function () {
-      nand.inputs[i] = !nand.inputs[i];
+      nand.inputs ^= 1 << i;
       fillNand();
     });
     view.appendChild(button);
@@ -852,36 +721,43 @@ function addGateObjects() {
   // Each gate is named for a screen reader, reached by its own navigation
   // and not by Tab; pressing it opens the explorer as a click would.
   var diagram = byId('diagram');
-  for (var g = 0; g < Module._jk_gate_count(); ++g) {
-    var element = Module._jk_gate_element(g);
+  jk.layout.gates.forEach(function (g) {
     var gate = document.createElement('div');
     gate.className = 'gate';
     gate.setAttribute('role', 'button');
-    gate.id = text(Module._jk_element_name(element));
+    gate.id = g.id;
     var help = document.createElement('span');
     help.className = 'sr';
     help.id = gate.id + '-help';
     diagram.appendChild(help);
     gate.setAttribute('aria-describedby', help.id);
-    gate.style.left = Module._jk_gate_box(g, 0) + 'px';
-    gate.style.top = Module._jk_gate_box(g, 1) + 'px';
-    gate.style.width = Module._jk_gate_box(g, 2) + 'px';
-    gate.style.height = Module._jk_gate_box(g, 3) + 'px';
+    gate.style.left = g.box[0] + 'px';
+    gate.style.top = g.box[1] + 'px';
+    gate.style.width = g.box[2] + 'px';
+    gate.style.height = g.box[3] + 'px';
     gate.addEventListener('click', openNand);
-    diagram.insertBefore(gate, byId('Button1'));
-  }
+    diagram.insertBefore(gate, byId(jk.layout.buttons[0].id));
+  });
+}
+
+// The push buttons where the layout puts them, each pressing its row.
+function placeButtons() {
+  jk.layout.buttons.forEach(function (button, b) {
+    var element = byId(button.id);
+    element.style.left = button.left + 'px';
+    element.style.top = button.top + 'px';
+    element.addEventListener('click', function () { press(b); });
+  });
 }
 
 function startPage() {
+  // What the page shows, for whoever drives it from outside: its tests and benchmarks.
+  Module.page = jk;
   useReadersLanguage();
   jk.canvas = byId('drawing');
   jk.ctx = jk.canvas.getContext('2d');
   drawAll();
-  // The inputs J=K and T, then the switches "nulování" and "nastavení".
-  BUTTONS.forEach(function (id, button) {
-    byId(id).addEventListener('click', function () { press(button); });
-    jk.keys += String.fromCharCode(Module._jk_button_key(button));
-  });
+  placeButtons();
   addGateObjects();
   showReadouts();
   setUpDrawingClicks();
@@ -896,25 +772,28 @@ function startPage() {
       setZoom(zoom ? jk.zoom + zoom : 1);
       event.preventDefault();
     }
-    var button = jk.keys.indexOf(event.key.toUpperCase());
-    if (event.ctrlKey || event.altKey || event.metaKey || event.repeat || event.key.length > 1 || button < 0 ||
+    var key = event.key.toUpperCase();
+    var button = jk.layout.buttons.filter(function (b) { return b.key === key; })[0];
+    if (event.ctrlKey || event.altKey || event.metaKey || event.repeat || event.key.length > 1 || !button ||
         event.target.closest('dialog, #menu'))
       return;
-    byId(BUTTONS[button]).click();
+    byId(button.id).click();
     event.preventDefault();
   });
   // The top switch's timer runs from the start: its first tick finds the
   // switch already open.
   arm(0);
-  byId('Button1').focus();
+  byId(jk.layout.buttons[0].id).focus();
   document.fonts.load('bold 16px "JK Label"').then(function () {
     jk.fontsReady = true;
-    for (var label = 0; label < LABEL_COUNT; ++label) {
-      // A translation wider than its box grows the box to the right.
-      jk.ctx.font = 'bold ' + Module._jk_label(label, 4) + 'px "JK Label"';
-      Module._jk_label_fit(label, Math.ceil(jk.ctx.measureText(text(Module._jk_label_text(label))).width));
-      drawLabel(label);
-    }
+    // A translation wider than its box grows the box to the right.
+    var widths = jk.layout.labels.map(function (label) {
+      jk.ctx.font = 'bold ' + label.size + 'px "JK Label"';
+      return Math.ceil(jk.ctx.measureText(label.text).width);
+    });
+    writeInput(widths.join(','));
+    Module._jk_fit_labels();
+    drawChanges(view(Module._jk_state()));
     document.documentElement.setAttribute('data-ready', '');
   });
   // A move to a screen of another pixel ratio draws everything again.

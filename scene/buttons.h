@@ -1,0 +1,54 @@
+// The four push buttons, once, in the order of their presses: where each
+// lies, what a press does (the input it inverts or the switch it pulses),
+// what a press means in words, and the key that presses it. The window, the
+// page and the tests all read this table.
+#pragma once
+
+#include "press.h"
+#include "translate.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+struct PushButton {
+    std::string_view element;
+    int left;
+    int top;
+    std::optional<Signal> inverts; // the input a press inverts, for J=K and T
+    const Switch* pulses;          // the switch a press pulses, for the other two
+    const char* description;       // what a press does, in context "TForm1"
+    char key;
+};
+
+// Every button is a square of this side, in layout pixels.
+inline constexpr int kButtonSide = 17;
+
+// clang-format off
+inline constexpr std::array<PushButton, 4> kPushButtons{{
+//   element    left top  inverts     pulses
+    {"Button1",  24, 122, Signal::JK, nullptr,
+     QT_TRANSLATE_NOOP("TForm1", "Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu."), 'J'},
+    {"Button3", 104, 192, Signal::T,  nullptr,
+     QT_TRANSLATE_NOOP("TForm1", "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu."), 'T'},
+    {"Button2", 376,  56, {},         &kSwitches[0],
+     QT_TRANSLATE_NOOP("TForm1", "Na okamžik sepne spínač nulování: horní výstup master dostane log0."), 'N'},
+    {"Button4", 376, 400, {},         &kSwitches[1],
+     QT_TRANSLATE_NOOP("TForm1", "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0."), 'S'},
+}};
+// clang-format on
+
+static_assert([] {
+    for (const PushButton& button : kPushButtons)
+        if (button.inverts.has_value() == (button.pulses != nullptr) || elementIndex(button.element) != kElementCount)
+            return false;
+    return true;
+}(), "each button either inverts an input or pulses a switch, and is no drawing element");
+
+// What a press of `button` does: the input inverted or the switch pulsed,
+// its operation run and every overlay refreshed. A switch's lever is drawn
+// by drawLever, apart from its pulse.
+Pressed press(ShownFlags& shown, const PushButton& button, EvaluationObserver* observer = nullptr);
+
+// The button's caption: an input's level, nothing on a switch's.
+std::string_view buttonCaption(const PushButton& button, const CircuitLevels& levels);

@@ -1,0 +1,120 @@
+#include "timing.h"
+
+#include "svg.h"
+#include "translate.h"
+#include "wording.h"
+
+namespace {
+
+using G = TimingGeometry;
+
+std::string line(const std::string& x1, int y1, const std::string& x2, int y2, Rgb colour, int width)
+{
+    return "<line x1=\"" + x1 + "\" y1=\"" + decimal(y1) + "\" x2=\"" + x2 + "\" y2=\"" + decimal(y2) +
+           "\" stroke=\"" + cssColour(colour) + "\" stroke-width=\"" + decimal(width) + "\"";
+}
+
+std::string centredText(int x, int y, const std::string& text)
+{
+    return "<text x=\"" + decimal(x) + "\" y=\"" + decimal(y) +
+           "\" text-anchor=\"middle\" dominant-baseline=\"middle\">" + xmlEscaped(text) + "</text>";
+}
+
+// A level's line across one column: thick and solid, or on a monochrome
+// page thin and dashed at 0.
+std::string levelLine(int left, int y, bool level, const LevelLook& look)
+{
+    const bool dashed = look.dashedZero && !level;
+    std::string out = line(decimal(left + 1), y, decimal(left + G::kColumnWidth - 2), y, look.colour(level),
+                           dashed ? 1 : G::kPenWidth);
+    out += dashed ? " stroke-dasharray=\"" + decimal(LevelLook::kDash) + " " + decimal(LevelLook::kGap) + "\""
+                  : std::string(" stroke-linecap=\"square\"");
+    return out + (level ? " class=\"high\"/>" : " class=\"low\"/>");
+}
+
+} // namespace
+
+std::string columnDescription(const TimingColumn& column)
+{
+    std::string levels;
+    for (Signal signal : kTimingRows)
+        levels += (levels.empty() ? "" : ", ") + labelOf(signal) + " = " + (level(column.levels, signal) ? "1" : "0");
+    return std::to_string(column.index) + " (" + captionOf(column.cause) + "): " + levels;
+}
+
+std::string columnCount(const TimingHistory& history)
+{
+    const std::size_t count = history.columns().size();
+    return withValues(count < history.capacity() ? translated("TimingWindow", "Sloupců: %1")
+                                                 : translated("TimingWindow", "Sloupců: %1 (starší se zahazují)"),
+                      {std::to_string(count)});
+}
+
+std::string timingChartSvg(const TimingHistory& history, const LevelLook& look)
+{
+    const auto& columns = history.columns();
+    const int height = G::height();
+    std::string svg = "<desc>" +
+                      xmlEscaped(withValues(translated("TimingChart", "Sloupců: %1. Poslední: %2"),
+                                            {std::to_string(columns.size()), columnDescription(columns.back())})) +
+                      "</desc>";
+    svg.reserve(columns.size() * 1400);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const TimingColumn& column = columns[c];
+        const int left = int(c) * G::kColumnWidth;
+        const std::string x = decimal(left);
+        svg += "<g><title>" + xmlEscaped(columnDescription(column)) + "</title>";
+        svg += "<rect x=\"" + x + "\" y=\"0\" width=\"" + decimal(G::kColumnWidth) + "\" height=\"" +
+               decimal(height) + "\" fill=\"transparent\"/>";
+        svg += line(x + ".5", 0, x + ".5", height, G::kGrid, 1) + "/>";
+        svg += centredText(left + G::kColumnWidth / 2, G::numberY(), std::to_string(column.index));
+        svg += centredText(left + G::kColumnWidth / 2, G::causeY(), captionOf(column.cause));
+        for (std::size_t row = 0; row < kTimingRows.size(); ++row) {
+            const bool now = level(column.levels, kTimingRows[row]);
+            if (c > 0) {
+                const bool before = level(columns[c - 1].levels, kTimingRows[row]);
+                if (before != now)
+                    svg += line(x, G::levelY(row, before), x, G::levelY(row, now), G::kEdge,
+                                look.dashedZero ? 1 : G::kPenWidth) +
+                           "/>";
+            }
+            svg += levelLine(left, G::levelY(row, now), now, look);
+        }
+        svg += "</g>";
+    }
+    return svg;
+}
+
+std::string timingNamesSvg()
+{
+    std::string svg;
+    for (std::size_t row = 0; row < kTimingRows.size(); ++row)
+        svg += "<text x=\"" + decimal(G::kNameIndent) + "\" y=\"" + decimal(G::rowMiddle(row)) +
+               "\" dominant-baseline=\"middle\">" + xmlEscaped(labelOf(kTimingRows[row])) + "</text>";
+    return svg;
+}
+
+std::string timingDiagramSvg(const TimingHistory& history, const LevelLook& look, int namesWidth)
+{
+    const int width = namesWidth + int(history.columns().size()) * G::kColumnWidth;
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + decimal(width) + "\" height=\"" +
+           decimal(G::height()) + "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">" +
+           "<rect width=\"100%\" height=\"100%\" fill=\"" + cssColour(look.background) + "\"/>" + timingNamesSvg() +
+           "<g transform=\"translate(" + decimal(namesWidth) + ")\">" + timingChartSvg(history, look) + "</g></svg>";
+}
+
+std::string timingCsv(const TimingHistory& history, std::span<const Signal> rows)
+{
+    std::string csv = "\xEF\xBB\xBFindex,cause";
+    for (Signal row : rows)
+        csv += "," + labelOf(row);
+    csv += "\r\n";
+    for (const TimingColumn& column : history.columns()) {
+        csv += std::to_string(column.index) + ",";
+        csv += captionOf(column.cause);
+        for (Signal row : rows)
+            csv += level(column.levels, row) ? ",1" : ",0";
+        csv += "\r\n";
+    }
+    return csv;
+}

@@ -1,0 +1,67 @@
+// The timing diagram, for both front ends: its rows, its geometry (one
+// column per operation, one waveform per row, high at 1 and low at 0, so the
+// level reads without colour), what each column says, and the diagram as
+// SVG and as comma-separated values.
+#pragma once
+
+#include "colours.h"
+
+#include <history.h>
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+
+// The rows, top to bottom.
+inline constexpr std::array<Signal, 6> kTimingRows{Signal::JK,           Signal::T, Signal::MasterTop,
+                                                   Signal::MasterBottom, Signal::Q, Signal::QBar};
+
+// In chart pixels: a column per operation under a header of two lines (its
+// number and its cause), a row per signal.
+struct TimingGeometry {
+    static constexpr int kColumnWidth = 64;
+    static constexpr int kHeaderHeight = 40;
+    static constexpr int kRowHeight = 36;
+    static constexpr int kSwing = 22; // between the 0 and the 1 line of a waveform
+    static constexpr int kPenWidth = 3;
+    static constexpr int kNameIndent = 8; // of a row's name, from the left
+    // The names' column on the page, which does not measure its font.
+    static constexpr int kPageNamesWidth = 110;
+    static constexpr Rgb kEdge = 0xff404040; // the rise or fall between two columns
+    static constexpr Rgb kGrid = 0xffb0aca4;
+
+    static constexpr int height() { return kHeaderHeight + int(kTimingRows.size()) * kRowHeight; }
+    // The y of row `row`'s level line.
+    static constexpr int levelY(std::size_t row, bool level)
+    {
+        const int low = kHeaderHeight + int(row) * kRowHeight + (kRowHeight + kSwing) / 2;
+        return level ? low - kSwing : low;
+    }
+    // The middle of the header's upper line (the number) and lower line (the cause).
+    static constexpr int numberY() { return 11; }
+    static constexpr int causeY() { return 29; }
+    // The middle of row `row`, where its name stands.
+    static constexpr int rowMiddle(std::size_t row) { return kHeaderHeight + int(row) * kRowHeight + kRowHeight / 2; }
+};
+
+// "3 (J=K): J=K = 0, T = 0, …": a column as its tooltip and a screen reader say it.
+std::string columnDescription(const TimingColumn& column);
+
+// "Sloupců: 4", and that the oldest go once the history is full.
+std::string columnCount(const TimingHistory& history);
+
+// The chart's contents, for an <svg> of width columns × kColumnWidth: a
+// description, then a group per column with its title, grid line, header and
+// waveforms, in `look`'s colours.
+std::string timingChartSvg(const TimingHistory& history, const LevelLook& look);
+// The row names' contents, for an <svg> beside the chart.
+std::string timingNamesSvg();
+// The whole diagram as a file: the names in a column `namesWidth` wide at
+// its left, then the chart, on the look's background.
+std::string timingDiagramSvg(const TimingHistory& history, const LevelLook& look, int namesWidth);
+
+// The timing diagram as comma-separated values: a byte-order mark, so that
+// spreadsheets read it as UTF-8, a header row and a row per column; lines end
+// in CR LF. The columns after the cause are `rows`, as the diagram shows them.
+std::string timingCsv(const TimingHistory& history, std::span<const Signal> rows = kTimingRows);

@@ -1,0 +1,108 @@
+// What the core hands a front end as a whole: JSON as the page reads it, and
+// the NAND explorer's picture, whose parts must meet where a student looks.
+#include <json.h>
+#include <nand.h>
+
+#include <QJsonDocument>
+#include <QTest>
+
+class CoreViewsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void jsonIsWellFormed_data();
+    void jsonIsWellFormed();
+    void nandPartsMeet_data();
+    void nandPartsMeet();
+};
+
+void CoreViewsTest::jsonIsWellFormed_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty containers") << QString::fromStdString(Json().object().key("a").array().end().end().take())
+                                      << R"({"a":[]})";
+    QTest::newRow("members and values") << QString::fromStdString(Json()
+                                                                      .object()
+                                                                      .member("n", 3)
+                                                                      .member("t", true)
+                                                                      .member("s", "x")
+                                                                      .key("l")
+                                                                      .array()
+                                                                      .value(1)
+                                                                      .value(2)
+                                                                      .end()
+                                                                      .end()
+                                                                      .take())
+                                        << R"({"n":3,"t":true,"s":"x","l":[1,2]})";
+    QTest::newRow("nested, then a member after")
+        << QString::fromStdString(
+               Json().array().object().member("a", 1).end().object().end().raw("null").value(-4).end().take())
+        << R"([{"a":1},{},null,-4])";
+    QTest::newRow("escapes") << QString::fromStdString(
+                                    Json().array().value(std::string_view("\"\\\n\x01 Q\u0304")).end().take())
+                             << QString::fromUtf8(R"(["\"\\\u000a\u0001 Q̄"])");
+}
+
+void CoreViewsTest::jsonIsWellFormed()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, expected);
+    QCOMPARE(written, expected);
+    QJsonParseError error{};
+    QJsonDocument::fromJson(written.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+}
+
+void CoreViewsTest::nandPartsMeet_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("row");
+    for (int count : {2, 3})
+        for (int row = 0; row < 1 << count; ++row)
+            QTest::addRow("%d inputs, row %d", count, row) << count << row;
+}
+
+// Each used input's button sits on its wire's line, left of it; the wires
+// end at the gate and the output wire starts at the bubble; each name stands
+// above its wire; the output's digit is its level.
+void CoreViewsTest::nandPartsMeet()
+{
+    QFETCH(int, count);
+    QFETCH(int, row);
+    const NandGate gate = nandTableRow(count, row);
+    QCOMPARE(gate.row(), row);
+    QCOMPARE(gate.output(), row != (1 << count) - 1);
+    const NandPicture picture = nandPicture(gate);
+    QCOMPARE(int(picture.wires.size()), count + 1);
+    const auto [gatePicture, bubble] = picture.pictures;
+    QCOMPARE(gatePicture.picture, Picture::Gate);
+    QCOMPARE(bubble.picture, Picture::Bubble);
+    const auto middle = [](const Rect& r) { return r.top + r.height / 2; };
+    for (int i = 0; i < 3; ++i) {
+        const NandPicture::Input& input = picture.inputs[std::size_t(i)];
+        QCOMPARE(input.shown, i < count);
+        if (!input.shown)
+            continue;
+        const NandPicture::Wire& wire = picture.wires[std::size_t(i)];
+        QCOMPARE(wire.level, gate.inputs[std::size_t(i)]);
+        QCOMPARE(middle(input.button), middle(wire.box));
+        QVERIFY(input.button.right() <= wire.box.left);
+        QCOMPARE(wire.box.right(), gatePicture.left);
+        const NandPicture::Text& name = picture.texts[std::size_t(i)];
+        QCOMPARE(name.text, std::string(kNandInputNames[std::size_t(i)]));
+        QVERIFY(name.box.bottom() <= wire.box.top);
+        QVERIFY(!input.button.intersects(name.box));
+    }
+    const NandPicture::Wire& output = picture.wires.back();
+    QCOMPARE(output.level, gate.output());
+    QCOMPARE(output.box.left, bubble.left + pictureSize(Picture::Bubble).width * NandPicture::kScale);
+    QCOMPARE(bubble.left, gatePicture.left + pictureSize(Picture::Gate).width * NandPicture::kScale);
+    QCOMPARE(picture.texts.back().text, std::string(gate.output() ? "1" : "0"));
+    QVERIFY(picture.texts.back().box.left >= output.box.right());
+    for (const NandPicture::Text& text : picture.texts)
+        QVERIFY(Rect({0, 0, NandPicture::kSize.width, NandPicture::kSize.height}).intersected(text.box) == text.box);
+}
+
+QTEST_APPLESS_MAIN(CoreViewsTest)
+#include "tst_core_views.moc"
