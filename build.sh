@@ -61,11 +61,10 @@ if [ -n "$missing" ]; then
 fi
 
 build_web() {
-    # Emscripten's JavaScript tools need Debian's node modules (acorn) even
-    # where another node comes first on PATH.
-    export NODE_PATH=/usr/share/nodejs
-    emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build-web --parallel "$(nproc)"
+    # The preset gives Emscripten's JavaScript tools Debian's node modules
+    # (acorn), even where another node comes first on PATH.
+    cmake --preset web >/dev/null
+    cmake --build --preset web --parallel "$(nproc)"
 }
 
 if [ "$action" = web ]; then

@@ -1,11 +1,16 @@
 #include "tracewindow.h"
 
+#include "cachedtextdelegate.h"
+#include "levelbox.h"
+#include "tracetablemodel.h"
+#include "wrappinglabel.h"
+
 #include <captions.h>
 #include <colours.h>
 #include <gates.h>
 #include <look.h>
+#include <wording.h>
 
-#include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -13,263 +18,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QPainter>
-#include <QPixmap>
-#include <QProxyStyle>
-#include <QStaticText>
-#include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
-
-#include "wrappinglabel.h"
-
-namespace {
-
-constexpr std::size_t kFirstBandEnd = 7; // JK to SlaveInBottom
-constexpr int kColumns = 7;
-constexpr int kGateColumn = 1;
-constexpr int kResultColumn = 4;
-
-// Draws each cell, grid line and all, from a picture of it made once: the
-// traces of a clock press alternate between a few texts, and laying out and
-// rasterising them afresh on every repaint is most of what a press costs the
-// window. The table draws no grid and no row panels of its own.
-class CachedTextDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const qreal ratio = painter->device()->devicePixelRatioF();
-        if (m_font != option.font || m_ratio != ratio || m_palette != option.palette.cacheKey() ||
-            m_pictures.size() > kMostPictures) {
-            m_font = option.font;
-            m_ratio = ratio;
-            m_palette = option.palette.cacheKey();
-            m_grid = QColor::fromRgba(QRgb(option.widget->style()->styleHint(QStyle::SH_Table_GridLineColor,
-                                                                              &option, option.widget)));
-            m_pictures.clear();
-        }
-        const bool selected = option.state & QStyle::State_Selected;
-        const QVariant foreground = index.data(Qt::ForegroundRole);
-        const QColor colour = selected ? option.palette.color(QPalette::HighlightedText)
-                              : foreground.isValid() ? foreground.value<QBrush>().color()
-                                                     : option.palette.color(QPalette::Text);
-        const QColor background = option.palette.color(selected ? QPalette::Highlight : QPalette::Base);
-        const Key key{index.data(Qt::DisplayRole).toString(), colour.rgba(), background.rgba(), option.rect.size()};
-        auto picture = m_pictures.find(key);
-        if (picture == m_pictures.end())
-            picture = m_pictures.insert(key, drawn(key, option.font, ratio));
-        painter->drawPixmap(option.rect.topLeft(), *picture);
-    }
-
-    // Left of the text, as the style's own cells leave.
-    static constexpr int kTextMargin = 4;
-
-private:
-    struct Key {
-        QString text;
-        QRgb colour;
-        QRgb background;
-        QSize size;
-        bool operator==(const Key&) const = default;
-    };
-    friend size_t qHash(const Key& key, size_t seed) noexcept
-    {
-        return qHashMulti(seed, key.text, key.colour, key.background, key.size.width(), key.size.height());
-    }
-    // Enough for every text of several traces, in every colour a cell takes.
-    static constexpr qsizetype kMostPictures = 1024;
-
-    QPixmap drawn(const Key& key, const QFont& font, qreal ratio) const
-    {
-        QPixmap pixmap(key.size * ratio);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(QColor::fromRgba(key.background));
-        QPainter painter(&pixmap);
-        if (!key.text.isEmpty()) {
-            painter.setFont(font);
-            painter.setPen(QColor::fromRgba(key.colour));
-            QStaticText laidOut(key.text);
-            laidOut.setTextFormat(Qt::PlainText);
-            laidOut.prepare(QTransform(), font);
-            const int top = (key.size.height() - 1 - int(laidOut.size().height())) / 2;
-            painter.setClipRect(QRect(QPoint(), key.size - QSize(1, 1)));
-            painter.drawStaticText(kTextMargin, top, laidOut);
-            painter.setClipping(false);
-        }
-        // The grid: the cell's right and bottom edges.
-        const int right = key.size.width() - 1;
-        const int bottom = key.size.height() - 1;
-        painter.fillRect(QRect(right, 0, 1, key.size.height()), m_grid);
-        painter.fillRect(QRect(0, bottom, key.size.width(), 1), m_grid);
-        return pixmap;
-    }
-
-    mutable QFont m_font;
-    mutable qreal m_ratio = 1;
-    mutable qint64 m_palette = 0;
-    mutable QColor m_grid;
-    mutable QHash<Key, QPixmap> m_pictures;
-};
-
-// The delegate paints each cell whole, so the row panel the style would
-// draw under it, at some cost per cell, is left out.
-class NoRowPanelStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget) const override
-    {
-        if (element != PE_PanelItemViewRow)
-            QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-};
-
-} // namespace
-
-// The trace's rows as texts, made once per press; the view asks for them on
-// every repaint.
-class TraceTableModel : public QAbstractTableModel {
-public:
-    struct Row {
-        std::array<QString, kColumns> texts;
-        QString gateName; // the gate's own name, for the gate column
-        bool operator==(const Row&) const = default;
-    };
-
-    using QAbstractTableModel::QAbstractTableModel;
-
-    const std::vector<Row>& rows() const { return m_rows; }
-
-    // Tells the view only what differs: a new number of rows resets it, the
-    // same rows repaint only their changed cells. A range would repaint the
-    // whole table.
-    void setRows(std::vector<Row> rows)
-    {
-        if (rows.size() != m_rows.size()) {
-            beginResetModel();
-            m_rows = std::move(rows);
-            endResetModel();
-            return;
-        }
-        std::swap(m_rows, rows);
-        for (std::size_t r = 0; r < m_rows.size(); ++r) {
-            const bool renamed = m_rows[r].gateName != rows[r].gateName;
-            for (std::size_t c = 0; c < std::size_t(kColumns); ++c)
-                if (m_rows[r].texts[c] != rows[r].texts[c] || (renamed && int(c) == kGateColumn))
-                    emit dataChanged(index(int(r), int(c)), index(int(r), int(c)));
-        }
-    }
-
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumns; }
-
-    Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsSelectable | Qt::ItemIsEnabled; }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid())
-            return {};
-        const Row& row = m_rows[std::size_t(index.row())];
-        const QString& text = row.texts[std::size_t(index.column())];
-        const bool gate = index.column() == kGateColumn && !row.gateName.isEmpty();
-        switch (role) {
-        case Qt::DisplayRole:
-            return text;
-        case Qt::AccessibleTextRole: {
-            // The element's name is what the program calls the gate; a
-            // screen reader gets the gate's own name, and words for a bar
-            // or an arrow.
-            if (gate)
-                return spoken(row.gateName);
-            const QString said = spoken(text);
-            return said == text ? QVariant() : QVariant(said);
-        }
-        case Qt::ToolTipRole:
-            return gate ? QVariant(row.gateName) : QVariant();
-        case Qt::ForegroundRole:
-            if (index.column() == kResultColumn && !text.isEmpty())
-                return QBrush(QColor(levelColour(text == QLatin1String("1"))));
-            return {};
-        default:
-            return {};
-        }
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        static constexpr std::array<const char*, kColumns> names{
-            QT_TRANSLATE_NOOP("TraceWindow", "Krok"),     QT_TRANSLATE_NOOP("TraceWindow", "Hradlo"),
-            QT_TRANSLATE_NOOP("TraceWindow", "Výstup"),   QT_TRANSLATE_NOOP("TraceWindow", "Vstupy"),
-            QT_TRANSLATE_NOOP("TraceWindow", "Výsledek"), QT_TRANSLATE_NOOP("TraceWindow", "Změna"),
-            QT_TRANSLATE_NOOP("TraceWindow", "Spínač")};
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kColumns)
-            return QCoreApplication::translate("TraceWindow", names[std::size_t(section)]);
-        return QAbstractTableModel::headerData(section, orientation, role);
-    }
-
-private:
-    std::vector<Row> m_rows;
-};
-
-LevelBox::LevelBox(QWidget* parent)
-    : QLabel(parent)
-{
-    QFont big = font();
-    big.setPixelSize(16);
-    big.setBold(true);
-    setFont(big);
-    setMinimumWidth(24);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void LevelBox::setLevel(const QString& text, QColor colour, QColor background)
-{
-    if (text == m_text && colour == m_colour && background == m_background)
-        return;
-    m_text = text;
-    m_colour = colour;
-    m_background = background;
-    update();
-}
-
-QSize LevelBox::sizeHint() const
-{
-    if (m_sizeHint.isEmpty()) {
-        // As wide as the widest text it shows, so that no change of level moves it.
-        const QFontMetrics metrics(font());
-        m_sizeHint =
-            QSize(std::max(minimumWidth(), metrics.horizontalAdvance(QStringLiteral("0*")) + 6), metrics.height());
-    }
-    return m_sizeHint;
-}
-
-void LevelBox::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), m_background);
-    painter.setPen(m_colour);
-    auto layout = m_layouts.find(m_text);
-    if (layout == m_layouts.end()) {
-        layout = m_layouts.insert(m_text, QStaticText(m_text));
-        layout->prepare(QTransform(), font());
-    }
-    const QSizeF size = layout->size();
-    painter.drawStaticText(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), *layout);
-}
-
-void LevelBox::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::FontChange) {
-        m_sizeHint = QSize();
-        m_layouts.clear();
-        updateGeometry();
-    }
-    QLabel::changeEvent(event);
-}
 
 QString settlingVerdict(const CircuitLevels& levels) { return fromUtf8(verdictOf(levels)); }
 
@@ -314,8 +64,8 @@ TraceWindow::TraceWindow(QWidget* parent)
         name->setMargin(2); // room for the overline above T and Q
         auto* value = new LevelBox;
         // Two bands: the master's side, then the clock and the slave's outputs.
-        const int band = s < kFirstBandEnd ? 0 : 2;
-        const int column = int(s < kFirstBandEnd ? s : s - kFirstBandEnd);
+        const int band = s < kTraceBandBreak ? 0 : 2;
+        const int column = int(s < kTraceBandBreak ? s : s - kTraceBandBreak);
         levels->addWidget(name, band, column, Qt::AlignCenter);
         levels->addWidget(value, band + 1, column);
         m_values[s] = value;
@@ -389,7 +139,7 @@ void TraceWindow::fitColumns()
     // The delegate's margin on both sides, and the grid line it draws.
     const int padding = 2 * CachedTextDelegate::kTextMargin + 1;
     const auto& rows = m_model->rows();
-    for (int column = 0; column + 1 < kColumns; ++column) {
+    for (int column = 0; column + 1 < TraceTableModel::kColumns; ++column) {
         int width = m_headerWidths[std::size_t(column)];
         for (const TraceTableModel::Row& row : rows) {
             const QString& text = row.texts[std::size_t(column)];
@@ -415,7 +165,7 @@ void TraceWindow::changeEvent(QEvent* event)
 void TraceWindow::measure()
 {
     m_textWidths.clear();
-    for (int column = 0; column < kColumns; ++column)
+    for (int column = 0; column < TraceTableModel::kColumns; ++column)
         m_headerWidths[std::size_t(column)] = m_table->horizontalHeader()->sectionSizeHint(column);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
     fitColumns();

@@ -54,111 +54,18 @@ void Canvas::prepareLabels()
     }
 }
 
-namespace {
-
-int area(const QRect& r) { return r.width() * r.height(); }
-
-// Text is the costliest thing to draw again: a joint box may not reach
-// into a label that neither of its parts touches.
-bool reachesNewLabel(const QRect& joint, const QRect& a, const QRect& b)
-{
-    for (std::size_t label : kLabelElements) {
-        const QRect box = elementBox(kElements[label]);
-        if (joint.intersects(box) && !a.intersects(box) && !b.intersects(box))
-            return true;
-    }
-    return false;
-}
-
-// Joins boxes whose joint bounding box wastes at most `waste` pixels: a few
-// larger rectangles repaint faster than the many bands of an exact union.
-void coalesce(std::vector<QRect>& boxes, int waste, std::vector<QRect>& joined)
-{
-    joined.clear();
-    for (QRect box : boxes) {
-        // Each box takes in every joined box it may join, growing as it goes;
-        // the joined boxes could not join each other before, nor can they now.
-        for (std::size_t i = 0; i < joined.size();) {
-            const QRect joint = joined[i] | box;
-            if (area(joint) - area(joined[i]) - area(box) <= waste && !reachesNewLabel(joint, joined[i], box)) {
-                box = joint;
-                joined[i] = joined.back();
-                joined.pop_back();
-                i = 0;
-            } else {
-                ++i;
-            }
-        }
-        joined.push_back(box);
-    }
-    boxes.swap(joined);
-}
-
-// The union of boxes as a region, built band by band: QRegion's own union,
-// one box at a time, costs far more than the few boxes of a press.
-QRegion unite(const std::vector<QRect>& boxes, std::vector<int>& ys, std::vector<std::pair<int, int>>& spans,
-              std::vector<QRect>& bands)
-{
-    ys.clear();
-    for (const QRect& box : boxes) {
-        ys.push_back(box.top());
-        ys.push_back(box.top() + box.height());
-    }
-    std::sort(ys.begin(), ys.end());
-    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-    bands.clear();
-    for (std::size_t b = 0; b + 1 < ys.size(); ++b) {
-        const int top = ys[b], bottom = ys[b + 1];
-        spans.clear();
-        for (const QRect& box : boxes)
-            if (box.top() <= top && box.top() + box.height() >= bottom)
-                spans.emplace_back(box.left(), box.left() + box.width());
-        std::sort(spans.begin(), spans.end());
-        // Overlapping and touching spans become one: a band holds disjoint,
-        // sorted rectangles that do not abut.
-        for (std::size_t i = 0; i < spans.size();) {
-            int left = spans[i].first, right = spans[i].second;
-            for (++i; i < spans.size() && spans[i].first <= right; ++i)
-                right = std::max(right, spans[i].second);
-            bands.emplace_back(left, top, right - left, bottom - top);
-        }
-    }
-    QRegion region;
-    region.setRects(bands.data(), int(bands.size()));
-    return region;
-}
-
-// A region of the widget in layout pixels: every pixel partly inside.
-QRegion layoutRegion(const QRegion& widget, int zoom)
-{
-    if (zoom == 1)
-        return widget;
-    QRegion layout;
-    for (const QRect& r : widget) {
-        const int left = r.left() / zoom, top = r.top() / zoom;
-        const int right = (r.left() + r.width() + zoom - 1) / zoom, bottom = (r.top() + r.height() + zoom - 1) / zoom;
-        layout += QRect(left, top, right - left, bottom - top);
-    }
-    return layout;
-}
-
-} // namespace
-
 void Canvas::setShown(const ShownFlags& shown)
 {
-    m_dirty.clear();
+    std::vector<QRect>& dirty = m_planner.boxes();
     for (std::size_t i = 0; i < kElementCount; ++i)
         if (m_shown[i] != shown[i]) {
-            m_dirty.push_back(toQRect(kDrawnBoxes[i]));
+            dirty.push_back(toQRect(kDrawnBoxes[i]));
             markChanged(i);
         }
-    if (m_dirty.empty())
+    if (dirty.empty())
         return;
     m_shown = shown;
-    // One repaint request for all that changed, up to 4,096 pixels more for
-    // each band it spares.
-    coalesce(m_dirty, 4096, m_joined);
-    request(unite(m_dirty, m_ys, m_spans, m_bands));
+    request(m_planner.plan());
 }
 
 void Canvas::setShown(std::size_t element, bool shown)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "qtscene.h"
+#include "repaintplanner.h"
 
 #include <gates.h>
 
@@ -107,10 +108,5 @@ private:
     LevelLook m_look = kClassicLevels;
     bool m_showsDigits = false;
     std::array<QString, kGates.size()> m_digits;
-    // Kept to spare allocations per press.
-    std::vector<QRect> m_dirty;
-    std::vector<QRect> m_joined;
-    std::vector<int> m_ys;
-    std::vector<std::pair<int, int>> m_spans;
-    std::vector<QRect> m_bands;
+    RepaintPlanner m_planner;
 };

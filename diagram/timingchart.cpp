@@ -195,7 +195,8 @@ void TimingRowNames::paintNames(QPainter& painter, int width)
 {
     painter.setPen(QColor(kBlack));
     for (std::size_t row = 0; row < TimingChart::kRows.size(); ++row) {
-        const QRect box(TimingGeometry::kNameIndent, TimingChart::kHeaderHeight + int(row) * TimingChart::kRowHeight, width - TimingGeometry::kNameIndent,
+        const int indent = TimingGeometry::kNameIndent;
+        const QRect box(indent, TimingChart::kHeaderHeight + int(row) * TimingChart::kRowHeight, width - indent,
                         TimingChart::kRowHeight);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, signalLabel(TimingChart::kRows[row]));
     }

@@ -2,7 +2,9 @@
 
 Pressed press(ShownFlags& shown, const PushButton& button, EvaluationObserver* observer)
 {
-    return button.inverts ? pressInput(shown, *button.inverts, observer) : pulseSwitch(shown, *button.pulses, observer);
+    if (button.inverts)
+        return pressInput(shown, *button.inverts, observer);
+    return pulseSwitch(shown, kSwitches[*button.pulses], observer);
 }
 
 std::string_view buttonCaption(const PushButton& button, const CircuitLevels& levels)

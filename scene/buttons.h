@@ -15,8 +15,8 @@ struct PushButton {
     std::string_view element;
     int left;
     int top;
-    std::optional<Signal> inverts; // the input a press inverts, for J=K and T
-    const Switch* pulses;          // the switch a press pulses, for the other two
+    std::optional<Signal> inverts;     // the input a press inverts, for J=K and T
+    std::optional<std::size_t> pulses; // the row of kSwitches a press pulses, for the other two
     const char* description;       // what a press does, in context "TForm1"
     char key;
 };
@@ -27,20 +27,21 @@ inline constexpr int kButtonSide = 17;
 // clang-format off
 inline constexpr std::array<PushButton, 4> kPushButtons{{
 //   element    left top  inverts     pulses
-    {"Button1",  24, 122, Signal::JK, nullptr,
+    {"Button1",  24, 122, Signal::JK, {},
      QT_TRANSLATE_NOOP("TForm1", "Obrátí úroveň vstupu J=K; tlačítko ukazuje její hodnotu."), 'J'},
-    {"Button3", 104, 192, Signal::T,  nullptr,
+    {"Button3", 104, 192, Signal::T,  {},
      QT_TRANSLATE_NOOP("TForm1", "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu."), 'T'},
-    {"Button2", 376,  56, {},         &kSwitches[0],
+    {"Button2", 376,  56, {},         0,
      QT_TRANSLATE_NOOP("TForm1", "Na okamžik sepne spínač nulování: horní výstup master dostane log0."), 'N'},
-    {"Button4", 376, 400, {},         &kSwitches[1],
+    {"Button4", 376, 400, {},         1,
      QT_TRANSLATE_NOOP("TForm1", "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0."), 'S'},
 }};
 // clang-format on
 
 static_assert([] {
     for (const PushButton& button : kPushButtons)
-        if (button.inverts.has_value() == (button.pulses != nullptr) || elementIndex(button.element) != kElementCount)
+        if (button.inverts.has_value() == button.pulses.has_value() ||
+            (button.pulses && *button.pulses >= kSwitches.size()) || elementIndex(button.element) != kElementCount)
             return false;
     return true;
 }(), "each button either inverts an input or pulses a switch, and is no drawing element");

@@ -97,7 +97,7 @@ std::string switchName(Signal node)
 
 std::string buttonName(const PushButton& button)
 {
-    return button.inverts ? labelOf(*button.inverts) : translated("wording", button.pulses->name);
+    return button.inverts ? labelOf(*button.inverts) : translated("wording", kSwitches[*button.pulses].name);
 }
 
 std::string inputName(const PushButton& button, bool level)

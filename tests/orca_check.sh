@@ -10,13 +10,12 @@ if ! command -v orca >/dev/null; then
     $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends orca
 fi
 bin=$(cd "$1" && pwd)
-n=150
-while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
-Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-export DISPLAY=:$n HOME="$(mktemp -d)"
-trap 'kill $xpid 2>/dev/null || true; rm -rf "$HOME"' EXIT
-sleep 1
+if [ -z "${ORCA_CHECK_DISPLAY:-}" ]; then
+    ORCA_CHECK_DISPLAY=private exec sh "$(dirname "$0")/private-x.sh" 1280x1024x24 sh "$0" "$@"
+fi
+HOME="$(mktemp -d)"
+export HOME
+trap 'rm -rf "$HOME"' EXIT
 log=$HOME/orca.log
 export bin log
 dbus-run-session -- sh -c '

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The program as a screen reader finds it: over a real accessibility bus, in
-its own X server and session bus (run it under dbus-run-session).
+its own X server and session bus.
 
-  dbus-run-session -- tst_atspi.py BIN_DIR SCENEDUMP
+  tests/private-x.sh 1280x1024x24 dbus-run-session -- tst_atspi.py BIN_DIR SCENEDUMP
 
 The input buttons name their levels and a press is announced with its result;
 the nine gates state the same output levels as the native core after the
@@ -19,13 +19,6 @@ del sys.argv[1:3]
 
 # Presses as scenedump numbers them, and the buttons that make them.
 BUTTONS = {"0": "J=K, úroveň", "1": "T, úroveň", "2": "nulování", "3": "nastavení"}
-
-
-def free_display():
-    n = 120
-    while os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
-        n += 1
-    return ":%d" % n
 
 
 def wait_for(condition, what, timeout=15):
@@ -62,14 +55,8 @@ def native(presses):
 class ScreenReaderView(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        display = free_display()
-        cls.xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.environ["DISPLAY"] = display
         env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
-        wait_for(lambda: subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0,
-                 "the X server")
         cls.app = subprocess.Popen([os.path.join(BIN, "jk-klopny-obvod")], env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         cls.announced = []
@@ -85,8 +72,6 @@ class ScreenReaderView(unittest.TestCase):
         pyatspi.Registry.deregisterEventListener(cls.heard, "object:state-changed:showing")
         cls.app.kill()
         cls.app.wait()
-        cls.xvfb.kill()
-        cls.xvfb.wait()
 
     @classmethod
     def heard(cls, event):

@@ -18,7 +18,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-FOLDERS = ("model", "scene", "diagram", "app", "nand", "bench", "tests")
+FOLDERS = ("model", "scene", "diagram", "app", "nand", "web", "bench", "tests")
 
 
 def dependencies(entry):

@@ -8,6 +8,7 @@
 #include <classroommenu.h>
 #include <colours.h>
 #include <gates.h>
+#include <levelbox.h>
 #include <timingchart.h>
 #include <timingwindow.h>
 #include <tracewindow.h>

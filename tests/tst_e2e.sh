@@ -1,14 +1,13 @@
 #!/bin/sh
 # The real program in a real X server: real clicks through xdotool, real
 # screenshots, and a stand-in "nand" first on PATH that counts its starts.
-#   tst_e2e.sh BIN_DIR
+#   tests/private-x.sh 1024x768x24 tst_e2e.sh BIN_DIR
 set -eu
 bin=$1
 work=$(mktemp -d)
-xpid="" app=""
+app=""
 cleanup() {
     [ -z "$app" ] || kill "$app" 2>/dev/null || true
-    [ -z "$xpid" ] || kill "$xpid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -16,15 +15,7 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-n=90
-while [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ]; do n=$((n + 1)); done
-Xvfb :$n -screen 0 1024x768x24 -nolisten tcp -dpi 96 >"$work/xvfb.log" 2>&1 &
-xpid=$!
-export DISPLAY=:$n
-i=0
-until xdotool getmouselocation >/dev/null 2>&1; do
-    i=$((i + 1)); [ $i -lt 100 ] || fail "Xvfb did not start"; sleep 0.1
-done
+[ -n "${DISPLAY:-}" ] || fail "no X server: run under tests/private-x.sh"
 
 # A copy of the program with no "nand" beside it, so PATH is searched.
 mkdir "$work/app" "$work/path"

@@ -38,7 +38,6 @@ class StartupTest : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void refusedScale_data();
     void refusedScale();
     void programs_data();
@@ -52,7 +51,6 @@ private:
     QSize sizeOf(const QString& window) const;
 
     QTemporaryDir m_runtime;
-    QProcess m_xvfb;
     QString m_display;
 };
 
@@ -60,31 +58,9 @@ void StartupTest::initTestCase()
 {
     QVERIFY(m_runtime.isValid());
     QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // A display number well away from those people and other tests use:
-    // a server on :0 may come and go beside us.
-    int display = 200;
-    while (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)) ||
-           QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)))
-        ++display;
-    m_display = QStringLiteral(":%1").arg(display);
-    m_xvfb.setProgram(QStringLiteral("Xvfb"));
-    m_xvfb.setArguments({m_display, QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()),
-                         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-dpi"),
-                         QStringLiteral("96")});
-    m_xvfb.setStandardOutputFile(QProcess::nullDevice());
-    m_xvfb.setStandardErrorFile(QProcess::nullDevice());
-    m_xvfb.start();
-    QVERIFY(m_xvfb.waitForStarted());
-    const QProcessEnvironment env = environment({});
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !output(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")}, env).isEmpty(), 10000);
-}
-
-void StartupTest::cleanupTestCase()
-{
-    m_xvfb.terminate();
-    m_xvfb.waitForFinished();
+    // The X server is the test's own, with a screen of kScreen.
+    m_display = qEnvironmentVariable("DISPLAY");
+    QVERIFY2(!m_display.isEmpty(), "run under tests/private-x.sh 1600x1200x24");
 }
 
 QProcessEnvironment StartupTest::environment(const QStringList& changes) const

@@ -1,9 +1,11 @@
 // The page's side of the C++ core: the circuit as the window holds it (the
-// shown flags, the frame, the history and the last trace), behind a few
-// plain C functions that the page's script calls. Each hands the page a whole
-// description as JSON, in UTF-8: the layout once, the state after every
-// change, the trace, the timing diagram, the table of the flip-flop and the
-// NAND explorer. The script writes none of these facts itself.
+// shown flags, the frame, the history and the last trace), behind the
+// functions of jk.h. Each hands the page a whole description: the layout
+// once, the state after every change, the trace, the timing diagram, the
+// table of the flip-flop and the NAND explorer. The script writes none of
+// these facts itself.
+#include "jk.h"
+
 #include "catalogue.h"
 
 #include <buttons.h>
@@ -23,7 +25,12 @@
 #include <history.h>
 #include <trace.h>
 
+#ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+#else
+// Built natively for the tests that read the page's views: nothing to keep.
+#define EMSCRIPTEN_KEEPALIVE
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -117,19 +124,14 @@ std::string_view signalName(Signal signal) { return SignalName(signal); }
 
 } // namespace
 
+// Described in jk.h.
 extern "C" {
 
-// A buffer of `size` bytes at most (with its terminating zero) for the page to
-// write a string into before it calls a function that reads one.
 EMSCRIPTEN_KEEPALIVE char* jk_input(int size)
 {
     return size > 0 && std::size_t(size) <= sizeof(page().input) ? page().input : nullptr;
 }
 
-// Chooses the language from the browser's, given in the input as tags
-// separated by commas ("sk-SK,en"), and speaks it from then on. Returns the
-// chosen language and its catalogue for the page's own texts: each
-// translation under its context and source joined by U+0004, as Qt joins them.
 EMSCRIPTEN_KEEPALIVE const char* jk_set_languages()
 {
     Page& p = page();
@@ -156,10 +158,6 @@ EMSCRIPTEN_KEEPALIVE const char* jk_set_languages()
     return hand(json.end().end().take());
 }
 
-// What stays put: the drawing's size and looks, the labels' texts as they
-// start (to measure) and their fonts, the push
-// buttons with their words and keys, the gates, the signals, the trace's two
-// bands of levels and the timing diagram's geometry.
 EMSCRIPTEN_KEEPALIVE const char* jk_layout()
 {
     Json json;
@@ -192,7 +190,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
             .member("input", button.inverts.has_value())
             .member("help", buttonHelp(button));
         if (button.pulses)
-            json.member("lever", int(button.pulses - kSwitches.data()));
+            json.member("lever", *button.pulses);
         json.end();
     }
     json.end();
@@ -223,9 +221,6 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
     return hand(json.end().take());
 }
 
-// The page measured the labels' texts in its font: their widths in the
-// input, separated by commas, in the labels' order. Where a text is wider
-// than its label's box, the box grows to the right.
 EMSCRIPTEN_KEEPALIVE void jk_fit_labels()
 {
     Page& p = page();
@@ -243,8 +238,6 @@ EMSCRIPTEN_KEEPALIVE void jk_fit_labels()
     p.labelsStale = true;
 }
 
-// Draws the whole frame at `scale` device pixels per layout pixel; returns
-// its RGBA bytes, the layout's size times `scale` pixels.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_frame(int scale)
 {
     Page& p = page();
@@ -255,11 +248,6 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_frame(int scale)
     return p.frame.bytes();
 }
 
-// What the page shows now, and what to draw again since the last call: the part of the frame
-// drawn again since the last call, the labels to draw over it (their texts,
-// boxes and the later elements that cover them), the levels, the buttons'
-// captions and names, the gates' and readouts' words for a screen reader,
-// what the last press did, and which switches are drawn closed.
 EMSCRIPTEN_KEEPALIVE const char* jk_state()
 {
     Page& p = page();
@@ -314,8 +302,6 @@ EMSCRIPTEN_KEEPALIVE const char* jk_state()
     return hand(json.end().take());
 }
 
-// A press of button `button` of the layout. A switch's lever is closed by
-// jk_lever; the pulse itself changes only levels.
 EMSCRIPTEN_KEEPALIVE void jk_press(int button)
 {
     Page& p = page();
@@ -328,8 +314,6 @@ EMSCRIPTEN_KEEPALIVE void jk_press(int button)
     p.lastCause = pressed.cause;
 }
 
-// Draws the lever of switch `lever` (as the layout's buttons name it) closed
-// or open.
 EMSCRIPTEN_KEEPALIVE void jk_lever(int lever, int closed)
 {
     if (lever < 0 || lever >= int(kSwitches.size()))
@@ -339,15 +323,12 @@ EMSCRIPTEN_KEEPALIVE void jk_lever(int lever, int closed)
     show(shown);
 }
 
-// The click rule: whether a press at (downX, downY), released at (upX, upY),
-// is a click on a gate.
 EMSCRIPTEN_KEEPALIVE int jk_click(int downX, int downY, int upX, int upY)
 {
     const std::optional<std::size_t> hit = elementAt(page().shown, downX, downY);
     return hit && gateAt(*hit) && boxOf(kElements[*hit]).contains(upX, upY);
 }
 
-// A picture's pixels at `scale`, RGBA, in a buffer kept until the next call.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* jk_picture(int picture, int scale)
 {
     static std::vector<std::uint32_t> pixels;
@@ -357,13 +338,11 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* jk_picture(int picture, int scale)
     pixels.assign(std::size_t(size.width * scale) * std::size_t(size.height * scale), 0);
     for (int y = 0; y < size.height * scale; ++y)
         for (int x = 0; x < size.width * scale; ++x)
-            pixels[std::size_t(y * size.width * scale + x)] =
+            pixels[std::size_t(y) * std::size_t(size.width * scale) + std::size_t(x)] =
                 rgbaWord(picturePixel(Picture(picture), x / scale, y / scale));
     return pixels.data();
 }
 
-// The last operation's trace: its heading, step 0 and a row per evaluation,
-// the levels after each step, the node a switch held, and the verdict.
 EMSCRIPTEN_KEEPALIVE const char* jk_trace()
 {
     Page& p = page();
@@ -397,8 +376,6 @@ EMSCRIPTEN_KEEPALIVE const char* jk_trace()
     return hand(json.end().take());
 }
 
-// The timing diagram: the row names and the chart as SVG contents, the
-// chart's width, and the line that counts its columns.
 EMSCRIPTEN_KEEPALIVE const char* jk_timing()
 {
     const TimingHistory& history = page().history;
@@ -411,17 +388,14 @@ EMSCRIPTEN_KEEPALIVE const char* jk_timing()
     return hand(json.end().take());
 }
 
-// Begins the timing diagram again from the levels as they are.
 EMSCRIPTEN_KEEPALIVE void jk_timing_clear() { page().history.clear(); }
 
-// The timing diagram as a file: SVG, or comma-separated values.
 EMSCRIPTEN_KEEPALIVE const char* jk_timing_svg()
 {
     return hand(timingDiagramSvg(page().history, kClassicLevels, TimingGeometry::kPageNamesWidth));
 }
 EMSCRIPTEN_KEEPALIVE const char* jk_timing_csv() { return hand(timingCsv(page().history)); }
 
-// The circuit as SVG, its labels and the inputs' captions in the page's font.
 EMSCRIPTEN_KEEPALIVE const char* jk_circuit_svg()
 {
     SvgTexts texts{{}, "JK Label, DejaVu Sans, Arial, sans-serif", page().labelWidths, false, true};
@@ -431,8 +405,6 @@ EMSCRIPTEN_KEEPALIVE const char* jk_circuit_svg()
     return hand(circuitSvg(page().shown, kClassicLevels, texts));
 }
 
-// The table of the flip-flop: the row the next full clock cycle uses (-1 for
-// none), and the sentences on it and on the master.
 EMSCRIPTEN_KEEPALIVE const char* jk_transition()
 {
     const CircuitLevels now = levels();
@@ -445,9 +417,6 @@ EMSCRIPTEN_KEEPALIVE const char* jk_transition()
     return hand(json.end().take());
 }
 
-// The NAND explorer with `count` inputs set as the low bits of `inputs`
-// (bit 0 the first): its picture, its inputs' buttons and captions, and its
-// truth table with the current row.
 EMSCRIPTEN_KEEPALIVE const char* jk_nand(int count, int inputs)
 {
     NandGate gate;

@@ -1,0 +1,68 @@
+// The page's whole boundary with the C++ core: a handful of plain C functions.
+// Each that describes hands out JSON in UTF-8, valid until the next call; the
+// page writes strings for the core into the buffer jk_input gives.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// A buffer of `size` bytes at most (with its terminating zero) for the page
+// to write a string into before it calls a function that reads one.
+char* jk_input(int size);
+
+// Chooses the language from the browser's, given in the input as tags
+// separated by commas ("sk-SK,en"), and speaks it from then on:
+// {language, catalogue}, the catalogue of the page's own texts with each
+// translation under its context and source joined by U+0004, as Qt joins them.
+const char* jk_set_languages();
+
+// What stays put: {size, look, labels, buttons, gates, signals, traceBands,
+// timing, nand}.
+const char* jk_layout();
+
+// The page measured the labels' texts in its font: their widths in the
+// input, separated by commas, in the labels' order.
+void jk_fit_labels();
+
+// Draws the whole frame at `scale` device pixels per layout pixel; returns
+// its RGBA bytes, the layout's size times `scale`.
+const std::uint8_t* jk_frame(int scale);
+
+// What the page shows now and what to draw again since the last call:
+// {levels, dirty, labels, buttons, gates, readouts, said, closed}.
+const char* jk_state();
+
+// A press of the layout's button `button`; a switch's lever is drawn by
+// jk_lever, apart from its pulse.
+void jk_press(int button);
+void jk_lever(int lever, int closed);
+
+// Whether a press at (downX, downY) released at (upX, upY) clicks a gate.
+int jk_click(int downX, int downY, int upX, int upY);
+
+// A picture's pixels at `scale`, RGBA, kept until the next call.
+const std::uint32_t* jk_picture(int picture, int scale);
+
+// The last operation's trace: {heading, start, verdict, held, heldSentence,
+// rows, levels}.
+const char* jk_trace();
+
+// The timing diagram: {names, chart, width, count}; begun again from the
+// levels as they are; as a file, SVG or comma-separated values.
+const char* jk_timing();
+void jk_timing_clear();
+const char* jk_timing_svg();
+const char* jk_timing_csv();
+
+// The circuit as SVG, its labels and the inputs' captions in the page's font.
+const char* jk_circuit_svg();
+
+// The table of the flip-flop: {row, next, master}.
+const char* jk_transition();
+
+// The NAND explorer with `count` inputs set as the low bits of `inputs`:
+// {wires, pictures, texts, inputs, head, rows, current}.
+const char* jk_nand(int count, int inputs);
+
+} // extern "C"
