@@ -1,5 +1,7 @@
 #include "classroommenu.h"
 
+#include "aboutbox.h"
+#include "beside.h"
 #include "rs.h"
 #include "timingwindow.h"
 #include "tracewindow.h"
@@ -9,51 +11,18 @@
 #include <look.h>
 
 #include <QActionGroup>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 
-QPoint besidePosition(const QRect& main, QSize framed, const QRect& screen,
-                      std::initializer_list<BesideSide> sides)
-{
-    for (BesideSide side : sides) {
-        const QPoint at = side == BesideSide::Right ? QPoint(main.right() + 1, main.top())
-                                                    : QPoint(main.left(), main.bottom() + 1);
-        if (screen.contains(QRect(at, framed)))
-            return at;
-    }
-    QPoint at = main.topLeft() + QPoint(40, 40);
-    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - framed.width())));
-    at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - framed.height())));
-    return at;
-}
-
-namespace {
-
-// The frame of a window not yet shown is not known; the main window's is alike.
-void placeBeside(QWidget& window, const QWidget& main, std::initializer_list<BesideSide> sides)
-{
-    const QSize framed = window.size() + (main.frameGeometry().size() - main.size());
-    window.move(besidePosition(main.frameGeometry(), framed, main.screen()->availableGeometry(), sides));
-}
-
-void present(QWidget& window)
-{
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
-} // namespace
-
 ClassroomMenu::ClassroomMenu(TForm1& form)
     : QObject(&form)
     , m_form(form)
 {
+    connect(&m_form, &TForm1::menuRequested, this, &ClassroomMenu::popup);
+    connect(&m_form, &TForm1::closing, this, &ClassroomMenu::closeWindows);
     connect(&m_form, &TForm1::zoomChanged, this, &ClassroomMenu::followZoom);
     connect(&m_form, &TForm1::lookChanged, this, &ClassroomMenu::followLook);
 }
@@ -209,20 +178,12 @@ void ClassroomMenu::openTransitions()
 
 QString ClassroomMenu::saveTiming(const QString& path) const
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const QFont font = windowFont();
-    if (suffix == QLatin1String("csv"))
-        return saveFile(path, timingCsvBytes(m_form.history()));
-    if (suffix == QLatin1String("svg"))
-        return saveFile(path, timingSvg(m_form.history(), font, m_form.paperLook()));
-    return saveFile(path, pngBytes(timingImage(m_form.history(), font, m_form.paperLook())));
+    return ::saveTiming(path, m_form.history(), windowFont(), m_form.paperLook());
 }
 
 QString ClassroomMenu::saveCircuit(const QString& path) const
 {
-    if (QFileInfo(path).suffix().toLower() == QLatin1String("svg"))
-        return saveFile(path, circuitSvg(*m_form.canvas(), m_form.paperLook()));
-    return saveFile(path, pngBytes(m_form.canvas()->drawingImage(m_form.paperLook())));
+    return ::saveCircuit(path, *m_form.canvas(), m_form.paperLook());
 }
 
 void ClassroomMenu::print(QPagedPaintDevice& device) const
@@ -233,19 +194,9 @@ void ClassroomMenu::print(QPagedPaintDevice& device) const
 void ClassroomMenu::chooseFile(const QString& title, const QString& name, const QStringList& filters,
                                QString (ClassroomMenu::*save)(const QString&) const)
 {
-    QString filter = filters.front();
-    QString path = QFileDialog::getSaveFileName(&m_form, title, name, filters.join(QStringLiteral(";;")), &filter);
+    const QString path = askSavePath(&m_form, title, name, filters);
     if (path.isEmpty())
         return;
-    // A name without a known suffix takes the chosen filter's.
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const bool known = std::any_of(filters.begin(), filters.end(), [&](const QString& f) {
-        return f.contains(QStringLiteral("*.") + suffix + QLatin1Char(')'));
-    });
-    if (!known || suffix.isEmpty()) {
-        const qsizetype star = filter.indexOf(QStringLiteral("*."));
-        path += filter.mid(star + 1, filter.indexOf(QLatin1Char(')'), star) - star - 1);
-    }
     const QString error = (this->*save)(path);
     if (!error.isEmpty())
         QMessageBox::warning(&m_form, title, error);
@@ -288,19 +239,7 @@ void ClassroomMenu::showLastTrace()
 
 void ClassroomMenu::openAbout()
 {
-    if (!m_about) {
-        m_about = new QMessageBox(QMessageBox::NoIcon, tr("O programu"),
-                                  tr("J-K klopný obvod, verze %1").arg(QLatin1String(JK_VERSION)),
-                                  QMessageBox::Close, &m_form);
-        m_about->setObjectName(QStringLiteral("aboutBox"));
-        m_about->setInformativeText(tr(
-            "Učební pomůcka: klopný obvod J-K typu master–slave z devíti hradel NAND. Master "
-            "přebírá vstup, dokud je T = 1; výstup Q se mění na sestupné hraně hodin a při "
-            "J=K = 1 se s každým taktem překlopí.\n\n"
-            "Licence: GNU General Public License verze 3 nebo pozdější (GPL-3.0-or-later). "
-            "Program je bez jakékoli záruky."));
-        m_about->setIconPixmap(m_form.windowIcon().pixmap(64));
-        m_about->setWindowModality(Qt::NonModal);
-    }
+    if (!m_about)
+        m_about = makeAboutBox(m_form);
     present(*m_about);
 }

@@ -1,15 +1,14 @@
-// The right-click menu of the main window and the three windows it opens: the
-// timing diagram, the gate-by-gate trace and the about box. Each is made the
+// The right-click menu of the main window and the windows it opens: the
+// timing diagram, the gate-by-gate trace, the table of the flip-flop and the
+// about box. It follows the main window's signals: each window is made the
 // first time it is asked for, raised when asked for again, and closed with
-// the main window.
+// the main window, which owns the menu.
 #pragma once
 
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
-
-#include <initializer_list>
 
 class QActionGroup;
 class QMenu;
@@ -20,23 +19,17 @@ class TimingWindow;
 class TraceWindow;
 class TransitionWindow;
 
-enum class BesideSide { Right, Below };
-
-// Where a classroom window of the framed size opens: beside the main window's
-// frame on the first of the sides where the screen has room for it, so that
-// the drawing stays in view; otherwise a little below the main window's top
-// left, kept on the screen.
-QPoint besidePosition(const QRect& main, QSize framed, const QRect& screen,
-                      std::initializer_list<BesideSide> sides);
-
 class ClassroomMenu : public QObject {
     Q_OBJECT
 
 public:
     explicit ClassroomMenu(TForm1& form);
 
+public slots:
     void popup(QPoint global);
     void closeWindows();
+
+public:
 
     // Null until first asked for.
     QMenu* contextMenu() const { return m_menu; }

@@ -1,3 +1,4 @@
+#include "classroommenu.h"
 #include "rs.h"
 
 #include <startup.h>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.logickeobvody.jk_klopny_obvod"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("cz.logickeobvody.jk_klopny_obvod")));
     TForm1 Form1;
+    new ClassroomMenu(Form1); // the form owns its menu
     Form1.show();
     return QApplication::exec();
 }

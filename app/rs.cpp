@@ -55,12 +55,11 @@ QPushButton* makeButton(QWidget* parent, const PushButton& row)
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
-    , Timer1(this, 1000)
-    , Timer2(this, 1000)
+    , Timer1(this, kLeverMilliseconds)
+    , Timer2(this, kLeverMilliseconds)
     , launchGate([this] { startCompanion(); })
     , m_canvas(new Canvas)
     , m_scrollArea(new QScrollArea(this))
-    , m_classroom(new ClassroomMenu(*this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("J-K klopný obvod"));
@@ -94,7 +93,7 @@ TForm1::TForm1(QWidget* parent)
     connect(m_canvas, &Canvas::elementClicked, this, &TForm1::dispatchClick);
     m_canvas->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_canvas, &QWidget::customContextMenuRequested, this,
-            [this](QPoint at) { m_classroom->popup(m_canvas->mapToGlobal(at)); });
+            [this](QPoint at) { emit menuRequested(m_canvas->mapToGlobal(at)); });
 
     addKeys();
 
@@ -294,7 +293,7 @@ void TForm1::resizeEvent(QResizeEvent* event)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    m_classroom->closeWindows();
+    emit closing();
     QWidget::closeEvent(event);
 }
 

@@ -3,7 +3,6 @@
 // overlays on the canvas hold the circuit's levels between presses.
 #pragma once
 
-#include "classroommenu.h"
 #include "gatelauncher.h"
 #include "switchtimer.h"
 
@@ -59,9 +58,6 @@ public:
     // Says each press's result to a screen reader.
     Announcer* announcer() const { return m_announcer; }
 
-    // The right-click menu and the windows it opens.
-    ClassroomMenu& classroom() const { return *m_classroom; }
-
     // The whole window by a whole factor from 1 to Canvas::kMaxZoom, for a
     // projector; it grows to fit where the screen has room.
     int zoom() const { return m_canvas->zoom(); }
@@ -81,6 +77,10 @@ public:
     const LevelLook& paperLook() const { return m_monochrome ? kMonochromeLevels : screenLook(); }
 
 signals:
+    // The right-click menu is asked for, at a point of the screen.
+    void menuRequested(QPoint global);
+    // The window closes: the windows that follow it close too.
+    void closing();
     // An operation has run and been recorded.
     void recorded();
     void historyCleared();
@@ -138,6 +138,5 @@ private:
     TimingHistory m_history{kInitialLevels};
     TraceRecorder m_recorder;
     std::optional<Cause> m_lastCause;
-    ClassroomMenu* m_classroom;
     Announcer* m_announcer = nullptr;
 };

@@ -1,6 +1,7 @@
 // How long the model's operations take, and a whole press as the window does
 // it: invert the input, take the levels, run the operation, refresh the
 // overlays, set the readouts, and repaint what changed.
+#include <classroommenu.h>
 #include <rs.h>
 
 #include <qtscene.h>
@@ -103,13 +104,14 @@ BENCHMARK_CAPTURE(press, Button4Click, &TForm1::Button4Click);
 void pressWithWindowsOpen(benchmark::State& state, bool timing, bool trace, bool transitions = false)
 {
     TForm1 form;
+    ClassroomMenu& classroom = *new ClassroomMenu(form); // owned by the form
     form.show();
     if (timing)
-        form.classroom().openTimingDiagram();
+        classroom.openTimingDiagram();
     if (trace)
-        form.classroom().openTrace();
+        classroom.openTrace();
     if (transitions)
-        form.classroom().openTransitions();
+        classroom.openTransitions();
     QCoreApplication::processEvents();
     for (auto _ : state) {
         form.Button3Click();

@@ -37,7 +37,7 @@ public:
 
     // Each pixel of the layout as a zoom × zoom block, text laid out afresh
     // at that size: for a projector. From 1 to kMaxZoom.
-    static constexpr int kMaxZoom = 4;
+    static constexpr int kMaxZoom = ::kMaxZoom;
     int zoom() const { return m_zoom; }
     void setZoom(int zoom);
 

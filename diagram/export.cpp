@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -134,4 +135,38 @@ void printSheet(QPagedPaintDevice& device, const Canvas& canvas, const TimingHis
         painter.restore();
         top += bandHeight * scale;
     }
+}
+
+QString saveTiming(const QString& path, const TimingHistory& history, const QFont& font, const LevelLook& look)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("csv"))
+        return saveFile(path, timingCsvBytes(history));
+    if (suffix == QLatin1String("svg"))
+        return saveFile(path, timingSvg(history, font, look));
+    return saveFile(path, pngBytes(timingImage(history, font, look)));
+}
+
+QString saveCircuit(const QString& path, Canvas& canvas, const LevelLook& look)
+{
+    if (QFileInfo(path).suffix().toLower() == QLatin1String("svg"))
+        return saveFile(path, circuitSvg(canvas, look));
+    return saveFile(path, pngBytes(canvas.drawingImage(look)));
+}
+
+QString askSavePath(QWidget* parent, const QString& title, const QString& name, const QStringList& filters)
+{
+    QString filter = filters.front();
+    QString path = QFileDialog::getSaveFileName(parent, title, name, filters.join(QStringLiteral(";;")), &filter);
+    if (path.isEmpty())
+        return {};
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool known = std::any_of(filters.begin(), filters.end(), [&](const QString& f) {
+        return f.contains(QStringLiteral("*.") + suffix + QLatin1Char(')'));
+    });
+    if (!known || suffix.isEmpty()) {
+        const qsizetype star = filter.indexOf(QStringLiteral("*."));
+        path += filter.mid(star + 1, filter.indexOf(QLatin1Char(')'), star) - star - 1);
+    }
+    return path;
 }

@@ -35,6 +35,9 @@ struct Rect {
 // lower source line's bottom edge.
 inline constexpr Size kDiagramSize{659, 449};
 
+// For a projector, the drawing grows by whole factors up to this one.
+inline constexpr int kMaxZoom = 4;
+
 constexpr Rect boxOf(const Element& element)
 {
     return {element.left, element.top, element.width, element.height};

@@ -41,6 +41,9 @@ inline constexpr std::array<Switch, 2> kSwitches{{
 }};
 // clang-format on
 
+// A switch is drawn closed for this long after its press.
+inline constexpr int kLeverMilliseconds = 1000;
+
 // A pulse of the switch `which`.
 Pressed pulseSwitch(ShownFlags& shown, const Switch& which, EvaluationObserver* observer = nullptr);
 

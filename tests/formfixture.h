@@ -1,7 +1,8 @@
-// A main window shown offscreen, with gate clicks counted instead of starting
-// the companion program.
+// A main window shown offscreen with its right-click menu, with gate clicks
+// counted instead of starting the companion program.
 #pragma once
 
+#include <classroommenu.h>
 #include <rs.h>
 
 #include <QScrollArea>
@@ -11,6 +12,7 @@
 
 struct FormFixture {
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+    ClassroomMenu* menu = new ClassroomMenu(*form); // owned by the form
     int gateClicks = 0;
 
     FormFixture()
@@ -22,6 +24,7 @@ struct FormFixture {
     }
 
     Canvas* canvas() const { return form->canvas(); }
+    ClassroomMenu& classroom() const { return *menu; }
 
     // A real click through the window system, at a point of the canvas.
     void click(QPoint point) const

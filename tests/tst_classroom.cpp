@@ -5,6 +5,7 @@
 
 #include "reachable.h"
 
+#include <beside.h>
 #include <classroommenu.h>
 #include <colours.h>
 #include <gates.h>
@@ -46,7 +47,7 @@ QString cellText(const TraceWindow& window, int row, int column)
 QMenu* openMenu(const FormFixture& f, QPoint at)
 {
     f.rightClick(at);
-    QMenu* menu = f.form->classroom().contextMenu();
+    QMenu* menu = f.classroom().contextMenu();
     if (menu && !QTest::qWaitForWindowExposed(menu))
         return nullptr;
     return menu;
@@ -200,16 +201,16 @@ void ClassroomTest::mainWindowIsUnchangedByTheMenu()
 void ClassroomTest::eachItemOpensOrRaisesItsWindow()
 {
     FormFixture f;
-    QVERIFY(!f.form->classroom().timingWindow());
-    QVERIFY(!f.form->classroom().traceWindow());
-    QVERIFY(!f.form->classroom().aboutBox());
+    QVERIFY(!f.classroom().timingWindow());
+    QVERIFY(!f.classroom().traceWindow());
+    QVERIFY(!f.classroom().aboutBox());
 
     choose(f, "timingAction");
     choose(f, "traceAction");
     choose(f, "aboutAction");
-    QPointer<TimingWindow> timing = f.form->classroom().timingWindow();
-    QPointer<TraceWindow> trace = f.form->classroom().traceWindow();
-    QPointer<QMessageBox> about = f.form->classroom().aboutBox();
+    QPointer<TimingWindow> timing = f.classroom().timingWindow();
+    QPointer<TraceWindow> trace = f.classroom().traceWindow();
+    QPointer<QMessageBox> about = f.classroom().aboutBox();
     QVERIFY(timing && trace && about);
     QCOMPARE(timing->windowTitle(), QStringLiteral("Časový průběh"));
     QCOMPARE(trace->windowTitle(), QStringLiteral("Krokování"));
@@ -229,9 +230,9 @@ void ClassroomTest::eachItemOpensOrRaisesItsWindow()
     choose(f, "timingAction");
     choose(f, "aboutAction");
     choose(f, "traceAction");
-    QCOMPARE(f.form->classroom().timingWindow(), timing.data());
-    QCOMPARE(f.form->classroom().traceWindow(), trace.data());
-    QCOMPARE(f.form->classroom().aboutBox(), about.data());
+    QCOMPARE(f.classroom().timingWindow(), timing.data());
+    QCOMPARE(f.classroom().traceWindow(), trace.data());
+    QCOMPARE(f.classroom().aboutBox(), about.data());
     QVERIFY(timing->isVisible() && trace->isVisible() && about->isVisible());
 }
 
@@ -279,7 +280,7 @@ void ClassroomTest::classroomWindowsByKeyboard()
     FormFixture f;
     f.form->Button3->click();
     choose(f, "traceAction");
-    TraceWindow* trace = f.form->classroom().traceWindow();
+    TraceWindow* trace = f.classroom().traceWindow();
     QVERIFY(QTest::qWaitForWindowActive(trace));
     QTableView* table = trace->table();
     QCOMPARE(table->accessibleName(), QStringLiteral("Vyhodnocení hradel krok za krokem"));
@@ -297,8 +298,8 @@ void ClassroomTest::classroomWindowsByKeyboard()
     // something with a name; the menu has a name.
     choose(f, "timingAction");
     choose(f, "transitionAction");
-    for (QWidget* window : {static_cast<QWidget*>(f.form->classroom().timingWindow()),
-                            static_cast<QWidget*>(f.form->classroom().transitionWindow())}) {
+    for (QWidget* window : {static_cast<QWidget*>(f.classroom().timingWindow()),
+                            static_cast<QWidget*>(f.classroom().transitionWindow())}) {
         QVERIFY(window->isVisible());
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -309,8 +310,8 @@ void ClassroomTest::classroomWindowsByKeyboard()
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
-    QCOMPARE(f.form->classroom().contextMenu()->accessibleName(), QStringLiteral("Nabídka"));
-    QCOMPARE(f.form->classroom().timingWindow()->scrollArea()->accessibleName(), QStringLiteral("Časový průběh"));
+    QCOMPARE(f.classroom().contextMenu()->accessibleName(), QStringLiteral("Nabídka"));
+    QCOMPARE(f.classroom().timingWindow()->scrollArea()->accessibleName(), QStringLiteral("Časový průběh"));
     QVERIFY(f.form->isVisible());
 }
 
@@ -320,11 +321,11 @@ void ClassroomTest::closingTheMainWindowClosesTheOthers()
     choose(f, "timingAction");
     choose(f, "traceAction");
     choose(f, "aboutAction");
-    QVERIFY(f.form->classroom().timingWindow()->isVisible());
+    QVERIFY(f.classroom().timingWindow()->isVisible());
     f.form->close();
-    QVERIFY(!f.form->classroom().timingWindow()->isVisible());
-    QVERIFY(!f.form->classroom().traceWindow()->isVisible());
-    QVERIFY(!f.form->classroom().aboutBox()->isVisible());
+    QVERIFY(!f.classroom().timingWindow()->isVisible());
+    QVERIFY(!f.classroom().traceWindow()->isVisible());
+    QVERIFY(!f.classroom().aboutBox()->isVisible());
 }
 
 void ClassroomTest::closedWindowsCatchUpWhenOpened()
@@ -332,8 +333,8 @@ void ClassroomTest::closedWindowsCatchUpWhenOpened()
     FormFixture f;
     choose(f, "timingAction");
     choose(f, "traceAction");
-    TimingWindow* timing = f.form->classroom().timingWindow();
-    TraceWindow* trace = f.form->classroom().traceWindow();
+    TimingWindow* timing = f.classroom().timingWindow();
+    TraceWindow* trace = f.classroom().traceWindow();
     QTest::mouseClick(f.form->Button3, Qt::LeftButton);
     trace->setStep(5);
     choose(f, "traceAction"); // raised, not reset
@@ -355,7 +356,7 @@ void ClassroomTest::timingDiagramFollowsThePresses()
 {
     FormFixture f;
     choose(f, "timingAction");
-    TimingWindow* window = f.form->classroom().timingWindow();
+    TimingWindow* window = f.classroom().timingWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     struct Press {
@@ -406,7 +407,7 @@ void ClassroomTest::timingDiagramClearsAndKeepsTheLastThousand()
 {
     FormFixture f;
     choose(f, "timingAction");
-    TimingWindow* window = f.form->classroom().timingWindow();
+    TimingWindow* window = f.classroom().timingWindow();
     for (int press = 0; press < 1003; ++press)
         f.form->Button1Click();
     QCOMPARE(f.form->history().columns().size(), std::size_t(1000));
@@ -447,7 +448,7 @@ void ClassroomTest::timingDiagramShowsWhatAFreshPaintShows()
 {
     FormFixture f;
     choose(f, "timingAction");
-    TimingWindow* window = f.form->classroom().timingWindow();
+    TimingWindow* window = f.classroom().timingWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     TimingChart* chart = window->chart();
     const auto shownIsFresh = [&] {
@@ -489,7 +490,7 @@ void ClassroomTest::traceStepsThroughTheLastOperation()
 {
     FormFixture f;
     choose(f, "traceAction");
-    TraceWindow* window = f.form->classroom().traceWindow();
+    TraceWindow* window = f.classroom().traceWindow();
     QCOMPARE(window->table()->model()->rowCount(), 1); // no operation yet: the start only
     QCOMPARE(window->levelsShown(), kInitialLevels);
 
@@ -557,7 +558,7 @@ void ClassroomTest::traceShowsTheHeldNode()
     QTest::mouseClick(f.form->Button3, Qt::LeftButton); // clock high, Q 0
     QTest::mouseClick(f.form->Button2, Qt::LeftButton); // "nulování": unsettled
     choose(f, "traceAction");
-    TraceWindow* window = f.form->classroom().traceWindow();
+    TraceWindow* window = f.classroom().traceWindow();
     QCOMPARE(window->table()->model()->rowCount(), 14);
 
     // MasterTop is held during the first pass, which ends after step 7.
@@ -579,7 +580,7 @@ void ClassroomTest::traceTableFillsItsWidthAfterAPress()
 {
     FormFixture f;
     choose(f, "traceAction");
-    TraceWindow* window = f.form->classroom().traceWindow();
+    TraceWindow* window = f.classroom().traceWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTableView* table = window->table();
     const auto columnsWidth = [table] { return table->horizontalHeader()->length(); };

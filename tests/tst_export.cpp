@@ -123,7 +123,7 @@ void ExportTest::timingPngHasEachLevelWhereTheChartDrawsIt()
 {
     FormFixture f;
     pressAFew(f);
-    QCOMPARE(f.form->classroom().saveTiming(path("p.png")), QString());
+    QCOMPARE(f.classroom().saveTiming(path("p.png")), QString());
     const QImage image(path("p.png"));
     const auto& columns = f.form->history().columns();
     const int names = TimingRowNames::namesWidth(windowFont());
@@ -150,7 +150,7 @@ void ExportTest::timingSvgHasALinePerColumnAndRow()
     FormFixture f;
     pressAFew(f);
     f.form->setMonochrome(monochrome);
-    QCOMPARE(f.form->classroom().saveTiming(path("p.svg")), QString());
+    QCOMPARE(f.classroom().saveTiming(path("p.svg")), QString());
     const std::vector<SvgLine> lines = svgLines(read(path("p.svg")));
     const LevelLook& look = monochrome ? kMonochromeLevels : kClassicLevels;
 
@@ -180,7 +180,7 @@ void ExportTest::timingCsvIsTheHistory()
 {
     FormFixture f;
     pressAFew(f);
-    QCOMPARE(f.form->classroom().saveTiming(path("p.csv")), QString());
+    QCOMPARE(f.classroom().saveTiming(path("p.csv")), QString());
     const QByteArray csv = read(path("p.csv"));
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList rows = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
@@ -203,7 +203,7 @@ void ExportTest::circuitPngIsTheWindowAtItsZoom()
     FormFixture f;
     f.form->Button3->click();
     f.form->setZoom(2);
-    QCOMPARE(f.form->classroom().saveCircuit(path("c.png")), QString());
+    QCOMPARE(f.classroom().saveCircuit(path("c.png")), QString());
     const QImage saved = QImage(path("c.png")).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(saved.size(), TForm1::kContentSize * 2);
     const QImage window = f.grab().convertToFormat(QImage::Format_RGB32).copy(saved.rect());
@@ -215,7 +215,7 @@ void ExportTest::circuitSvgAndMonochrome()
 {
     FormFixture f;
     f.form->setMonochrome(true);
-    QCOMPARE(f.form->classroom().saveCircuit(path("c.png")), QString());
+    QCOMPARE(f.classroom().saveCircuit(path("c.png")), QString());
     const QImage mono = QImage(path("c.png")).convertToFormat(QImage::Format_RGB32);
     // Only black, white and the greys of text: no colour outside the
     // buttons, which the style draws.
@@ -237,7 +237,7 @@ void ExportTest::circuitSvgAndMonochrome()
     QVERIFY2(on > 20 && on < 40, qPrintable(QString::number(on)));
     QCOMPARE(mono.pixel(150, 201), kWhite);
 
-    QCOMPARE(f.form->classroom().saveCircuit(path("c.svg")), QString());
+    QCOMPARE(f.classroom().saveCircuit(path("c.svg")), QString());
     const QByteArray svg = read(path("c.svg"));
     QXmlStreamReader xml(svg);
     int texts = 0;
@@ -270,7 +270,7 @@ void ExportTest::circuitSvgIsTheCorePixels()
     pressAFew(f);
     f.form->setMonochrome(monochrome);
     f.form->setShowsDigits(digits);
-    QCOMPARE(f.form->classroom().saveCircuit(path("c.svg")), QString());
+    QCOMPARE(f.classroom().saveCircuit(path("c.svg")), QString());
     // In the built-in label font: Qt's renderer takes a family by its one name.
     QByteArray svg = read(path("c.svg"));
     QVERIFY(svg.contains("font-family=\"" + kSvgLabelFonts.toUtf8() + '"'));
@@ -327,7 +327,7 @@ void ExportTest::printedPageShowsTheCircuit()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path("sheet.pdf"));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    f.form->classroom().print(printer);
+    f.classroom().print(printer);
     QVERIFY(read(path("sheet.pdf")).startsWith("%PDF"));
 
     QProcess render;
@@ -364,11 +364,11 @@ void ExportTest::unwritableFolderLeavesNothing()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     for (const char* name : {"not-a-folder/p.png", "not-a-folder/p.svg", "not-a-folder/p.csv"}) {
-        const QString error = f.form->classroom().saveTiming(dir.filePath(QLatin1String(name)));
+        const QString error = f.classroom().saveTiming(dir.filePath(QLatin1String(name)));
         QVERIFY2(error.contains(QStringLiteral("nelze vytvořit")), qPrintable(error));
         QVERIFY(error.contains(QFileInfo(QLatin1String(name)).fileName()));
     }
-    QVERIFY(!f.form->classroom().saveCircuit(dir.filePath(QStringLiteral("not-a-folder/c.png"))).isEmpty());
+    QVERIFY(!f.classroom().saveCircuit(dir.filePath(QStringLiteral("not-a-folder/c.png"))).isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              QStringList{"not-a-folder"});
 }

@@ -109,7 +109,7 @@ void FontsTest::windowsHaveTheirGlyphs()
     QVERIFY(installLanguage(language));
     FormFixture f;
     QTest::mouseClick(f.form->Button3, Qt::LeftButton); // something in the trace and the diagram
-    ClassroomMenu& classroom = f.form->classroom();
+    ClassroomMenu& classroom = f.classroom();
     f.rightClick(QPoint(600, 400));
     QVERIFY(classroom.contextMenu());
     classroom.contextMenu()->hide();

@@ -136,17 +136,18 @@ void LanguageTest::windowsInEachLanguage()
     QFETCH(QString, step);
     QVERIFY(installLanguage(language));
     TForm1 form;
+    ClassroomMenu& classroom = *new ClassroomMenu(form); // owned by the form
     QCOMPARE(form.windowTitle(), title);
     QCOMPARE(form.canvas()->labelText(element("Label9")), label);
     QCOMPARE(form.Button4->toolTip(), setHelp);
     QCOMPARE(form.Button4->accessibleDescription(), setHelp);
     QCOMPARE(form.Button3->accessibleName(), tName);
-    form.classroom().popup(QPoint(0, 0));
-    QMenu* menu = form.classroom().contextMenu();
+    classroom.popup(QPoint(0, 0));
+    QMenu* menu = classroom.contextMenu();
     QCOMPARE(menu->findChild<QAction*>(QStringLiteral("timingAction"))->text(), timingItem);
     menu->hide();
-    form.classroom().openTrace();
-    TraceWindow* trace = form.classroom().traceWindow();
+    classroom.openTrace();
+    TraceWindow* trace = classroom.traceWindow();
     QCOMPARE(trace->windowTitle(), traceTitle);
     QCOMPARE(trace->table()->model()->headerData(0, Qt::Horizontal).toString(), tHeader);
     QCOMPARE(trace->verdict()->text(), verdict);
@@ -162,7 +163,7 @@ void LanguageTest::windowsInEachLanguage()
             dialog->reject();
         }
     });
-    form.classroom().chooseCircuitFile();
+    classroom.chooseCircuitFile();
     QCOMPARE(offered, file);
 }
 

@@ -104,8 +104,8 @@ Run replay(const std::vector<Event>& events)
     const std::vector<std::size_t> gateElements = gates();
     // For the first stretch the timing diagram and the trace are open and
     // follow every press; then they are closed and the window goes on alone.
-    form.classroom().openTimingDiagram();
-    form.classroom().openTrace();
+    f.classroom().openTimingDiagram();
+    f.classroom().openTrace();
     form.activateWindow();
     bool windowsOpen = true;
 
@@ -198,7 +198,7 @@ Run replay(const std::vector<Event>& events)
         if (problem.isEmpty() && form.history().columns().back().levels != levels)
             problem = QStringLiteral("the timing diagram's last column is not the levels");
         if (problem.isEmpty() && windowsOpen && form.lastCause() &&
-            form.classroom().traceWindow()->levelsShown() != form.lastTrace().start)
+            f.classroom().traceWindow()->levelsShown() != form.lastTrace().start)
             problem = QStringLiteral("the trace does not show the last operation's start");
         if (problem.isEmpty() && form.lastCause() && form.lastTrace().result() != levels)
             problem = QStringLiteral("the trace does not replay to the levels");
@@ -213,7 +213,7 @@ Run replay(const std::vector<Event>& events)
             run.residentWithWindows = residentKiB();
         if (i + 1 == kWindowsOpenUntil) {
             run.residentAt10k = residentKiB();
-            form.classroom().closeWindows();
+            f.classroom().closeWindows();
             windowsOpen = false;
         }
     }

@@ -60,8 +60,8 @@ QRegion textAndButtons(const TForm1& form, int zoom)
 
 QAction* menuAction(const FormFixture& f, const char* name)
 {
-    f.form->classroom().popup(f.form->mapToGlobal(QPoint(300, 430)));
-    QMenu* menu = f.form->classroom().contextMenu();
+    f.classroom().popup(f.form->mapToGlobal(QPoint(300, 430)));
+    QMenu* menu = f.classroom().contextMenu();
     QAction* action = menu->findChild<QAction*>(QLatin1String(name));
     menu->hide();
     return action;
@@ -150,9 +150,9 @@ void ViewTest::zoomByKeysAndMenu()
     QVERIFY(!menuAction(f, "zoom100Action")->isChecked());
 
     // The classroom windows follow with their text.
-    f.form->classroom().openTrace();
+    f.classroom().openTrace();
     f.form->Button3->click();
-    TraceWindow* trace = f.form->classroom().traceWindow();
+    TraceWindow* trace = f.classroom().traceWindow();
     const int text = trace->font().pixelSize();
     // The trace's rows and columns are measured again in the new font.
     const auto fitsItsText = [trace] {
@@ -292,8 +292,8 @@ void ViewTest::transitionTable()
     QFETCH(int, record);
     const Reached way = reachableWays()[std::size_t(record)];
     FormFixture f;
-    f.form->classroom().openTransitions();
-    TransitionWindow* table = f.form->classroom().transitionWindow();
+    f.classroom().openTransitions();
+    TransitionWindow* table = f.classroom().transitionWindow();
     QVERIFY(table && table->isVisible());
     QCOMPARE(table->windowTitle(), QStringLiteral("Tabulka přechodů"));
     follow(f, way);

@@ -163,6 +163,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
     Json json;
     json.object();
     json.key("size").array().value(kDiagramSize.width).value(kDiagramSize.height).end();
+    json.member("maxZoom", kMaxZoom).member("leverMilliseconds", kLeverMilliseconds);
     json.key("look")
         .object()
         .member("one", cssColour(kClassicLevels.one))

@@ -17,8 +17,8 @@ char* jk_input(int size);
 // translation under its context and source joined by U+0004, as Qt joins them.
 const char* jk_set_languages();
 
-// What stays put: {size, look, labels, buttons, gates, signals, traceBands,
-// timing, nand}.
+// What stays put: {size, maxZoom, leverMilliseconds, look, labels, buttons,
+// gates, signals, traceBands, timing, nand}.
 const char* jk_layout();
 
 // The page measured the labels' texts in its font: their widths in the

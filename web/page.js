@@ -229,7 +229,7 @@ function arm(which) {
     jk.timers[which] = false;
     Module._jk_lever(which, 0);
     drawChanges(view(Module._jk_state()));
-  }, 1000);
+  }, jk.layout.leverMilliseconds);
 }
 
 function press(b) {
@@ -256,7 +256,7 @@ function pointOf(event) {
 
 // Every layout pixel a block of zoom × zoom, the text and buttons drawn afresh.
 function setZoom(zoom) {
-  jk.zoom = Math.max(1, Math.min(4, zoom));
+  jk.zoom = Math.max(1, Math.min(jk.layout.maxZoom, zoom));
   byId('diagram').style.zoom = byId('panels').style.zoom = jk.zoom;
   drawAll();
 }
@@ -740,8 +740,18 @@ function addGateObjects() {
   });
 }
 
-// The push buttons where the layout puts them, each pressing its row.
-function placeButtons() {
+// The drawing and the explorer's picture as large as the layout makes them,
+// the push buttons where it puts them, each pressing its row.
+function placeLayout() {
+  var size = jk.layout.size, nandSize = jk.layout.nand.size;
+  [byId('diagram'), jk.canvas].forEach(function (element) {
+    element.style.width = size[0] + 'px';
+    element.style.height = size[1] + 'px';
+  });
+  [byId('nand-view'), byId('nand-view').querySelector('canvas')].forEach(function (element) {
+    element.style.width = nandSize[0] + 'px';
+    element.style.height = nandSize[1] + 'px';
+  });
   jk.layout.buttons.forEach(function (button, b) {
     var element = byId(button.id);
     element.style.left = button.left + 'px';
@@ -757,7 +767,7 @@ function startPage() {
   jk.canvas = byId('drawing');
   jk.ctx = jk.canvas.getContext('2d');
   drawAll();
-  placeButtons();
+  placeLayout();
   addGateObjects();
   showReadouts();
   setUpDrawingClicks();
