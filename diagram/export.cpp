@@ -26,7 +26,9 @@ QString saveFile(const QString& path, const QByteArray& bytes)
     const QString name = QFileInfo(path).fileName();
     if (!file.open(QIODevice::WriteOnly))
         return QCoreApplication::translate("export", "Soubor „%1“ nelze vytvořit: %2").arg(name, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    // The bytes may still sit in the file's buffer: a full disk shows only
+    // when they are flushed, and commit() would not say so.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString error = file.errorString();
         file.cancelWriting();
         return QCoreApplication::translate("export", "Soubor „%1“ se nepodařilo zapsat: %2").arg(name, error);

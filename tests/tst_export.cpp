@@ -22,6 +22,9 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <map>
 #include <numeric>
 
@@ -113,6 +116,7 @@ private slots:
     void circuitSvgIsTheCorePixels();
     void printedPageShowsTheCircuit();
     void unwritableFolderLeavesNothing();
+    void fullDiskLeavesTheOldFile();
 
 private:
     QTemporaryDir m_dir;
@@ -371,6 +375,31 @@ void ExportTest::unwritableFolderLeavesNothing()
     QVERIFY(!f.classroom().saveCircuit(dir.filePath(QStringLiteral("not-a-folder/c.png"))).isEmpty());
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              QStringList{"not-a-folder"});
+}
+
+// As on a full disk: no write may grow a file past 1 KiB while the save runs.
+// A file smaller than Qt's write buffer fails only when it is flushed.
+void ExportTest::fullDiskLeavesTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("c.csv"));
+    const QByteArray before(3000, 'x');
+    QCOMPARE(saveFile(target, before), QString());
+    QString error;
+    {
+        rlimit unlimited{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+        const auto ignoreSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = unlimited;
+        small.rlim_cur = 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        error = saveFile(target, QByteArray(2000, 'y'));
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        std::signal(SIGXFSZ, ignoreSignal);
+    }
+    QVERIFY2(error.contains(QStringLiteral("c.csv")), qPrintable(error));
+    QCOMPARE(read(target), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c.csv"});
 }
 
 QTEST_MAIN(ExportTest)
