@@ -30,10 +30,12 @@ std::string labelText(std::size_t slot, const CircuitLevels& levels);
 // The box of label `slot` for a text `textWidth` layout pixels wide.
 Rect labelBox(std::size_t slot, int textWidth);
 
-// How far below its box's top a label's baseline lies: the label font's
-// ascent (Liberation Sans Bold's, 0.905 of its size), rounded up, since the
-// top of the text is the top of the box.
-constexpr int labelBaseline(std::size_t slot) { return (kLabels[slot].pixelSize * 905 + 999) / 1000; }
+// How far below its top a text of the label font stands on its baseline:
+// the font's ascent (Liberation Sans Bold's, 0.905 of its size), rounded up.
+constexpr int baselineBelowTop(int pixelSize) { return (pixelSize * 905 + 999) / 1000; }
+
+// A label's text has its top at its box's top.
+constexpr int labelBaseline(std::size_t slot) { return baselineBelowTop(kLabels[slot].pixelSize); }
 
 // A readout as a screen reader names it: "Q = 0", "Q negované = 1".
 std::string readoutName(std::size_t slot, const CircuitLevels& levels);

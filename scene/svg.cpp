@@ -12,13 +12,10 @@
 
 namespace {
 
-std::string hex(Rgb colour) { return cssColour(colour); }
-std::string number(int value) { return decimal(value); }
-
 std::string rect(const Rect& r, Rgb colour)
 {
-    return "<rect x=\"" + number(r.left) + "\" y=\"" + number(r.top) + "\" width=\"" + number(r.width) +
-           "\" height=\"" + number(r.height) + "\" fill=\"" + hex(colour) + "\"/>";
+    return "<rect x=\"" + decimal(r.left) + "\" y=\"" + decimal(r.top) + "\" width=\"" + decimal(r.width) +
+           "\" height=\"" + decimal(r.height) + "\" fill=\"" + cssColour(colour) + "\"/>";
 }
 
 // A picture's pixels inside `drawn`, one path per colour, each row cut into
@@ -40,16 +37,16 @@ std::string pixels(const Element& e, const Rect& drawn, const LevelLook& look)
             while (end < drawn.left + drawn.width &&
                    look.recolour(picturePixel(e.picture, end - e.left, y - e.top)) == colour)
                 ++end;
-            const std::string run = number(end - x);
+            const std::string run = decimal(end - x);
             std::string& path = pathOf(colour);
-            path.append("M").append(number(x)).append(" ").append(number(y));
+            path.append("M").append(decimal(x)).append(" ").append(decimal(y));
             path.append("h").append(run).append("v1h-").append(run).append("z");
             x = end;
         }
     }
     std::string out;
     for (const auto& [colour, path] : paths)
-        out += "<path fill=\"" + hex(colour) + "\" d=\"" + path + "\"/>";
+        out += "<path fill=\"" + cssColour(colour) + "\" d=\"" + path + "\"/>";
     return out;
 }
 
@@ -60,14 +57,14 @@ std::string dashed(const Element& e, const Rect& drawn, const LevelLook& look)
 {
     const Size size = pictureSize(e.picture);
     const bool across = size.width >= size.height;
-    const std::string x1 = across ? number(drawn.left) : number(drawn.left) + ".5";
-    const std::string y1 = across ? number(drawn.top) + ".5" : number(drawn.top);
-    const std::string x2 = across ? number(drawn.left + drawn.width) : x1;
-    const std::string y2 = across ? y1 : number(drawn.top + drawn.height);
+    const std::string x1 = across ? decimal(drawn.left) : decimal(drawn.left) + ".5";
+    const std::string y1 = across ? decimal(drawn.top) + ".5" : decimal(drawn.top);
+    const std::string x2 = across ? decimal(drawn.left + drawn.width) : x1;
+    const std::string y2 = across ? y1 : decimal(drawn.top + drawn.height);
     const int phase = (across ? drawn.left : drawn.top) % (LevelLook::kDash + LevelLook::kGap);
     return "<line x1=\"" + x1 + "\" y1=\"" + y1 + "\" x2=\"" + x2 + "\" y2=\"" + y2 + "\" stroke=\"" +
-           hex(look.zero) + "\" stroke-width=\"1\" stroke-dasharray=\"" + number(LevelLook::kDash) + " " +
-           number(LevelLook::kGap) + "\" stroke-dashoffset=\"" + number(phase) + "\"/>";
+           cssColour(look.zero) + "\" stroke-width=\"1\" stroke-dasharray=\"" + decimal(LevelLook::kDash) + " " +
+           decimal(LevelLook::kGap) + "\" stroke-dashoffset=\"" + decimal(phase) + "\"/>";
 }
 
 } // namespace
@@ -111,8 +108,8 @@ std::string xmlEscaped(std::string_view text)
 
 std::string circuitSvg(const ShownFlags& shown, const LevelLook& look, const SvgTexts& texts)
 {
-    const std::string width = number(kDiagramSize.width);
-    const std::string height = number(kDiagramSize.height);
+    const std::string width = decimal(kDiagramSize.width);
+    const std::string height = decimal(kDiagramSize.height);
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
                       "\" viewBox=\"0 0 " + width + " " + height +
                       "\" shape-rendering=\"crispEdges\"><title>" +
@@ -132,11 +129,11 @@ std::string circuitSvg(const ShownFlags& shown, const LevelLook& look, const Svg
             svg += rect(box, look.background);
             // Cut to its box, as the window draws it; the top of the text at
             // the box's top.
-            const std::string clip = "label" + number(int(label));
+            const std::string clip = "label" + decimal(int(label));
             svg += "<defs><clipPath id=\"" + clip + "\">" + rect(box, kBlack) + "</clipPath></defs>";
-            svg += "<text clip-path=\"url(#" + clip + ")\" x=\"" + number(drawn.left) + "\" y=\"" +
-                   number(drawn.top + labelBaseline(label)) + "\" font-family=\"" +
-                   xmlEscaped(texts.fontFamily) + "\" font-size=\"" + number(text.pixelSize) +
+            svg += "<text clip-path=\"url(#" + clip + ")\" x=\"" + decimal(drawn.left) + "\" y=\"" +
+                   decimal(drawn.top + labelBaseline(label)) + "\" font-family=\"" +
+                   xmlEscaped(texts.fontFamily) + "\" font-size=\"" + decimal(text.pixelSize) +
                    "\" font-weight=\"bold\" fill=\"#000000\" shape-rendering=\"auto\">" +
                    xmlEscaped(texts.labels[label]) + "</text>";
             continue;
@@ -151,25 +148,25 @@ std::string circuitSvg(const ShownFlags& shown, const LevelLook& look, const Svg
     const std::string font = "\" font-family=\"" + xmlEscaped(texts.fontFamily) + "\" font-weight=\"bold\"";
     // A text centred on `x`, its baseline at `y`, in black.
     const auto centred = [&](int x, bool half, int y, int size, std::string_view text) {
-        svg.append("<text x=\"").append(number(x)).append(half ? ".5" : "").append("\" y=\"").append(number(y));
-        svg.append("\" text-anchor=\"middle\" font-size=\"").append(number(size)).append(font);
+        svg.append("<text x=\"").append(decimal(x)).append(half ? ".5" : "").append("\" y=\"").append(decimal(y));
+        svg.append("\" text-anchor=\"middle\" font-size=\"").append(decimal(size)).append(font);
         svg.append(" fill=\"#000000\">").append(text).append("</text>");
     };
     if (texts.digits)
         for (const Gate& gate : kGates) {
             // The digit's top at its box's top, as a label's.
             const Rect box = outputDigitBox(gate);
-            centred(box.left + box.width / 2, box.width % 2 != 0, box.top + (kDigitPixels * 905 + 999) / 1000,
+            centred(box.left + box.width / 2, box.width % 2 != 0, box.top + baselineBelowTop(kDigitPixels),
                     kDigitPixels, level(levels, gate.wiring->output) ? "1" : "0");
         }
     if (texts.buttons)
         for (const PushButton& button : kPushButtons) {
             if (!button.inverts)
                 continue;
-            const std::string side = number(kButtonSide - 1);
-            svg.append("<rect x=\"").append(number(button.left)).append(".5\" y=\"").append(number(button.top));
+            const std::string side = decimal(kButtonSide - 1);
+            svg.append("<rect x=\"").append(decimal(button.left)).append(".5\" y=\"").append(decimal(button.top));
             svg.append(".5\" width=\"").append(side).append("\" height=\"").append(side);
-            svg.append("\" fill=\"").append(hex(kButtonFace)).append("\" stroke=\"#000000\"/>");
+            svg.append("\" fill=\"").append(cssColour(kButtonFace)).append("\" stroke=\"#000000\"/>");
             centred(button.left + kButtonSide / 2, kButtonSide % 2 != 0, button.top + kButtonSide - 2, 16,
                     buttonCaption(button, levels));
         }

@@ -120,8 +120,6 @@ Json& levelsOf(Json& json, const CircuitLevels& levels)
     return json.end();
 }
 
-std::string_view signalName(Signal signal) { return SignalName(signal); }
-
 } // namespace
 
 // Described in jk.h.
@@ -203,7 +201,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
     json.end();
     json.key("signals").array();
     for (std::size_t s = 0; s < kSignalCount; ++s)
-        json.object().member("name", signalName(Signal(s))).member("label", labelOf(Signal(s))).end();
+        json.object().member("name", std::string_view(SignalName(Signal(s)))).member("label", labelOf(Signal(s))).end();
     json.end();
     json.key("traceBands").array().value(0).value(kTraceBandBreak).value(kSignalCount).end();
     json.key("timing")
