@@ -2,13 +2,15 @@
 # Runs a command on an X server of its own: a screen of SCREEN (width x
 # height x depth) at 96 dpi, ended when the command ends. The server picks a
 # free display itself and says which once it takes connections, so two runs
-# side by side never race for one.
+# side by side never race for one. It does not reset when its last client
+# leaves (the accessibility bus's launcher does, early), which would refuse a
+# program connecting meanwhile.
 #   tests/private-x.sh SCREEN COMMAND [ARGUMENT...]
 set -eu
 screen=$1
 shift
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -dpi 96 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset -dpi 96 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xpid=$!
 trap 'kill $xpid 2>/dev/null || true; wait $xpid 2>/dev/null || true; rm -rf "$work"' EXIT
 trap 'exit 1' INT TERM

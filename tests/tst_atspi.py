@@ -11,6 +11,7 @@ same presses; the trace window's table has a name, headers and gate names.
 import os
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -57,11 +58,18 @@ class ScreenReaderView(unittest.TestCase):
     def setUpClass(cls):
         env = dict(os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        cls.said = tempfile.TemporaryFile()
         cls.app = subprocess.Popen([os.path.join(BIN, "jk-klopny-obvod")], env=env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                   stdout=cls.said, stderr=subprocess.STDOUT)
         cls.announced = []
         pyatspi.Registry.registerEventListener(cls.heard, "object:state-changed:showing")
-        cls.application = wait_for(cls.find_application, "the program on the accessibility bus", timeout=40)
+        try:
+            cls.application = wait_for(cls.find_application, "the program on the accessibility bus", timeout=40)
+        except AssertionError:
+            cls.app.kill()
+            cls.said.seek(0)
+            raise AssertionError("the program (exit status %s) did not join the bus; it said:\n%s"
+                                 % (cls.app.wait(), cls.said.read().decode(errors="replace")))
         cls.window = wait_for(lambda: next((w for w in cls.application if w and w.name == "J-K klopný obvod"), None),
                               "the main window")
         wait_for(lambda: cls.named_prefix("T, úroveň"), "the buttons", timeout=30)
@@ -72,6 +80,7 @@ class ScreenReaderView(unittest.TestCase):
         pyatspi.Registry.deregisterEventListener(cls.heard, "object:state-changed:showing")
         cls.app.kill()
         cls.app.wait()
+        cls.said.close()
 
     @classmethod
     def heard(cls, event):
