@@ -8,6 +8,7 @@
 #include "transitionwindow.h"
 
 #include <export.h>
+#include <savefile.h>
 #include <look.h>
 
 #include <QActionGroup>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 
 ClassroomMenu::ClassroomMenu(TForm1& form)
@@ -186,9 +188,46 @@ QString ClassroomMenu::saveCircuit(const QString& path) const
     return ::saveCircuit(path, *m_form.canvas(), m_form.paperLook());
 }
 
-void ClassroomMenu::print(QPagedPaintDevice& device) const
+Sheet ClassroomMenu::sheet(std::size_t firstColumn) const
 {
-    printSheet(device, *m_form.canvas(), m_form.history(), windowFont(), m_form.paperLook());
+    return {*m_form.canvas(), m_form.history(), windowFont(), m_form.paperLook(), firstColumn};
+}
+
+QString ClassroomMenu::print(QPrinter& printer, std::size_t firstColumn) const
+{
+    // A printer is the print system's; a file is written whole, as a save is.
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        printSheet(printer, sheet(firstColumn));
+        return {};
+    }
+    return saveFile(printer.outputFileName(),
+                    sheetPdf(printer.pageLayout(), printer.resolution(), printer.docName(), sheet(firstColumn)));
+}
+
+void ClassroomMenu::printChosen(QPrinter& printer)
+{
+    std::size_t first = 0;
+    const std::size_t columns = m_form.history().columns().size();
+    const int pages = sheetPages(printer.pageLayout(), printer.resolution(), sheet());
+    if (pages > kFewPages && columns > kLastColumns) {
+        QMessageBox question(QMessageBox::Question, tr("Tisk"), tr("Počet stran: %1").arg(pages),
+                             QMessageBox::Cancel, &m_form);
+        question.setInformativeText(tr("Časový průběh má %1 sloupců; lze vytisknout jen posledních %2.")
+                                        .arg(columns)
+                                        .arg(kLastColumns));
+        QPushButton* all = question.addButton(tr("Vytisknout vše"), QMessageBox::AcceptRole);
+        QPushButton* last =
+            question.addButton(tr("Jen posledních %1 sloupců").arg(kLastColumns), QMessageBox::AcceptRole);
+        question.setDefaultButton(last);
+        question.exec();
+        if (question.clickedButton() == last)
+            first = columns - kLastColumns;
+        else if (question.clickedButton() != all)
+            return;
+    }
+    const QString error = print(printer, first);
+    if (!error.isEmpty())
+        QMessageBox::warning(&m_form, tr("Tisk"), error);
 }
 
 void ClassroomMenu::chooseFile(const QString& title, const QString& name, const QStringList& filters,
@@ -229,7 +268,7 @@ void ClassroomMenu::choosePrinter()
     QPrintDialog dialog(&printer, &m_form);
     dialog.setWindowTitle(tr("Tisk"));
     if (dialog.exec() == QDialog::Accepted)
-        print(printer);
+        printChosen(printer);
 }
 
 void ClassroomMenu::showLastTrace()

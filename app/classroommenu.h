@@ -10,10 +10,13 @@
 #include <QPointer>
 #include <QRect>
 
+#include <cstddef>
+
 class QActionGroup;
 class QMenu;
 class QMessageBox;
-class QPagedPaintDevice;
+class QPrinter;
+struct Sheet;
 class TForm1;
 class TimingWindow;
 class TraceWindow;
@@ -42,7 +45,16 @@ public:
     // an empty string when done, else what went wrong.
     QString saveTiming(const QString& path) const;
     QString saveCircuit(const QString& path) const;
-    void print(QPagedPaintDevice& device) const;
+    // Prints on `printer`, the timing diagram from column `firstColumn`; a
+    // PDF file is written whole, as a save is: empty when done, else what
+    // went wrong.
+    QString print(QPrinter& printer, std::size_t firstColumn = 0) const;
+    // After the print dialog: a print of more than a few pages is first
+    // offered with the last columns only, then printed.
+    void printChosen(QPrinter& printer);
+
+    static constexpr int kFewPages = 3;
+    static constexpr std::size_t kLastColumns = 50;
 
 public slots:
     void openTimingDiagram();
@@ -54,6 +66,7 @@ public slots:
     void choosePrinter();
 
 private:
+    Sheet sheet(std::size_t firstColumn = 0) const;
     void showLastTrace();
     void buildMenu();
     void followZoom(int from, int to);

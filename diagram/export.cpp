@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "look.h"
+#include "savefile.h"
 #include "timingchart.h"
 
 #include <svg.h>
@@ -12,32 +13,15 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QSaveFile>
+#include <QPdfWriter>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 
 #include <algorithm>
-
-QString saveFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    const QString name = QFileInfo(path).fileName();
-    if (!file.open(QIODevice::WriteOnly))
-        return QCoreApplication::translate("export", "Soubor „%1“ nelze vytvořit: %2").arg(name, file.errorString());
-    // The bytes may still sit in the file's buffer: a full disk shows only
-    // when they are flushed, and commit() would not say so.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return QCoreApplication::translate("export", "Soubor „%1“ se nepodařilo zapsat: %2").arg(name, error);
-    }
-    if (!file.commit())
-        return QCoreApplication::translate("export", "Soubor „%1“ se nepodařilo uložit: %2")
-            .arg(name, file.errorString());
-    return {};
-}
+#include <vector>
 
 QByteArray pngBytes(const QImage& image)
 {
@@ -102,41 +86,107 @@ QByteArray circuitSvg(const Canvas& canvas, const LevelLook& look, const QString
     return QByteArray::fromStdString(::circuitSvg(canvas.shown(), look, texts));
 }
 
-void printSheet(QPagedPaintDevice& device, const Canvas& canvas, const TimingHistory& history, const QFont& font,
-                const LevelLook& look)
-{
-    device.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    QPainter painter(&device);
-    const QRect page(QPoint(), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
-    // The circuit across the page's width, as it is saved.
-    const double scale = double(page.width()) / kDiagramSize.width;
-    // Qt's renderer takes a font family by its one name: the built-in one.
-    QSvgRenderer circuit(circuitSvg(canvas, look, labelFont(16).families().last()));
-    circuit.render(&painter, QRectF(0, 0, page.width(), kDiagramSize.height * scale));
+namespace {
 
+const QMarginsF kSheetMargins(15, 15, 15, 15);
+
+// Where each band of the timing diagram goes: its columns, its page and its
+// top on that page, in the page's pixels.
+struct SheetBand {
+    std::size_t first;
+    std::size_t last;
+    int page;
+    double top;
+};
+
+struct SheetLayout {
+    double scale;
+    int namesWidth;
+    std::vector<SheetBand> bands;
+    int pages;
+};
+
+SheetLayout sheetLayout(QSize page, const Sheet& sheet)
+{
+    SheetLayout layout{};
+    // The circuit across the page's width, as it is saved.
+    layout.scale = double(page.width()) / kDiagramSize.width;
     // The diagram in bands of columns at the circuit's scale, each band as
     // wide as the page.
-    const int names = TimingRowNames::namesWidth(font);
-    const int perBand = std::max(1, (kDiagramSize.width - names) / TimingChart::kColumnWidth);
-    const int bandHeight = TimingChart::chartHeight() + 12;
-    const std::size_t count = history.columns().size();
-    double top = (kDiagramSize.height + 16) * scale;
-    for (std::size_t first = 0; first < count; first += std::size_t(perBand)) {
-        if (top + bandHeight * scale > page.height()) {
-            device.newPage();
+    layout.namesWidth = TimingRowNames::namesWidth(sheet.font);
+    const auto perBand =
+        std::size_t(std::max(1, (kDiagramSize.width - layout.namesWidth) / TimingChart::kColumnWidth));
+    const double bandHeight = (TimingChart::chartHeight() + 12) * layout.scale;
+    const std::size_t count = sheet.history.columns().size();
+    double top = (kDiagramSize.height + 16) * layout.scale;
+    int onPage = 0;
+    for (std::size_t first = std::min(sheet.firstColumn, count); first < count; first += perBand) {
+        if (top + bandHeight > page.height()) {
+            ++onPage;
             top = 0;
         }
-        const std::size_t last = std::min(count, first + std::size_t(perBand));
-        painter.save();
-        painter.translate(0, top);
-        painter.scale(scale, scale);
-        painter.setFont(font);
-        TimingRowNames::paintNames(painter, names);
-        painter.translate(names - int(first) * TimingChart::kColumnWidth, 0);
-        TimingChart::paintColumns(painter, history, first, last, look);
-        painter.restore();
-        top += bandHeight * scale;
+        layout.bands.push_back({first, std::min(count, first + perBand), onPage, top});
+        top += bandHeight;
     }
+    layout.pages = onPage + 1;
+    return layout;
+}
+
+QSize printedArea(QPageLayout layout, int dpi)
+{
+    layout.setUnits(QPageLayout::Millimeter);
+    layout.setMargins(kSheetMargins);
+    return layout.paintRectPixels(dpi).size();
+}
+
+} // namespace
+
+void printSheet(QPagedPaintDevice& device, const Sheet& sheet)
+{
+    device.setPageMargins(kSheetMargins, QPageLayout::Millimeter);
+    QPainter painter(&device);
+    const QRect page(QPoint(), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
+    const SheetLayout layout = sheetLayout(page.size(), sheet);
+    // Qt's renderer takes a font family by its one name: the built-in one.
+    QSvgRenderer circuit(circuitSvg(sheet.canvas, sheet.look, labelFont(16).families().last()));
+    circuit.render(&painter, QRectF(0, 0, page.width(), kDiagramSize.height * layout.scale));
+
+    int onPage = 0;
+    for (const SheetBand& band : layout.bands) {
+        if (band.page != onPage) {
+            device.newPage();
+            onPage = band.page;
+        }
+        painter.save();
+        painter.translate(0, band.top);
+        painter.scale(layout.scale, layout.scale);
+        painter.setFont(sheet.font);
+        TimingRowNames::paintNames(painter, layout.namesWidth);
+        painter.translate(layout.namesWidth - int(band.first) * TimingChart::kColumnWidth, 0);
+        TimingChart::paintColumns(painter, sheet.history, band.first, band.last, sheet.look);
+        painter.restore();
+    }
+}
+
+int sheetPages(const QPageLayout& layout, int dpi, const Sheet& sheet)
+{
+    return sheetLayout(printedArea(layout, dpi), sheet).pages;
+}
+
+QByteArray sheetPdf(const QPageLayout& layout, int dpi, const QString& title, const Sheet& sheet)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(dpi);
+        pdf.setPageLayout(layout);
+        pdf.setTitle(title);
+        pdf.setCreator(QCoreApplication::applicationName());
+        printSheet(pdf, sheet);
+    }
+    return bytes;
 }
 
 QString saveTiming(const QString& path, const TimingHistory& history, const QFont& font, const LevelLook& look)
@@ -156,19 +206,50 @@ QString saveCircuit(const QString& path, Canvas& canvas, const LevelLook& look)
     return saveFile(path, pngBytes(canvas.drawingImage(look)));
 }
 
+namespace {
+
+// "png" for "Obrázek PNG (*.png)".
+QString filterSuffix(const QString& filter)
+{
+    const qsizetype star = filter.indexOf(QStringLiteral("*."));
+    return star < 0 ? QString() : filter.mid(star + 2, filter.indexOf(QLatin1Char(')'), star) - star - 2);
+}
+
+// The name written: one without a suffix of `filters` takes `chosen`'s.
+QString settledPath(const QString& path, const QStringList& filters, const QString& chosen)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool known = !suffix.isEmpty() && std::any_of(filters.begin(), filters.end(), [&](const QString& filter) {
+        return filterSuffix(filter) == suffix;
+    });
+    return known ? path : path + QLatin1Char('.') + filterSuffix(chosen);
+}
+
+bool confirmReplace(QWidget* parent, const QString& title, const QString& path)
+{
+    const QString question = QCoreApplication::translate("export", "Soubor „%1“ už existuje. Chcete ho nahradit?")
+                                 .arg(shortFileName(QFileInfo(path).fileName()));
+    return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+} // namespace
+
 QString askSavePath(QWidget* parent, const QString& title, const QString& name, const QStringList& filters)
 {
-    QString filter = filters.front();
-    QString path = QFileDialog::getSaveFileName(parent, title, name, filters.join(QStringLiteral(";;")), &filter);
-    if (path.isEmpty())
-        return {};
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const bool known = std::any_of(filters.begin(), filters.end(), [&](const QString& f) {
-        return f.contains(QStringLiteral("*.") + suffix + QLatin1Char(')'));
-    });
-    if (!known || suffix.isEmpty()) {
-        const qsizetype star = filter.indexOf(QStringLiteral("*."));
-        path += filter.mid(star + 1, filter.indexOf(QLatin1Char(')'), star) - star - 1);
+    QFileDialog dialog(parent, title, QString(), filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Asked once the suffix is settled, and so about the file written.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    auto follow = [&dialog](const QString& filter) { dialog.setDefaultSuffix(filterSuffix(filter)); };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+    follow(filters.front());
+    dialog.selectFile(name);
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        QString path = settledPath(dialog.selectedFiles().front(), filters, dialog.selectedNameFilter());
+        if (!QFileInfo::exists(path) || confirmReplace(parent, title, path))
+            return path;
+        dialog.selectFile(path);
     }
-    return path;
+    return {};
 }

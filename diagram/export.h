@@ -6,18 +6,16 @@
 #include <history.h>
 
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <QString>
 
+#include <cstddef>
+
 class Canvas;
-class QFont;
+class QPageLayout;
 class QWidget;
 class QPagedPaintDevice;
-
-// Writes `bytes` to `path` through a temporary file that replaces it only
-// once everything is written: an empty string when done, else what went
-// wrong, in a sentence. A failed write leaves nothing behind.
-QString saveFile(const QString& path, const QByteArray& bytes);
 
 QByteArray pngBytes(const QImage& image);
 
@@ -40,10 +38,23 @@ QString saveCircuit(const QString& path, Canvas& canvas, const LevelLook& look);
 
 // Asks where to save, offering `name` and the formats of `filters` ("Obrázek
 // PNG (*.png)"); a name typed without a known suffix takes the chosen
-// filter's. Empty when the user cancels.
+// filter's, and only then is the user asked whether to replace a file of
+// that name. Empty when the user cancels.
 QString askSavePath(QWidget* parent, const QString& title, const QString& name, const QStringList& filters);
 
-// The circuit at the top of the first page, fitted to its width, and below
-// it the timing diagram in bands of columns, as many pages as they need.
-void printSheet(QPagedPaintDevice& device, const Canvas& canvas, const TimingHistory& history, const QFont& font,
-                const LevelLook& look);
+// What a printed sheet shows: at the top of the first page the circuit,
+// fitted to the page's width, and below it the timing diagram from column
+// `firstColumn` on, in bands of columns, on as many pages as they need.
+struct Sheet {
+    const Canvas& canvas;
+    const TimingHistory& history;
+    QFont font;
+    LevelLook look;
+    std::size_t firstColumn = 0;
+};
+
+void printSheet(QPagedPaintDevice& device, const Sheet& sheet);
+// The pages the sheet takes on pages of `layout` at `dpi` dots per inch.
+int sheetPages(const QPageLayout& layout, int dpi, const Sheet& sheet);
+// The sheet as a PDF document's bytes.
+QByteArray sheetPdf(const QPageLayout& layout, int dpi, const QString& title, const Sheet& sheet);

@@ -124,6 +124,22 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <extracomment>The file name offered, without its extension; plain letters travel best.</extracomment>
         <translation>circuit</translation>
     </message>
+    <message>
+        <source>Počet stran: %1</source>
+        <translation>Pages: %1</translation>
+    </message>
+    <message>
+        <source>Časový průběh má %1 sloupců; lze vytisknout jen posledních %2.</source>
+        <translation>The timing diagram has %1 columns; you can print only the last %2.</translation>
+    </message>
+    <message>
+        <source>Vytisknout vše</source>
+        <translation>Print all</translation>
+    </message>
+    <message>
+        <source>Jen posledních %1 sloupců</source>
+        <translation>Only the last %1 columns</translation>
+    </message>
 </context>
 <context>
     <name>NandWindow</name>
@@ -321,16 +337,44 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
 <context>
     <name>export</name>
     <message>
-        <source>Soubor „%1“ nelze vytvořit: %2</source>
-        <translation>The file “%1” cannot be created: %2</translation>
+        <source>Soubor „%1“ už existuje. Chcete ho nahradit?</source>
+        <translation>The file “%1” already exists. Do you want to replace it?</translation>
     </message>
     <message>
-        <source>Soubor „%1“ se nepodařilo zapsat: %2</source>
-        <translation>The file “%1” could not be written: %2</translation>
+        <source>Soubor „%1“ nelze uložit: %2.</source>
+        <translation>The file “%1” cannot be saved: %2.</translation>
     </message>
     <message>
-        <source>Soubor „%1“ se nepodařilo uložit: %2</source>
-        <translation>The file “%1” could not be saved: %2</translation>
+        <source>na disku už není volné místo</source>
+        <translation>there is no space left on the disk</translation>
+    </message>
+    <message>
+        <source>vaše místo na disku (kvóta) je vyčerpáno</source>
+        <translation>your disk quota is used up</translation>
+    </message>
+    <message>
+        <source>disk je jen pro čtení</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>soubor je jen pro čtení</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>do této složky nemáte právo zapisovat</source>
+        <translation>you may not write to this folder</translation>
+    </message>
+    <message>
+        <source>název je příliš dlouhý</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>složka neexistuje</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>pod tímto názvem je složka</source>
+        <translation>a folder has this name</translation>
     </message>
 </context>
 <context>

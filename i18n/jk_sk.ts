@@ -124,6 +124,22 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <extracomment>The file name offered, without its extension; plain letters travel best.</extracomment>
         <translation>obvod</translation>
     </message>
+    <message>
+        <source>Počet stran: %1</source>
+        <translation>Počet strán: %1</translation>
+    </message>
+    <message>
+        <source>Časový průběh má %1 sloupců; lze vytisknout jen posledních %2.</source>
+        <translation>Časový priebeh má %1 stĺpcov; možno vytlačiť len posledných %2.</translation>
+    </message>
+    <message>
+        <source>Vytisknout vše</source>
+        <translation>Vytlačiť všetko</translation>
+    </message>
+    <message>
+        <source>Jen posledních %1 sloupců</source>
+        <translation>Len posledných %1 stĺpcov</translation>
+    </message>
 </context>
 <context>
     <name>NandWindow</name>
@@ -321,16 +337,44 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
 <context>
     <name>export</name>
     <message>
-        <source>Soubor „%1“ nelze vytvořit: %2</source>
-        <translation>Súbor „%1“ nemožno vytvoriť: %2</translation>
+        <source>Soubor „%1“ už existuje. Chcete ho nahradit?</source>
+        <translation>Súbor „%1“ už existuje. Chcete ho nahradiť?</translation>
     </message>
     <message>
-        <source>Soubor „%1“ se nepodařilo zapsat: %2</source>
-        <translation>Súbor „%1“ sa nepodarilo zapísať: %2</translation>
+        <source>Soubor „%1“ nelze uložit: %2.</source>
+        <translation>Súbor „%1“ nemožno uložiť: %2.</translation>
     </message>
     <message>
-        <source>Soubor „%1“ se nepodařilo uložit: %2</source>
-        <translation>Súbor „%1“ sa nepodarilo uložiť: %2</translation>
+        <source>na disku už není volné místo</source>
+        <translation>na disku už nie je voľné miesto</translation>
+    </message>
+    <message>
+        <source>vaše místo na disku (kvóta) je vyčerpáno</source>
+        <translation>vaše miesto na disku (kvóta) je vyčerpané</translation>
+    </message>
+    <message>
+        <source>disk je jen pro čtení</source>
+        <translation>disk je len na čítanie</translation>
+    </message>
+    <message>
+        <source>soubor je jen pro čtení</source>
+        <translation>súbor je len na čítanie</translation>
+    </message>
+    <message>
+        <source>do této složky nemáte právo zapisovat</source>
+        <translation>do tohto priečinka nemáte právo zapisovať</translation>
+    </message>
+    <message>
+        <source>název je příliš dlouhý</source>
+        <translation>názov je príliš dlhý</translation>
+    </message>
+    <message>
+        <source>složka neexistuje</source>
+        <translation>priečinok neexistuje</translation>
+    </message>
+    <message>
+        <source>pod tímto názvem je složka</source>
+        <translation>pod týmto názvom je priečinok</translation>
     </message>
 </context>
 <context>

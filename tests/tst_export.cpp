@@ -1,6 +1,6 @@
 // What leaves the program: the timing diagram as PNG, SVG and CSV, the
-// circuit as PNG and SVG, a printed sheet, each in colour and in black and
-// white, and a save that cannot be written.
+// circuit as PNG and SVG, and a printed sheet, each in colour and in black
+// and white.
 #include "formfixture.h"
 
 #include <colours.h>
@@ -10,7 +10,6 @@
 #include <timingchart.h>
 #include <wording.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -22,9 +21,6 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <map>
 #include <numeric>
 
@@ -115,8 +111,6 @@ private slots:
     void circuitSvgIsTheCorePixels_data();
     void circuitSvgIsTheCorePixels();
     void printedPageShowsTheCircuit();
-    void unwritableFolderLeavesNothing();
-    void fullDiskLeavesTheOldFile();
 
 private:
     QTemporaryDir m_dir;
@@ -356,50 +350,6 @@ void ExportTest::printedPageShowsTheCircuit()
         }
     QVERIFY2(red > 100 && green > 100, qPrintable(QStringLiteral("red %1, green %2").arg(red).arg(green)));
     QVERIFY(grey > page.width() * circuitBottom / 3);
-}
-
-void ExportTest::unwritableFolderLeavesNothing()
-{
-    FormFixture f;
-    // A folder that cannot exist, as a file stands in its place: refused
-    // even for root, who may write into any folder.
-    QTemporaryDir dir;
-    QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    for (const char* name : {"not-a-folder/p.png", "not-a-folder/p.svg", "not-a-folder/p.csv"}) {
-        const QString error = f.classroom().saveTiming(dir.filePath(QLatin1String(name)));
-        QVERIFY2(error.contains(QStringLiteral("nelze vytvořit")), qPrintable(error));
-        QVERIFY(error.contains(QFileInfo(QLatin1String(name)).fileName()));
-    }
-    QVERIFY(!f.classroom().saveCircuit(dir.filePath(QStringLiteral("not-a-folder/c.png"))).isEmpty());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-             QStringList{"not-a-folder"});
-}
-
-// As on a full disk: no write may grow a file past 1 KiB while the save runs.
-// A file smaller than Qt's write buffer fails only when it is flushed.
-void ExportTest::fullDiskLeavesTheOldFile()
-{
-    QTemporaryDir dir;
-    const QString target = dir.filePath(QStringLiteral("c.csv"));
-    const QByteArray before(3000, 'x');
-    QCOMPARE(saveFile(target, before), QString());
-    QString error;
-    {
-        rlimit unlimited{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
-        const auto ignoreSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = unlimited;
-        small.rlim_cur = 1024;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        error = saveFile(target, QByteArray(2000, 'y'));
-        setrlimit(RLIMIT_FSIZE, &unlimited);
-        std::signal(SIGXFSZ, ignoreSignal);
-    }
-    QVERIFY2(error.contains(QStringLiteral("c.csv")), qPrintable(error));
-    QCOMPARE(read(target), before);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c.csv"});
 }
 
 QTEST_MAIN(ExportTest)
