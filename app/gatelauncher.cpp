@@ -1,21 +1,14 @@
 #include "gatelauncher.h"
 
+#include <processwatch.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QObject>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QSocketNotifier>
-#include <QTimer>
-
-#include <cerrno>
-#include <csignal>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -33,56 +26,6 @@ QString executableIn(const QString& dir, const QString& name)
 }
 
 } // namespace
-
-// Tells when a started companion has ended. It is not our child (it was
-// started detached), so a process descriptor watches it; where the kernel
-// has none, the process is looked for twice a second.
-class GateLauncher::Watch : public QObject {
-public:
-    Watch(qint64 pid, std::function<void()> ended)
-        : m_pid(pid_t(pid))
-        , m_ended(std::move(ended))
-    {
-        m_fd = int(::syscall(SYS_pidfd_open, m_pid, 0));
-        if (m_fd >= 0) {
-            m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
-            connect(m_notifier, &QSocketNotifier::activated, this, &Watch::end);
-        } else if (errno == ESRCH) {
-            QTimer::singleShot(0, this, &Watch::end);
-        } else {
-            auto* poll = new QTimer(this);
-            connect(poll, &QTimer::timeout, this, [this] {
-                if (::kill(m_pid, 0) != 0 && errno == ESRCH)
-                    end();
-            });
-            poll->start(500);
-        }
-    }
-
-    ~Watch() override
-    {
-        delete m_notifier;
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-
-    Watch(const Watch&) = delete;
-    Watch& operator=(const Watch&) = delete;
-
-private:
-    void end()
-    {
-        if (m_notifier)
-            m_notifier->setEnabled(false);
-        if (m_ended)
-            std::exchange(m_ended, nullptr)();
-    }
-
-    pid_t m_pid;
-    int m_fd = -1;
-    QSocketNotifier* m_notifier = nullptr;
-    std::function<void()> m_ended;
-};
 
 QString findCompanion(const QString& name, const QString& besideDir, const QString& path)
 {
@@ -150,11 +93,15 @@ GateLauncher::Outcome GateLauncher::launch(const QRect& window, int clearOfX, co
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
+    // It ends when we do, however we end.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(kStarterVariable), QString::number(QCoreApplication::applicationPid()));
+    process.setProcessEnvironment(environment);
     qint64 pid = 0;
     // Nothing is reported when it cannot start, as when it is missing.
     if (!process.startDetached(&pid))
         return Outcome::NotFound;
-    *free = std::make_unique<Watch>(pid, [this, place] { ended(place); });
+    *free = std::make_unique<ProcessWatch>(pid, [this, place] { ended(place); });
     return Outcome::Started;
 }
 

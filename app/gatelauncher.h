@@ -1,8 +1,10 @@
 // Starts the companion program "nand" when a gate is clicked: detached, with
-// no shell and no output of ours, its result ignored. A few run at once, each
-// window placed a step down from the last, clear of the main window's
-// buttons.
+// no shell and no output of ours, its result ignored, told to end when this
+// program ends. A few run at once, each window placed a step down from the
+// last, clear of the main window's buttons.
 #pragma once
+
+#include <processwatch.h>
 
 #include <QPoint>
 #include <QRect>
@@ -48,7 +50,6 @@ public:
     int running() const;
 
 private:
-    class Watch;
-    std::array<std::unique_ptr<Watch>, kMaxRunning> m_places;
+    std::array<std::unique_ptr<ProcessWatch>, kMaxRunning> m_places;
     void ended(int place);
 };

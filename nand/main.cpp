@@ -1,5 +1,6 @@
 #include "nandwindow.h"
 
+#include <processwatch.h>
 #include <startup.h>
 
 int main(int argc, char* argv[])
@@ -9,6 +10,8 @@ int main(int argc, char* argv[])
     std::optional<QApplication> application;
     if (const std::optional<int> done = startApplication(info, argc, argv, application))
         return *done;
+    // Started from a gate of the main window, it closes with it.
+    quitWithStarter();
     NandWindow window;
     window.show();
     return QApplication::exec();

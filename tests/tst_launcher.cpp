@@ -34,10 +34,11 @@ QString writeFakeNand(const QString& dir, const QString& marker, bool executable
 }
 
 // One that stays open, as a real one does until closed, and notes its
-// process, its arguments and where its output goes.
+// process, its arguments, where its output goes and whom it is to end with.
 void writeSleepingNand(const QString& dir, const QString& marker)
 {
-    QVERIFY(!writeNand(dir, "echo \"$$ $* out=$(readlink /proc/$$/fd/1) err=$(readlink /proc/$$/fd/2)\" >> '" +
+    QVERIFY(!writeNand(dir, "echo \"$$ $* out=$(readlink /proc/$$/fd/1) err=$(readlink /proc/$$/fd/2) "
+                            "by=$JK_STARTED_BY\" >> '" +
                                 marker.toUtf8() + "'\nexec sleep 60")
                  .isEmpty());
 }
@@ -236,7 +237,8 @@ void LauncherTest::atMostFourRunAtOnceEachInItsPlace()
     const auto started = [this] {
         QList<Started> all;
         static const QRegularExpression line(
-            QStringLiteral("^(\\d+) -qwindowgeometry \\+(-?\\d+)\\+(-?\\d+) out=/dev/null err=/dev/null$"));
+            QStringLiteral("^(\\d+) -qwindowgeometry \\+(-?\\d+)\\+(-?\\d+) out=/dev/null err=/dev/null by=%1$")
+                .arg(QCoreApplication::applicationPid()));
         for (const QString& text : readLines(m_marker)) {
             const QRegularExpressionMatch m = line.match(text);
             all.append({m.hasMatch() ? m.captured(1).toLongLong() : 0,

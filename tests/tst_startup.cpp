@@ -2,7 +2,8 @@
 // bad scale settings, no display, --help, --version, unknown options; with
 // the exit code, what they print and, where a window opens, its size on a
 // private X server. Then the main window against a script that asks the X
-// server for an enormous size.
+// server for an enormous size, and a companion that must end with the main
+// window, however that ends.
 #include <startup.h>
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 namespace {
 
@@ -43,6 +46,8 @@ private slots:
     void programs_data();
     void programs();
     void windowNeverOutgrowsTheScreen();
+    void nandEndsWithItsStarter_data();
+    void nandEndsWithItsStarter();
 
 private:
     QProcessEnvironment environment(const QStringList& changes) const;
@@ -306,6 +311,46 @@ void StartupTest::windowNeverOutgrowsTheScreen()
     QCOMPARE(process.state(), QProcess::Running);
     process.terminate();
     QVERIFY(process.waitForFinished(15000));
+}
+
+void StartupTest::nandEndsWithItsStarter_data()
+{
+    QTest::addColumn<int>("signal"); // that ends the starter; 0: it has ended before
+    QTest::newRow("closed by the desktop") << int(SIGTERM);
+    QTest::newRow("its terminal closed") << int(SIGHUP);
+    QTest::newRow("Ctrl+C in its terminal") << int(SIGINT);
+    QTest::newRow("killed") << int(SIGKILL);
+    QTest::newRow("gone before the companion starts") << 0;
+}
+
+void StartupTest::nandEndsWithItsStarter()
+{
+    QFETCH(int, signal);
+    QProcess starter;
+    starter.setProcessEnvironment(environment({}));
+    starter.start(QDir(binDir()).filePath(QStringLiteral("jk-klopny-obvod")), {});
+    QVERIFY(starter.waitForStarted());
+    const qint64 starterPid = starter.processId();
+    if (signal == 0) {
+        starter.kill();
+        QVERIFY(starter.waitForFinished(15000));
+    } else {
+        QVERIFY(!windowOf(starterPid).isEmpty());
+    }
+
+    QProcess nand;
+    nand.setProcessEnvironment(environment({QStringLiteral("JK_STARTED_BY=%1").arg(starterPid)}));
+    nand.start(QDir(binDir()).filePath(QStringLiteral("nand")), {});
+    QVERIFY(nand.waitForStarted());
+    if (signal != 0) {
+        QVERIFY(!windowOf(nand.processId()).isEmpty());
+        QCOMPARE(nand.state(), QProcess::Running);
+        ::kill(pid_t(starterPid), signal);
+        QVERIFY(starter.waitForFinished(15000));
+    }
+    QVERIFY2(nand.waitForFinished(15000), "the companion outlived its starter");
+    QCOMPARE(nand.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(nand.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(StartupTest)
