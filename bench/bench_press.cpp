@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 namespace {
 
 template <CircuitLevels (*Operation)(CircuitLevels)>
@@ -124,11 +126,48 @@ BENCHMARK_CAPTURE(pressWithWindowsOpen, Button3Click trace open, false, true);
 BENCHMARK_CAPTURE(pressWithWindowsOpen, Button3Click transition table open, false, false, true);
 BENCHMARK_CAPTURE(pressWithWindowsOpen, Button3Click all three open, true, true, true);
 
+// Opening a classroom window and closing it again, as a class does all
+// lesson long: the heap it leaves behind per opening is the counter. A bare
+// Qt window shown, activated and closed leaves about as much (Qt connects
+// the newly active window's focus signal on every activation).
+void openAndClose(benchmark::State& state, void (ClassroomMenu::*open)())
+{
+    TForm1 form;
+    ClassroomMenu& classroom = *new ClassroomMenu(form); // owned by the form
+    form.show();
+    const auto cycle = [&] {
+        (classroom.*open)();
+        QCoreApplication::processEvents();
+        if (QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                                 : QApplication::activeWindow())
+            window->close();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != &form && window->isVisible())
+                window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+    // The first opening makes the window, which then stays.
+    for (int i = 0; i < 3; ++i)
+        cycle();
+    const std::size_t before = mallinfo2().uordblks;
+    for (auto _ : state)
+        cycle();
+    state.counters["heap_bytes_per_opening"] =
+        (double(mallinfo2().uordblks) - double(before)) / double(state.iterations());
+}
+BENCHMARK_CAPTURE(openAndClose, timing diagram, &ClassroomMenu::openTimingDiagram);
+BENCHMARK_CAPTURE(openAndClose, trace, &ClassroomMenu::openTrace);
+BENCHMARK_CAPTURE(openAndClose, transition table, &ClassroomMenu::openTransitions);
+BENCHMARK_CAPTURE(openAndClose, about box, &ClassroomMenu::openAbout);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise: QT_QPA_PLATFORM=xcb measures under X.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
