@@ -376,6 +376,20 @@ class WebPage(PageChecks):
         self.driver.find_element(By.CSS_SELECTOR, "[data-zoom='3']").click()
         self.assertEqual(shown_width(), WIDTH * 3)
 
+    def test_timing_diagram_opens_at_its_newest_column_and_follows(self):
+        self.driver.execute_script("for (var i = 0; i < 150; ++i) document.getElementById('Button3').click();")
+        self.driver.find_element(By.ID, "Button3").send_keys(Keys.SHIFT, Keys.F10)
+        self.driver.find_element(By.CSS_SELECTOR, "[data-open=timing]").click()
+        at_end = ("var s = document.getElementById('timing-scroll');"
+                  "return [s.scrollWidth > s.clientWidth, s.scrollLeft + s.clientWidth >= s.scrollWidth - 1];")
+        self.assertEqual(self.driver.execute_script(at_end), [True, True])
+        self.driver.find_element(By.ID, "Button1").click()
+        self.assertEqual(self.driver.execute_script(at_end), [True, True], "a press while at the end follows")
+        # Scrolled back, it stays where the reader is.
+        self.driver.execute_script("document.getElementById('timing-scroll').scrollLeft = 0;")
+        self.driver.find_element(By.ID, "Button1").click()
+        self.assertEqual(self.driver.execute_script("return document.getElementById('timing-scroll').scrollLeft"), 0)
+
     def test_transition_table_follows_the_presses(self):
         self.click_at(600, 400, "right")
         self.driver.find_element(By.CSS_SELECTOR, "[data-open=transition]").click()
@@ -488,6 +502,56 @@ class WebPage(PageChecks):
         levels, _ = native(presses)
         self.assertEqual(self.page_levels(), levels)
         self.assert_same_drawing(presses)
+
+
+class WebPageInACoursePage(unittest.TestCase):
+    """The page as a course page shows a file: in a frame below the fold."""
+
+    def host(self, width, height):
+        folder = tempfile.mkdtemp(prefix="jk-host-")
+        path = os.path.join(folder, "course.html")
+        with open(path, "w", encoding="utf-8") as host:
+            host.write('<!DOCTYPE html><html><body><input id="search" autofocus>'
+                       '<div style="height: 1500px">Kapitola 7</div>'
+                       '<iframe id="frame" src="file://%s" width="%d" height="%d"></iframe></body></html>'
+                       % (os.path.abspath(PAGE), width, height))
+        return path
+
+    def test_leaves_the_host_as_it_was_and_fits_the_frame(self):
+        for width, height in [(700, 520), (400, 600)]:
+            with self.subTest(frame="%dx%d" % (width, height)):
+                driver = browser(before_page=None, flags=["--allow-file-access-from-files"])
+                try:
+                    driver.get("file://" + self.host(width, height))
+                    frame = driver.find_element(By.ID, "frame")
+                    driver.switch_to.frame(frame)
+                    WebDriverWait(driver, 20).until(lambda d: d.execute_script(
+                        "return document.documentElement.hasAttribute('data-ready')"))
+                    driver.switch_to.default_content()
+                    self.assertEqual(driver.execute_script("return window.scrollY"), 0, "the host scrolled")
+                    self.assertEqual(driver.switch_to.active_element.get_attribute("id"), "search",
+                                     "the frame took the host's focus")
+
+                    driver.execute_script("arguments[0].scrollIntoView()", frame)
+                    driver.switch_to.frame(frame)
+                    canvas = driver.find_element(By.ID, "drawing")
+                    # At the frame's right edge, so the menu must move left to fit.
+                    right = min(width, WIDTH) - 20
+                    ActionChains(driver).move_to_element_with_offset(
+                        canvas, right - WIDTH // 2, 300 - HEIGHT // 2).context_click().perform()
+                    menu = driver.find_element(By.ID, "menu")
+                    self.assertTrue(menu.is_displayed())
+                    box = driver.execute_script(
+                        "var r = arguments[0].getBoundingClientRect(), e = document.documentElement;"
+                        "return [r.left, r.top, r.right, r.bottom, e.clientWidth, e.clientHeight];", menu)
+                    self.assertGreaterEqual(box[0], 0)
+                    self.assertGreaterEqual(box[1], 0)
+                    self.assertLessEqual(box[2], box[4])
+                    self.assertLessEqual(box[3], box[5])
+                    heights = {b.size["height"] for b in menu.find_elements(By.CSS_SELECTOR, ":scope > button")}
+                    self.assertEqual(len(heights), 1, "an item wrapped: %s" % heights)
+                finally:
+                    driver.quit()
 
 
 class WebPageAtScale2(PageChecks):

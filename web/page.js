@@ -325,9 +325,13 @@ function openMenu(x, y) {
   Array.prototype.forEach.call(menu.querySelectorAll('[data-zoom]'), function (item) {
     item.setAttribute('aria-checked', item.getAttribute('data-zoom') == jk.zoom);
   });
-  var width = menu.offsetWidth, height = menu.offsetHeight;
-  menu.style.left = Math.max(0, Math.min(x, window.innerWidth - width)) + 'px';
-  menu.style.top = Math.max(0, Math.min(y, window.innerHeight - height)) + 'px';
+  // Whole pixels up and to the left, never a fraction too narrow, so that
+  // no item wraps at the edge of a small frame.
+  var box = menu.getBoundingClientRect();
+  var width = Math.ceil(box.width), height = Math.ceil(box.height);
+  var viewport = document.documentElement;
+  menu.style.left = Math.max(0, Math.min(Math.floor(x), viewport.clientWidth - width)) + 'px';
+  menu.style.top = Math.max(0, Math.min(Math.floor(y), viewport.clientHeight - height)) + 'px';
   menu.querySelector('button').focus();
 }
 
@@ -376,15 +380,16 @@ function setUpMenu() {
 
 function openPanel(name) {
   var panel = byId(name);
+  // Shown first: the diagram's scroll to its newest column needs its size.
+  if (!panel.open)
+    panel.show();
   if (name === 'timing')
     fillTiming(true);
   if (name === 'trace')
     fillTrace(0);
   if (name === 'transition')
     fillTransition();
-  if (!panel.open)
-    panel.show();
-  panel.focus();
+  panel.focus({ preventScroll: true });
   panel.scrollIntoView({ block: 'nearest' });
 }
 
@@ -793,7 +798,10 @@ function startPage() {
   // The top switch's timer runs from the start: its first tick finds the
   // switch already open.
   arm(0);
-  byId(jk.layout.buttons[0].id).focus();
+  // The first button has the focus, as in the window; but a page inside a
+  // course page leaves the focus, and the scroll, where its host has them.
+  if (window.self === window.top)
+    byId(jk.layout.buttons[0].id).focus({ preventScroll: true });
   document.fonts.load('bold 16px "JK Label"').then(function () {
     jk.fontsReady = true;
     // A translation wider than its box grows the box to the right.
