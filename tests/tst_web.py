@@ -554,6 +554,53 @@ class WebPageInACoursePage(unittest.TestCase):
                     driver.quit()
 
 
+class WebPageOnATouchScreen(unittest.TestCase):
+    """A phone held upright, as Chromium emulates one: taps, not clicks."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver = browser()
+        cls.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                   {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+        cls.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        cls.driver.refresh()
+        WebDriverWait(cls.driver, 20).until(
+            lambda d: d.execute_script("return document.documentElement.hasAttribute('data-ready')"))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+    def tap(self, x, y):
+        for kind in ["touchStart", "touchEnd"]:
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                "type": kind, "touchPoints": [{"x": x, "y": y}] if kind == "touchStart" else []})
+
+    def test_a_tap_beside_an_input_presses_it(self):
+        self.assertTrue(self.driver.execute_script("return matchMedia('(pointer: coarse)').matches"))
+        self.driver.execute_script("""
+            window.taps = {};
+            document.querySelectorAll('#diagram > button').forEach(function (b) {
+                window.taps[b.id] = 0;
+                b.addEventListener('click', function () { window.taps[b.id]++; });
+            });""")
+        offsets = [(14, 0), (-14, 0), (0, 14), (0, -14)]
+        for name, (left, top) in BUTTONS.items():
+            for dx, dy in offsets:
+                self.tap(left + 8.5 + dx, top + 8.5 + dy)
+        taps = self.driver.execute_script("return window.taps")
+        self.assertEqual(taps, {name: len(offsets) for name in BUTTONS})
+
+    def test_menu_items_take_a_finger(self):
+        self.driver.execute_script("document.getElementById('Button1').focus()")
+        self.driver.find_element(By.ID, "Button1").send_keys(Keys.SHIFT, Keys.F10)
+        heights = self.driver.execute_script(
+            "return Array.prototype.map.call(document.querySelectorAll('#menu button'),"
+            " function (b) { return b.getBoundingClientRect().height; })")
+        self.assertGreaterEqual(min(heights), 24)
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+
+
 class WebPageAtScale2(PageChecks):
     def test_crisp_at_device_pixel_ratio_2(self):
         driver = browser(scale=2)
