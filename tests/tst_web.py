@@ -591,6 +591,29 @@ class WebPageOnATouchScreen(unittest.TestCase):
         taps = self.driver.execute_script("return window.taps")
         self.assertEqual(taps, {name: len(offsets) for name in BUTTONS})
 
+    def test_the_menu_button_opens_the_menu_in_view(self):
+        button = self.driver.find_element(By.ID, "menu-button")
+        self.assertEqual(button.get_attribute("aria-haspopup"), "menu")
+        self.assertEqual(button.text, "Nabídka")
+        self.driver.execute_script("arguments[0].scrollIntoView()", button)
+        # Where a finger finds it on the screen: the visual viewport may
+        # have moved inside the page.
+        x, y = self.driver.execute_script(
+            "var r = arguments[0].getBoundingClientRect(), v = visualViewport;"
+            "return [r.left + 5 - v.offsetLeft, r.top + 5 - v.offsetTop];", button)
+        self.tap(x, y)
+        menu = self.driver.find_element(By.ID, "menu")
+        WebDriverWait(self.driver, 2).until(lambda d: menu.is_displayed())
+        self.assertEqual(button.get_attribute("aria-expanded"), "true")
+        inside = self.driver.execute_script(
+            "var r = arguments[0].getBoundingClientRect(), v = visualViewport;"
+            "return r.left >= v.offsetLeft && r.top >= v.offsetTop && r.right <= v.offsetLeft + v.width"
+            " && r.bottom <= v.offsetTop + v.height;", menu)
+        self.assertTrue(inside, "the menu falls outside the screen")
+        self.tap(x, y)
+        WebDriverWait(self.driver, 2).until(lambda d: not menu.is_displayed(), "a second tap closes it")
+        self.assertEqual(button.get_attribute("aria-expanded"), "false")
+
     def test_menu_items_take_a_finger(self):
         self.driver.execute_script("document.getElementById('Button1').focus()")
         self.driver.find_element(By.ID, "Button1").send_keys(Keys.SHIFT, Keys.F10)

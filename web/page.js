@@ -59,6 +59,7 @@ var PAGE_TEXTS = [
   ['[data-save=circuit]', '', QT_TRANSLATE_NOOP('page', 'Uložit obvod jako PNG')],
   ['[data-save=circuit-svg]', '', QT_TRANSLATE_NOOP('page', 'Uložit obvod jako SVG')],
   ['[data-open=about]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'O programu…')],
+  ['#menu-button', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Nabídka')],
   ['[data-close]', '', QT_TRANSLATE_NOOP('page', 'Zavřít')],
   ['#timing-title', '', QT_TRANSLATE_NOOP('TimingWindow', 'Časový průběh')],
   ['#timing-legend', '',
@@ -325,13 +326,19 @@ function openMenu(x, y) {
   Array.prototype.forEach.call(menu.querySelectorAll('[data-zoom]'), function (item) {
     item.setAttribute('aria-checked', item.getAttribute('data-zoom') == jk.zoom);
   });
-  // Whole pixels up and to the left, never a fraction too narrow, so that
-  // no item wraps at the edge of a small frame.
+  // Inside what the reader sees (a phone may show only part of the page), in
+  // whole pixels up and to the left, never a fraction too narrow, so that no
+  // item wraps at the edge of a small frame.
   var box = menu.getBoundingClientRect();
   var width = Math.ceil(box.width), height = Math.ceil(box.height);
-  var viewport = document.documentElement;
-  menu.style.left = Math.max(0, Math.min(Math.floor(x), viewport.clientWidth - width)) + 'px';
-  menu.style.top = Math.max(0, Math.min(Math.floor(y), viewport.clientHeight - height)) + 'px';
+  var seen = window.visualViewport || { offsetLeft: 0, offsetTop: 0, width: document.documentElement.clientWidth,
+                                         height: document.documentElement.clientHeight };
+  var left = Math.ceil(seen.offsetLeft), top = Math.ceil(seen.offsetTop);
+  var right = Math.floor(seen.offsetLeft + Math.min(seen.width, document.documentElement.clientWidth));
+  var bottom = Math.floor(seen.offsetTop + Math.min(seen.height, document.documentElement.clientHeight));
+  menu.style.left = Math.max(left, Math.min(Math.floor(x), right - width)) + 'px';
+  menu.style.top = Math.max(top, Math.min(Math.floor(y), bottom - height)) + 'px';
+  byId('menu-button').setAttribute('aria-expanded', 'true');
   menu.querySelector('button').focus();
 }
 
@@ -340,6 +347,7 @@ function closeMenu(refocus) {
   if (menu.hidden)
     return;
   menu.hidden = true;
+  byId('menu-button').setAttribute('aria-expanded', 'false');
   if (refocus && jk.menuReturn && jk.menuReturn.focus)
     jk.menuReturn.focus();
 }
@@ -370,8 +378,17 @@ function setUpMenu() {
       event.preventDefault();
     }
   });
+  var button = byId('menu-button');
+  button.addEventListener('click', function () {
+    if (!menu.hidden) {
+      closeMenu(true);
+      return;
+    }
+    var r = button.getBoundingClientRect();
+    openMenu(r.left, r.bottom);
+  });
   document.addEventListener('pointerdown', function (event) {
-    if (!menu.contains(event.target))
+    if (!menu.contains(event.target) && event.target !== button)
       closeMenu(false);
   });
 }
