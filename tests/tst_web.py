@@ -554,68 +554,96 @@ class WebPageInACoursePage(unittest.TestCase):
                     driver.quit()
 
 
-class WebPageOnATouchScreen(unittest.TestCase):
-    """A phone held upright, as Chromium emulates one: taps, not clicks."""
+class WebPageOnPhonesAndTablets(unittest.TestCase):
+    """Phones both ways up and a tablet, as Chromium emulates them: taps,
+    not clicks, on a screen narrower or lower than the drawing."""
+    SCREENS = [(360, 800, 3), (800, 360, 3), (390, 844, 3), (844, 390, 3), (820, 1180, 2)]
 
     @classmethod
     def setUpClass(cls):
         cls.driver = browser()
-        cls.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                   {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
-        cls.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        cls.driver.refresh()
-        WebDriverWait(cls.driver, 20).until(
-            lambda d: d.execute_script("return document.documentElement.hasAttribute('data-ready')"))
 
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
+
+    def use(self, width, height, ratio):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.driver.refresh()
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script("return document.documentElement.hasAttribute('data-ready')"))
+        # As a fresh visit finds it: a reload keeps the last row's scroll.
+        self.driver.execute_script("window.scrollTo(0, 0)")
 
     def tap(self, x, y):
         for kind in ["touchStart", "touchEnd"]:
             self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
                 "type": kind, "touchPoints": [{"x": x, "y": y}] if kind == "touchStart" else []})
 
-    def test_a_tap_beside_an_input_presses_it(self):
-        self.assertTrue(self.driver.execute_script("return matchMedia('(pointer: coarse)').matches"))
-        self.driver.execute_script("""
-            window.taps = {};
-            document.querySelectorAll('#diagram > button').forEach(function (b) {
-                window.taps[b.id] = 0;
-                b.addEventListener('click', function () { window.taps[b.id]++; });
-            });""")
-        offsets = [(14, 0), (-14, 0), (0, 14), (0, -14)]
-        for name, (left, top) in BUTTONS.items():
-            for dx, dy in offsets:
-                self.tap(left + 8.5 + dx, top + 8.5 + dy)
-        taps = self.driver.execute_script("return window.taps")
-        self.assertEqual(taps, {name: len(offsets) for name in BUTTONS})
+    def on_screen(self, element):
+        """The element's box where a finger finds it: the visual viewport may
+        have moved inside the page."""
+        return self.driver.execute_script(
+            "var r = arguments[0].getBoundingClientRect(), v = visualViewport;"
+            "return [r.left - v.offsetLeft, r.top - v.offsetTop, r.width, r.height, v.width, v.height];", element)
 
-    def test_the_menu_button_opens_the_menu_in_view(self):
-        button = self.driver.find_element(By.ID, "menu-button")
-        self.assertEqual(button.get_attribute("aria-haspopup"), "menu")
-        self.assertEqual(button.text, "Nabídka")
-        self.driver.execute_script("arguments[0].scrollIntoView()", button)
-        # Where a finger finds it on the screen: the visual viewport may
-        # have moved inside the page.
-        x, y = self.driver.execute_script(
-            "var r = arguments[0].getBoundingClientRect(), v = visualViewport;"
-            "return [r.left + 5 - v.offsetLeft, r.top + 5 - v.offsetTop];", button)
-        self.tap(x, y)
-        menu = self.driver.find_element(By.ID, "menu")
-        WebDriverWait(self.driver, 2).until(lambda d: menu.is_displayed())
-        self.assertEqual(button.get_attribute("aria-expanded"), "true")
-        inside = self.driver.execute_script(
-            "var r = arguments[0].getBoundingClientRect(), v = visualViewport;"
-            "return r.left >= v.offsetLeft && r.top >= v.offsetTop && r.right <= v.offsetLeft + v.width"
-            " && r.bottom <= v.offsetTop + v.height;", menu)
-        self.assertTrue(inside, "the menu falls outside the screen")
-        self.tap(x, y)
-        WebDriverWait(self.driver, 2).until(lambda d: not menu.is_displayed(), "a second tap closes it")
-        self.assertEqual(button.get_attribute("aria-expanded"), "false")
+    def test_the_whole_circuit_in_view_and_under_a_finger(self):
+        for width, height, ratio in self.SCREENS:
+            with self.subTest(screen="%dx%d@%d" % (width, height, ratio)):
+                self.use(width, height, ratio)
+                self.assertTrue(self.driver.execute_script("return matchMedia('(pointer: coarse)').matches"))
+                overflow = self.driver.execute_script(
+                    "var e = document.documentElement; return e.scrollWidth - e.clientWidth")
+                self.assertLessEqual(overflow, 0, "the page scrolls sideways")
+                left, top, shown_width, shown_height, seen_width, seen_height = self.on_screen(
+                    self.driver.find_element(By.ID, "drawing"))
+                self.assertGreaterEqual(left, 0)
+                self.assertGreaterEqual(top, 0)
+                self.assertLessEqual(left + shown_width, seen_width + 0.5, "Q is off the screen")
+                self.assertLessEqual(top + shown_height, seen_height + 0.5, "the lower switch is off the screen")
+                # Drawn at no less than the screen's own pixels.
+                backing = self.driver.execute_script("return document.getElementById('drawing').width")
+                self.assertGreaterEqual(backing, shown_width * ratio - 1)
+
+                self.driver.execute_script("""
+                    window.taps = {};
+                    document.querySelectorAll('#diagram > button').forEach(function (b) {
+                        window.taps[b.id] = 0;
+                        b.addEventListener('click', function () { window.taps[b.id]++; });
+                    });""")
+                offsets = [(14, 0), (-14, 0), (0, 14), (0, -14)]
+                for name in BUTTONS:
+                    x, y, w, h, _, _ = self.on_screen(self.driver.find_element(By.ID, name))
+                    for dx, dy in offsets:
+                        self.tap(x + w / 2 + dx, y + h / 2 + dy)
+                WebDriverWait(self.driver, 2).until(
+                    lambda d: d.execute_script("return window.taps") == {name: len(offsets) for name in BUTTONS})
+
+                # The menu from the button in view, inside the screen; each
+                # panel within the width.
+                button = self.driver.find_element(By.ID, "menu-button")
+                self.assertEqual(button.get_attribute("aria-haspopup"), "menu")
+                for panel in ["timing", "trace"]:
+                    self.driver.execute_script("arguments[0].scrollIntoView({block: 'nearest'})", button)
+                    x, y, w, h, _, _ = self.on_screen(button)
+                    self.tap(x + w / 2, y + h / 2)
+                    menu = self.driver.find_element(By.ID, "menu")
+                    WebDriverWait(self.driver, 2).until(lambda d: not menu.get_property("hidden"))
+                    self.assertEqual(button.get_attribute("aria-expanded"), "true")
+                    mx, my, mw, mh, vw, vh = self.on_screen(menu)
+                    self.assertTrue(mx >= 0 and my >= 0 and mx + mw <= vw + 0.5 and my + mh <= vh + 0.5,
+                                    "the menu falls outside the screen")
+                    item = self.driver.find_element(By.CSS_SELECTOR, "[data-open=%s]" % panel)
+                    ix, iy, iw, ih, _, _ = self.on_screen(item)
+                    self.tap(ix + iw / 2, iy + ih / 2)
+                    WebDriverWait(self.driver, 2).until(lambda d: menu.get_property("hidden"))
+                    px, _, pw, _, vw, _ = self.on_screen(self.driver.find_element(By.ID, panel))
+                    self.assertTrue(px >= 0 and px + pw <= vw + 0.5, "%s sticks out of the screen" % panel)
 
     def test_menu_items_take_a_finger(self):
-        self.driver.execute_script("document.getElementById('Button1').focus()")
+        self.use(390, 844, 3)
         self.driver.find_element(By.ID, "Button1").send_keys(Keys.SHIFT, Keys.F10)
         heights = self.driver.execute_script(
             "return Array.prototype.map.call(document.querySelectorAll('#menu button'),"

@@ -13,6 +13,7 @@ var jk = {
   fontsReady: false,
   timers: [false, false], // armed flags of the two switch timers
   zoom: 1, // the whole drawing and the panels, by a whole factor
+  fit: 1, // the drawing's scale on a screen narrower than it, else 1
   step: 0, // the trace's chosen step
   catalogue: {}, // the page's texts in its language, empty for Czech
   layout: null, // what stays put, as the core describes it
@@ -182,8 +183,21 @@ function drawChanges(state) {
   state.labels.forEach(drawLabel);
 }
 
+// The core's frame at a whole number of device pixels per layout pixel: at
+// 1:1 the screen's own, fitted to a small screen the next whole number up,
+// which the browser scales down. Never much over 16 Mpx, which the browser
+// scales up instead.
+function frameScale() {
+  var ratio = window.devicePixelRatio || 1, size = jk.layout.size;
+  var scale = jk.fit === 1 ? Math.max(1, Math.round(ratio)) * jk.zoom
+                           : Math.max(1, Math.ceil(ratio * jk.fit * jk.zoom - 1e-6));
+  while (scale > 1 && size[0] * size[1] * scale * scale > 16e6)
+    --scale;
+  return scale;
+}
+
 function drawAll() {
-  jk.scale = Math.max(1, Math.round(window.devicePixelRatio || 1)) * jk.zoom;
+  jk.scale = frameScale();
   jk.canvas.width = jk.layout.size[0] * jk.scale;
   jk.canvas.height = jk.layout.size[1] * jk.scale;
   jk.framePointer = Module._jk_frame(jk.scale);
@@ -258,7 +272,38 @@ function pointOf(event) {
 // Every layout pixel a block of zoom × zoom, the text and buttons drawn afresh.
 function setZoom(zoom) {
   jk.zoom = Math.max(1, Math.min(jk.layout.maxZoom, zoom));
-  byId('diagram').style.zoom = byId('panels').style.zoom = jk.zoom;
+  byId('panels').style.zoom = jk.zoom;
+  placeStage();
+  drawAll();
+}
+
+// At the drawing's width or more, the drawing is the window's at 1:1; on a
+// narrower screen it fits the width, and on a touch screen held sideways
+// the height too, so that Q and Q̄ are in view.
+function fitToScreen() {
+  var size = jk.layout.size, root = document.documentElement;
+  var fit = Math.min(1, root.clientWidth / size[0]);
+  if (window.matchMedia('(pointer: coarse)').matches)
+    fit = Math.min(fit, window.innerHeight / size[1]);
+  return fit;
+}
+
+// The drawing scaled as a whole, its buttons with it; each input takes a
+// finger's tap within 44 px of the screen's around it.
+function placeStage() {
+  var size = jk.layout.size, scale = jk.zoom * jk.fit, diagram = byId('diagram');
+  byId('stage').style.width = size[0] * scale + 'px';
+  byId('stage').style.height = size[1] * scale + 'px';
+  diagram.style.transform = scale === 1 ? '' : 'scale(' + scale + ')';
+  diagram.style.setProperty('--reach', Math.max(14, (44 / scale - jk.layout.buttons[0].side) / 2) + 'px');
+}
+
+function followScreen() {
+  var fit = fitToScreen();
+  if (fit === jk.fit)
+    return;
+  jk.fit = fit;
+  placeStage();
   drawAll();
 }
 
@@ -788,8 +833,17 @@ function startPage() {
   useReadersLanguage();
   jk.canvas = byId('drawing');
   jk.ctx = jk.canvas.getContext('2d');
+  jk.fit = fitToScreen();
   drawAll();
   placeLayout();
+  placeStage();
+  var following = false;
+  window.addEventListener('resize', function () {
+    if (following)
+      return;
+    following = true;
+    requestAnimationFrame(function () { following = false; followScreen(); });
+  });
   addGateObjects();
   showReadouts();
   setUpDrawingClicks();
