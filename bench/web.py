@@ -72,6 +72,27 @@ try:
     times.sort()
     print("press handled and drawn: median %.3f ms, 95th percentile %.3f ms over %d presses (target within 1 ms)"
           % (statistics.median(times), times[int(len(times) * 0.95)], len(times)))
+
+    # The same with the timing diagram and the trace open and the history
+    # full, as after a long lesson.
+    times = driver.execute_script("""
+        var T = document.getElementById('Button3'), J = document.getElementById('Button1');
+        for (var i = 0; i < 1000; ++i)
+            (i % 5 ? T : J).click();
+        ['timing', 'trace'].forEach(function (name) {
+            document.querySelector('[data-open=' + name + ']').click();
+        });
+        var times = [];
+        for (var i = 0; i < 200; ++i) {
+            var start = performance.now();
+            (i % 5 ? T : J).click();
+            times.push(performance.now() - start);
+        }
+        return times;""")
+    times.sort()
+    print("press with the timing diagram and trace open, 1,000 columns: median %.3f ms, 95th percentile %.3f ms"
+          " over %d presses (target within 4 ms)" % (statistics.median(times), times[int(len(times) * 0.95)],
+                                                     len(times)))
 finally:
     driver.quit()
     os.unlink(bare.name)

@@ -50,38 +50,46 @@ std::string columnCount(const TimingHistory& history)
                       {std::to_string(count)});
 }
 
+std::string timingChartDescription(const TimingHistory& history)
+{
+    const auto& columns = history.columns();
+    return withValues(translated("TimingChart", "Sloupců: %1. Poslední: %2"),
+                      {std::to_string(columns.size()), columnDescription(columns.back())});
+}
+
+std::string timingColumnSvg(const TimingHistory& history, std::size_t c, int left, const LevelLook& look)
+{
+    const auto& columns = history.columns();
+    const TimingColumn& column = columns[c];
+    const int height = G::height();
+    const std::string x = decimal(left);
+    std::string svg = "<g><title>" + xmlEscaped(columnDescription(column)) + "</title>";
+    svg += "<rect x=\"" + x + "\" y=\"0\" width=\"" + decimal(G::kColumnWidth) + "\" height=\"" + decimal(height) +
+           "\" fill=\"transparent\"/>";
+    svg += line(x + ".5", 0, x + ".5", height, G::kGrid, 1) + "/>";
+    svg += centredText(left + G::kColumnWidth / 2, G::numberY(), std::to_string(column.index));
+    svg += centredText(left + G::kColumnWidth / 2, G::causeY(), captionOf(column.cause));
+    for (std::size_t row = 0; row < kTimingRows.size(); ++row) {
+        const bool now = level(column.levels, kTimingRows[row]);
+        if (c > 0) {
+            const bool before = level(columns[c - 1].levels, kTimingRows[row]);
+            if (before != now)
+                svg += line(x, G::levelY(row, before), x, G::levelY(row, now), G::kEdge,
+                            look.dashedZero ? 1 : G::kPenWidth) +
+                       " class=\"edge\"/>";
+        }
+        svg += levelLine(left, G::levelY(row, now), now, look);
+    }
+    return svg + "</g>";
+}
+
 std::string timingChartSvg(const TimingHistory& history, const LevelLook& look)
 {
     const auto& columns = history.columns();
-    const int height = G::height();
-    std::string svg = "<desc>" +
-                      xmlEscaped(withValues(translated("TimingChart", "Sloupců: %1. Poslední: %2"),
-                                            {std::to_string(columns.size()), columnDescription(columns.back())})) +
-                      "</desc>";
+    std::string svg = "<desc>" + xmlEscaped(timingChartDescription(history)) + "</desc>";
     svg.reserve(columns.size() * 1400);
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        const TimingColumn& column = columns[c];
-        const int left = int(c) * G::kColumnWidth;
-        const std::string x = decimal(left);
-        svg += "<g><title>" + xmlEscaped(columnDescription(column)) + "</title>";
-        svg += "<rect x=\"" + x + "\" y=\"0\" width=\"" + decimal(G::kColumnWidth) + "\" height=\"" +
-               decimal(height) + "\" fill=\"transparent\"/>";
-        svg += line(x + ".5", 0, x + ".5", height, G::kGrid, 1) + "/>";
-        svg += centredText(left + G::kColumnWidth / 2, G::numberY(), std::to_string(column.index));
-        svg += centredText(left + G::kColumnWidth / 2, G::causeY(), captionOf(column.cause));
-        for (std::size_t row = 0; row < kTimingRows.size(); ++row) {
-            const bool now = level(column.levels, kTimingRows[row]);
-            if (c > 0) {
-                const bool before = level(columns[c - 1].levels, kTimingRows[row]);
-                if (before != now)
-                    svg += line(x, G::levelY(row, before), x, G::levelY(row, now), G::kEdge,
-                                look.dashedZero ? 1 : G::kPenWidth) +
-                           "/>";
-            }
-            svg += levelLine(left, G::levelY(row, now), now, look);
-        }
-        svg += "</g>";
-    }
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        svg += timingColumnSvg(history, c, int(c) * G::kColumnWidth, look);
     return svg;
 }
 

@@ -55,6 +55,11 @@ std::string columnCount(const TimingHistory& history);
 // description, then a group per column with its title, grid line, header and
 // waveforms, in `look`'s colours.
 std::string timingChartSvg(const TimingHistory& history, const LevelLook& look);
+// What the chart's description says: how many columns, and the last one.
+std::string timingChartDescription(const TimingHistory& history);
+// Column `c` of the history as the chart draws it, its left edge at `left`:
+// what a view that adds the newest columns to those it shows appends.
+std::string timingColumnSvg(const TimingHistory& history, std::size_t c, int left, const LevelLook& look);
 // The row names' contents, for an <svg> beside the chart.
 std::string timingNamesSvg();
 // The whole diagram as a file: the names in a column `namesWidth` wide at

@@ -275,11 +275,12 @@ class WebPage(PageChecks):
         self.assertTrue(menu.is_displayed())
         self.driver.find_element(By.CSS_SELECTOR, "[data-open=timing]").click()
         chart = self.driver.find_element(By.ID, "timing-svg")
-        self.assertEqual(len(chart.find_elements(By.CSS_SELECTOR, "g")), 4, "the start and three presses")
+        self.assertEqual(len(chart.find_elements(By.CSS_SELECTOR, "#timing-columns > g")), 4,
+                         "the start and three presses")
         self.assertEqual(self.text_of("timing-count"), "Sloupců: 4")
         # A new press adds a column to the open diagram.
         self.driver.find_element(By.ID, "Button3").click()
-        self.assertEqual(len(chart.find_elements(By.CSS_SELECTOR, "g")), 5)
+        self.assertEqual(len(chart.find_elements(By.CSS_SELECTOR, "#timing-columns > g")), 5)
 
         self.click_at(600, 400, "right")
         self.driver.find_element(By.CSS_SELECTOR, "[data-open=about]").click()
@@ -384,11 +385,40 @@ class WebPage(PageChecks):
                   "return [s.scrollWidth > s.clientWidth, s.scrollLeft + s.clientWidth >= s.scrollWidth - 1];")
         self.assertEqual(self.driver.execute_script(at_end), [True, True])
         self.driver.find_element(By.ID, "Button1").click()
-        self.assertEqual(self.driver.execute_script(at_end), [True, True], "a press while at the end follows")
+        WebDriverWait(self.driver, 2).until(lambda d: d.execute_script(at_end) == [True, True],
+                                            "a press while at the end follows")
         # Scrolled back, it stays where the reader is.
         self.driver.execute_script("document.getElementById('timing-scroll').scrollLeft = 0;")
         self.driver.find_element(By.ID, "Button1").click()
         self.assertEqual(self.driver.execute_script("return document.getElementById('timing-scroll').scrollLeft"), 0)
+
+    def test_timing_diagram_follows_a_long_lesson_as_if_drawn_afresh(self):
+        self.driver.find_element(By.ID, "Button3").send_keys(Keys.SHIFT, Keys.F10)
+        self.driver.find_element(By.CSS_SELECTOR, "[data-open=timing]").click()
+        # Past the history's thousand columns, so that the oldest go.
+        self.driver.execute_script("""
+            var T = document.getElementById('Button3'), J = document.getElementById('Button1');
+            for (var i = 0; i < 1010; ++i)
+                (i % 7 ? T : J).click();""")
+        shown = ("var chart = document.getElementById('timing-svg'), left = chart.getBoundingClientRect().left;"
+                 "return [chart.getAttribute('width'), chart.querySelector('desc').textContent,"
+                 " Array.prototype.map.call(document.querySelectorAll('#timing-columns > g'), function (g) {"
+                 "  return [g.querySelector('title').textContent,"
+                 "          Math.round(g.querySelector('rect').getBoundingClientRect().left - left),"
+                 "          Array.prototype.map.call(g.querySelectorAll('line'), function (l) {"
+                 "            return l.getAttribute('class') + (l.getAttribute('y1') - l.getAttribute('y2')); }).join()];"
+                 " })];")
+        followed = self.driver.execute_script(shown)
+        self.assertEqual(len(followed[2]), 1000)
+        self.assertEqual(self.text_of("timing-count"), "Sloupců: 1000 (starší se zahazují)")
+        # Opened again, it is drawn whole.
+        self.driver.find_element(By.ID, "Button3").send_keys(Keys.SHIFT, Keys.F10)
+        self.driver.find_element(By.CSS_SELECTOR, "[data-open=timing]").click()
+        self.assertEqual(followed, self.driver.execute_script(shown))
+        # Begun again, it shows one column and then follows again.
+        self.driver.find_element(By.ID, "timing-clear").click()
+        self.driver.find_element(By.ID, "Button1").click()
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#timing-columns > g")), 2)
 
     def test_transition_table_follows_the_presses(self):
         self.click_at(600, 400, "right")

@@ -208,6 +208,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
         .object()
         .member("namesWidth", TimingGeometry::kPageNamesWidth)
         .member("columnWidth", TimingGeometry::kColumnWidth)
+        .member("columns", int(page().history.capacity()))
         .member("height", TimingGeometry::height())
         .end();
     json.key("nand").object();
@@ -375,15 +376,50 @@ EMSCRIPTEN_KEEPALIVE const char* jk_trace()
     return hand(json.end().take());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_timing()
+namespace {
+
+// Into `json`'s open object: the columns after the one with index `after`
+// (all of them if `all`), each placed as if the one with index `base` stood
+// at the chart's left edge, and what is said of the whole; or only
+// reset: true when they do not follow on from `after`.
+void timingColumns(Json& json, std::size_t after, std::size_t base, bool all)
 {
     const TimingHistory& history = page().history;
+    const auto& columns = history.columns();
+    const std::size_t first = columns.front().index;
+    const std::size_t last = columns.back().index;
+    if (!all && (after + 1 < first || after > last || base > first)) {
+        json.member("reset", true);
+        return;
+    }
+    std::string added;
+    for (std::size_t c = all ? 0 : after + 1 - first; c < columns.size(); ++c)
+        added += timingColumnSvg(history, c, int(columns[c].index - base) * TimingGeometry::kColumnWidth,
+                                 kClassicLevels);
+    json.member("first", int(first))
+        .member("last", int(last))
+        .member("columns", added)
+        .member("width", int(columns.size()) * TimingGeometry::kColumnWidth)
+        .member("count", columnCount(history))
+        .member("description", timingChartDescription(history));
+}
+
+} // namespace
+
+EMSCRIPTEN_KEEPALIVE const char* jk_timing()
+{
     Json json;
-    json.object()
-        .member("names", timingNamesSvg())
-        .member("chart", timingChartSvg(history, kClassicLevels))
-        .member("width", int(history.columns().size()) * TimingGeometry::kColumnWidth)
-        .member("count", columnCount(history));
+    json.object();
+    timingColumns(json, 0, page().history.columns().front().index, true);
+    json.member("names", timingNamesSvg());
+    return hand(json.end().take());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* jk_timing_since(int after, int base)
+{
+    Json json;
+    json.object();
+    timingColumns(json, std::size_t(std::max(after, 0)), std::size_t(std::max(base, 0)), false);
     return hand(json.end().take());
 }
 

@@ -48,9 +48,14 @@ const std::uint32_t* jk_picture(int picture, int scale);
 // rows, levels}.
 const char* jk_trace();
 
-// The timing diagram: {names, chart, width, count}; begun again from the
-// levels as they are; as a file, SVG or comma-separated values.
+// The timing diagram: {names, columns, first, last, width, count,
+// description}, the columns placed from the oldest at the left edge; the
+// columns after index `after` placed as if index `base` stood at the left
+// edge, with the rest but the names, or {reset: true} when they do not
+// follow on; begun again from the levels as they are; as a file, SVG or
+// comma-separated values.
 const char* jk_timing();
+const char* jk_timing_since(int after, int base);
 void jk_timing_clear();
 const char* jk_timing_svg();
 const char* jk_timing_csv();

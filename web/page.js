@@ -14,6 +14,8 @@ var jk = {
   timers: [false, false], // armed flags of the two switch timers
   zoom: 1, // the whole drawing and the panels, by a whole factor
   fit: 1, // the drawing's scale on a screen narrower than it, else 1
+  timingShown: null, // the timing diagram's columns as shown: {base, last}
+  timingAtEnd: true, // whether its newest column is in view
   step: 0, // the trace's chosen step
   catalogue: {}, // the page's texts in its language, empty for Czech
   layout: null, // what stays put, as the core describes it
@@ -559,6 +561,12 @@ function setUpPanels() {
       }
     });
   });
+  // Whether the reader keeps the diagram's newest column in view, as the
+  // last scroll left it.
+  byId('timing-scroll').addEventListener('scroll', function () {
+    var scroll = byId('timing-scroll');
+    jk.timingAtEnd = scroll.scrollLeft + scroll.clientWidth >= scroll.scrollWidth - 1;
+  }, { passive: true });
   byId('timing-clear').addEventListener('click', function () {
     Module._jk_timing_clear();
     fillTiming(true);
@@ -578,23 +586,56 @@ function setUpPanels() {
   });
 }
 
+// The diagram whole when it opens or begins again; after a press only the
+// newest columns are added and the ones the history dropped taken away, so
+// that a press costs the same with one column or a thousand. (A change to the
+// chart's own size would lay out all of it again.)
 function fillTiming(toNewest) {
   var scroll = byId('timing-scroll');
-  var following = toNewest || scroll.scrollLeft + scroll.clientWidth >= scroll.scrollWidth - 1;
-  var timing = view(Module._jk_timing());
-  var height = jk.layout.timing.height;
-  var names = byId('timing-names');
-  names.setAttribute('width', jk.layout.timing.namesWidth);
-  names.setAttribute('height', height);
-  names.innerHTML = timing.names;
-  var chart = byId('timing-svg');
-  chart.setAttribute('width', timing.width);
-  chart.setAttribute('height', height);
-  chart.setAttribute('aria-label', qsTranslate('TimingWindow', 'Časový průběh'));
-  chart.innerHTML = timing.chart;
+  var following = toNewest || jk.timingAtEnd;
+  var chart = byId('timing-svg'), shown = jk.timingShown;
+  var timing = shown && !toNewest ? view(Module._jk_timing_since(shown.last, shown.base)) : { reset: true };
+  if (timing.reset) {
+    timing = view(Module._jk_timing());
+    var height = jk.layout.timing.height;
+    var names = byId('timing-names');
+    names.setAttribute('width', jk.layout.timing.namesWidth);
+    names.setAttribute('height', height);
+    names.innerHTML = timing.names;
+    chart.setAttribute('height', height);
+    chart.setAttribute('width', jk.layout.timing.columns * jk.layout.timing.columnWidth);
+    byId('timing-extent').style.height = height + 'px';
+    chart.setAttribute('aria-label', qsTranslate('TimingWindow', 'Časový průběh'));
+    chart.innerHTML = '<desc></desc><g id="timing-columns">' + timing.columns + '</g>';
+    shown = jk.timingShown = { base: timing.first };
+  }
+  var group = byId('timing-columns');
+  if (!timing.reset) {
+    group.insertAdjacentHTML('beforeend', timing.columns);
+    var dropped = group.childElementCount > timing.last - timing.first + 1;
+    while (group.childElementCount > timing.last - timing.first + 1)
+      group.firstElementChild.remove();
+    // The oldest column now has none before it to change from.
+    if (dropped)
+      group.firstElementChild.querySelectorAll('.edge').forEach(function (edge) { edge.remove(); });
+  }
+  group.setAttribute('transform', 'translate(' + -(timing.first - shown.base) * jk.layout.timing.columnWidth + ')');
+  shown.last = timing.last;
+  chart.querySelector('desc').textContent = timing.description;
+  byId('timing-extent').style.width = timing.width + 'px';
   byId('timing-count').textContent = timing.count;
-  if (following)
+  if (!following)
+    return;
+  // At once when it opens; after a press with the next frame, whose layout
+  // this would otherwise force early.
+  var toEnd = function () {
     scroll.scrollLeft = scroll.scrollWidth;
+    jk.timingAtEnd = true;
+  };
+  if (toNewest)
+    toEnd();
+  else
+    requestAnimationFrame(toEnd);
 }
 
 function cell(row, content, colour) {
