@@ -343,6 +343,18 @@ class WebPage(PageChecks):
         self.driver.find_element(By.ID, "Button1").send_keys(Keys.SPACE)
         self.assertEqual(self.driver.execute_script("return window.presses").pop(), "0")
         self.assertIn("Klávesa J.", self.text_of_hidden("Button1-help"))
+        # Outside the circuit the letters are the reader's; a click on the
+        # drawing brings them back.
+        before = len(self.driver.execute_script("return window.presses"))
+        self.click_at(600, 400, "right")
+        self.driver.find_element(By.CSS_SELECTOR, "[data-open=about]").click()
+        self.driver.switch_to.active_element.send_keys("t")
+        self.driver.execute_script("document.activeElement.blur()")
+        ActionChains(self.driver).send_keys("t").perform()
+        self.assertEqual(len(self.driver.execute_script("return window.presses")), before)
+        self.click_at(600, 440)
+        ActionChains(self.driver).send_keys("t").perform()
+        self.assertEqual(self.driver.execute_script("return window.presses")[before:], ["1"])
 
     def test_zoom_by_keys_and_menu(self):
         self.driver.find_element(By.ID, "Button3").click()
@@ -580,6 +592,12 @@ class WebPageInACoursePage(unittest.TestCase):
                     self.assertLessEqual(box[3], box[5])
                     heights = {b.size["height"] for b in menu.find_elements(By.CSS_SELECTOR, ":scope > button")}
                     self.assertEqual(len(heights), 1, "an item wrapped: %s" % heights)
+                    # A click into the frame, and the keys work.
+                    driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+                    shown = driver.execute_script("return arguments[0].getBoundingClientRect().height", canvas)
+                    ActionChains(driver).move_to_element_with_offset(canvas, 0, int(shown / 2) - 5).click().perform()
+                    ActionChains(driver).send_keys("t").perform()
+                    self.assertEqual(driver.find_element(By.ID, "Button3").text, "1")
                 finally:
                     driver.quit()
 

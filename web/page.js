@@ -892,7 +892,8 @@ function startPage() {
   setUpPanels();
   setUpNand();
   // Keys for a demonstration, as in the window: J, T, N and S press their
-  // buttons; Ctrl with plus, minus and 0 zoom.
+  // buttons while the focus is in the circuit, which a click on the drawing
+  // gives it; Ctrl with plus, minus and 0 zoom.
   document.addEventListener('keydown', function (event) {
     var zoom = { '+': 1, '=': 1, '-': -1, '0': 0 }[event.key];
     if (event.ctrlKey && zoom !== undefined) {
@@ -901,8 +902,10 @@ function startPage() {
     }
     var key = event.key.toUpperCase();
     var button = jk.layout.buttons.filter(function (b) { return b.key === key; })[0];
+    // Only in the circuit: elsewhere the letters are the reader's, a screen
+    // reader's among them.
     if (event.ctrlKey || event.altKey || event.metaKey || event.repeat || event.key.length > 1 || !button ||
-        event.target.closest('dialog, #menu'))
+        !event.target.closest('#diagram'))
       return;
     byId(button.id).click();
     event.preventDefault();
