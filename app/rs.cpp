@@ -107,6 +107,14 @@ TForm1::TForm1(QWidget* parent)
 
 CircuitLevels TForm1::levels() const { return TakeLevels(m_canvas->shown()); }
 
+bool TForm1::letterKeys() const { return m_letterKeys.front()->isEnabled(); }
+
+void TForm1::setLetterKeys(bool on)
+{
+    for (QShortcut* key : m_letterKeys)
+        key->setEnabled(on);
+}
+
 void TForm1::addKeys()
 {
     // A demonstration drives the inputs from the keyboard, whichever button
@@ -116,6 +124,7 @@ void TForm1::addKeys()
         auto* key = new QShortcut(QKeySequence(int(kPushButtons[i].key)), this);
         key->setAutoRepeat(false);
         connect(key, &QShortcut::activated, buttons[i], &QPushButton::click);
+        m_letterKeys[i] = key;
     }
     const auto zoomKey = [this](const QKeySequence& sequence, auto zoomTo) {
         connect(new QShortcut(sequence, this), &QShortcut::activated, this, [this, zoomTo] { setZoom(zoomTo(zoom())); });

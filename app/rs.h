@@ -17,6 +17,7 @@
 #include <functional>
 
 class QScrollArea;
+class QShortcut;
 
 class Announcer;
 
@@ -69,6 +70,10 @@ public:
     // "Barvy pro barvoslepé": orange and blue for 1 and 0.
     bool colourBlind() const { return m_canvas->levelLook() == kColourBlindLevels; }
     void setColourBlind(bool colourBlind);
+    // "Klávesy J, T, N, S": the letter keys press their buttons. On at the
+    // start; off, the letters are free for a screen reader or a tool.
+    bool letterKeys() const;
+    void setLetterKeys(bool on);
     // Saving and printing in black and white.
     bool monochrome() const { return m_monochrome; }
     void setMonochrome(bool monochrome) { m_monochrome = monochrome; }
@@ -133,6 +138,7 @@ private:
     QScrollArea* m_scrollArea;
     bool m_shownOnce = false;
     bool m_monochrome = false;
+    std::array<QShortcut*, 4> m_letterKeys{};
     QSize m_clientAtOne; // the client size at zoom 1
 
     TimingHistory m_history{kInitialLevels};

@@ -140,6 +140,10 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>Jen posledních %1 sloupců</source>
         <translation>Only the last %1 columns</translation>
     </message>
+    <message>
+        <source>Klávesy J, T, N, S</source>
+        <translation>Keys J, T, N, S</translation>
+    </message>
 </context>
 <context>
     <name>NandWindow</name>

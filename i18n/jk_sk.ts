@@ -140,6 +140,10 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>Jen posledních %1 sloupců</source>
         <translation>Len posledných %1 stĺpcov</translation>
     </message>
+    <message>
+        <source>Klávesy J, T, N, S</source>
+        <translation>Klávesy J, T, N, S</translation>
+    </message>
 </context>
 <context>
     <name>NandWindow</name>

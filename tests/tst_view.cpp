@@ -238,6 +238,18 @@ void ViewTest::keysPressTheirButtons()
     f.form->Button1->setFocus();
     QTest::keyClick(f.form->Button1, Qt::Key_Space);
     QCOMPARE(f.form->levels(), ToggleJK(kInitialLevels));
+    // Turned off in the menu, the letter presses nothing; Space still does.
+    f.rightClick(QPoint(600, 400));
+    auto* letters = f.classroom().contextMenu()->findChild<QAction*>(QStringLiteral("letterKeysAction"));
+    QVERIFY(letters && letters->isChecked());
+    letters->trigger();
+    f.classroom().contextMenu()->close();
+    QVERIFY(!f.form->letterKeys());
+    const std::size_t columns = f.form->history().columns().size();
+    QTest::keyClick(f.form->Button1, Qt::Key(key));
+    QCOMPARE(f.form->history().columns().size(), columns);
+    QTest::keyClick(f.form->Button1, Qt::Key_Space);
+    QCOMPARE(f.form->history().columns().size(), columns + 1);
 }
 
 void ViewTest::viewOptionsFollowTheModel()

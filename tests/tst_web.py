@@ -255,7 +255,7 @@ class WebPage(PageChecks):
         self.assertEqual(items, ["100 %", "200 %", "300 %", "400 %", "Časový průběh…", "Krokování…",
                                  "Tabulka přechodů…", "Uložit průběh jako PNG", "Uložit průběh jako SVG",
                                  "Uložit průběh jako CSV", "Uložit obvod jako PNG", "Uložit obvod jako SVG",
-                                 "O programu…"])
+                                 "Klávesy J, T, N, S", "O programu…"])
         self.assertEqual(self.driver.switch_to.active_element.text, "100 %")
 
         self.driver.find_element(By.CSS_SELECTOR, "[data-open=trace]").click()
@@ -355,6 +355,17 @@ class WebPage(PageChecks):
         self.click_at(600, 440)
         ActionChains(self.driver).send_keys("t").perform()
         self.assertEqual(self.driver.execute_script("return window.presses")[before:], ["1"])
+        # Turned off in the menu, the letters press nothing; Space still does.
+        self.click_at(600, 400, "right")
+        keys = self.driver.find_element(By.CSS_SELECTOR, "[data-keys]")
+        self.assertEqual(keys.get_attribute("aria-checked"), "true")
+        keys.click()
+        self.driver.find_element(By.ID, "Button3").send_keys("t")
+        self.assertEqual(self.driver.execute_script("return window.presses")[before:], ["1"])
+        self.driver.find_element(By.ID, "Button3").send_keys(Keys.SPACE)
+        self.assertEqual(self.driver.execute_script("return window.presses")[before:], ["1", "1"])
+        self.click_at(600, 400, "right")
+        self.assertEqual(keys.get_attribute("aria-checked"), "false")
 
     def test_zoom_by_keys_and_menu(self):
         self.driver.find_element(By.ID, "Button3").click()

@@ -16,6 +16,7 @@ var jk = {
   fit: 1, // the drawing's scale on a screen narrower than it, else 1
   timingShown: null, // the timing diagram's columns as shown: {base, last}
   timingAtEnd: true, // whether its newest column is in view
+  letterKeys: true, // whether J, T, N and S press their buttons
   step: 0, // the trace's chosen step
   catalogue: {}, // the page's texts in its language, empty for Czech
   layout: null, // what stays put, as the core describes it
@@ -61,6 +62,7 @@ var PAGE_TEXTS = [
   ['[data-save=csv]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako CSV')],
   ['[data-save=circuit]', '', QT_TRANSLATE_NOOP('page', 'Uložit obvod jako PNG')],
   ['[data-save=circuit-svg]', '', QT_TRANSLATE_NOOP('page', 'Uložit obvod jako SVG')],
+  ['[data-keys]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Klávesy J, T, N, S')],
   ['[data-open=about]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'O programu…')],
   ['#menu-button', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Nabídka')],
   ['[data-close]', '', QT_TRANSLATE_NOOP('page', 'Zavřít')],
@@ -406,7 +408,10 @@ function setUpMenu() {
     item.addEventListener('click', function () {
       closeMenu(false);
       var zoom = item.getAttribute('data-zoom'), save = item.getAttribute('data-save');
-      if (zoom)
+      if (item.hasAttribute('data-keys')) {
+        jk.letterKeys = !jk.letterKeys;
+        item.setAttribute('aria-checked', jk.letterKeys);
+      } else if (zoom)
         setZoom(+zoom);
       else if (save)
         saveAs(save);
@@ -905,7 +910,7 @@ function startPage() {
     // Only in the circuit: elsewhere the letters are the reader's, a screen
     // reader's among them.
     if (event.ctrlKey || event.altKey || event.metaKey || event.repeat || event.key.length > 1 || !button ||
-        !event.target.closest('#diagram'))
+        !jk.letterKeys || !event.target.closest('#diagram'))
       return;
     byId(button.id).click();
     event.preventDefault();
