@@ -103,7 +103,7 @@ struct SheetLayout {
     double scale;
     int namesWidth;
     std::vector<SheetBand> bands;
-    int pages;
+    int pages() const { return bands.empty() ? 1 : bands.back().page + 1; }
 };
 
 SheetLayout sheetLayout(QSize page, const Sheet& sheet)
@@ -128,7 +128,6 @@ SheetLayout sheetLayout(QSize page, const Sheet& sheet)
         layout.bands.push_back({first, std::min(count, first + perBand), onPage, top});
         top += bandHeight;
     }
-    layout.pages = onPage + 1;
     return layout;
 }
 
@@ -170,7 +169,7 @@ void printSheet(QPagedPaintDevice& device, const Sheet& sheet)
 
 int sheetPages(const QPageLayout& layout, int dpi, const Sheet& sheet)
 {
-    return sheetLayout(printedArea(layout, dpi), sheet).pages;
+    return sheetLayout(printedArea(layout, dpi), sheet).pages();
 }
 
 QByteArray sheetPdf(const QPageLayout& layout, int dpi, const QString& title, const Sheet& sheet)

@@ -81,9 +81,14 @@ def browser(scale=1, flags=(), before_page=None, languages="cs-CZ,cs"):
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": before_page})
     driver.get("file://" + os.path.abspath(PAGE))
     if not flags and not before_page:
-        WebDriverWait(driver, 20).until(
-            lambda d: d.execute_script("return document.documentElement.hasAttribute('data-ready')"))
+        wait_ready(driver)
     return driver
+
+
+def wait_ready(driver):
+    """Until the page has drawn everything, its fonts included."""
+    WebDriverWait(driver, 20).until(
+        lambda d: d.execute_script("return document.documentElement.hasAttribute('data-ready')"))
 
 
 def saved(driver, save):
@@ -120,7 +125,9 @@ class PageChecks(unittest.TestCase):
 
 
 
-class WebPage(PageChecks):
+class OneBrowser(unittest.TestCase):
+    """One browser for all of a class's tests."""
+
     @classmethod
     def setUpClass(cls):
         cls.driver = browser()
@@ -129,11 +136,12 @@ class WebPage(PageChecks):
     def tearDownClass(cls):
         cls.driver.quit()
 
+
+class WebPage(OneBrowser, PageChecks):
     def setUp(self):
         # Each test begins from a fresh start of the page.
         self.driver.refresh()
-        WebDriverWait(self.driver, 20).until(
-            lambda d: d.execute_script("return document.documentElement.hasAttribute('data-ready')"))
+        wait_ready(self.driver)
         self.driver.get_log("browser")
 
     def tearDown(self):
@@ -578,8 +586,7 @@ class WebPageInACoursePage(unittest.TestCase):
                     driver.get("file://" + self.host(width, height))
                     frame = driver.find_element(By.ID, "frame")
                     driver.switch_to.frame(frame)
-                    WebDriverWait(driver, 20).until(lambda d: d.execute_script(
-                        "return document.documentElement.hasAttribute('data-ready')"))
+                    wait_ready(driver)
                     driver.switch_to.default_content()
                     self.assertEqual(driver.execute_script("return window.scrollY"), 0, "the host scrolled")
                     self.assertEqual(driver.switch_to.active_element.get_attribute("id"), "search",
@@ -613,26 +620,17 @@ class WebPageInACoursePage(unittest.TestCase):
                     driver.quit()
 
 
-class WebPageOnPhonesAndTablets(unittest.TestCase):
+class WebPageOnPhonesAndTablets(OneBrowser):
     """Phones both ways up and a tablet, as Chromium emulates them: taps,
     not clicks, on a screen narrower or lower than the drawing."""
     SCREENS = [(360, 800, 3), (800, 360, 3), (390, 844, 3), (844, 390, 3), (820, 1180, 2)]
-
-    @classmethod
-    def setUpClass(cls):
-        cls.driver = browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
 
     def use(self, width, height, ratio):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                     {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True})
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
         self.driver.refresh()
-        WebDriverWait(self.driver, 20).until(
-            lambda d: d.execute_script("return document.documentElement.hasAttribute('data-ready')"))
+        wait_ready(self.driver)
         # As a fresh visit finds it: a reload keeps the last row's scroll.
         self.driver.execute_script("window.scrollTo(0, 0)")
 
