@@ -29,11 +29,12 @@ web="cmake make emscripten fonts-liberation2 fonttools python3-brotli terser"
 # the accessibility bus a screen reader reads them through.
 x11="xvfb xauth xdotool x11-apps imagemagick at-spi2-core dbus python3-pyatspi"
 # What the other tests and the benchmarks use: the benchmark library, the
-# validators of the menu entry, metainfo and manual pages, clang-tidy, and the
-# browser that drives the page with what reads its screenshots, and the PDF
-# renderer that checks a printed page.
+# validators of the menu entry, metainfo and manual pages, clang-tidy, the
+# three browser engines the page is tested in with their drivers and what
+# reads their screenshots, and the PDF renderer that checks a printed page.
 checks="libbenchmark-dev desktop-file-utils appstream groff-base debootstrap
-    clang-tidy chromium chromium-driver python3-selenium python3-pil poppler-utils"
+    clang-tidy chromium chromium-driver python3-selenium python3-pil firefox-esr webkit2gtk-driver
+    poppler-utils"
 case $action in
 run | package) packages=$desktop ;;
 web) packages=$web ;;
@@ -46,6 +47,11 @@ for package in $packages; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
         missing="$missing $package"
 done
+# npm installs the pinned driver of Firefox; a Node.js from elsewhere may
+# bring its own npm, which Debian's package would conflict with.
+case $action in
+test) command -v npm >/dev/null 2>&1 || missing="$missing npm" ;;
+esac
 if [ -n "$missing" ]; then
     if [ "$(id -u)" -eq 0 ]; then
         as_root=""

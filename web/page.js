@@ -30,6 +30,50 @@ function text(pointer) { return UTF8ToString(pointer); }
 function view(pointer) { return JSON.parse(UTF8ToString(pointer)); }
 function byId(id) { return document.getElementById(id); }
 
+// WebKit draws no combining mark, the bar of Q̄ and T̄ among them: the page
+// draws each bar as a line over its letter, in every engine alike, and keeps
+// the mark in the text, unseen, for a screen reader and for copying.
+function drawBars(root) {
+  var walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT), found = [], inPictures = [];
+  while (walker.nextNode())
+    if (walker.currentNode.data.indexOf('\u0304') >= 0 && !walker.currentNode.parentNode.closest('.bar, title, desc'))
+      found.push(walker.currentNode);
+  found.forEach(function (node) {
+    var inSvg = node.parentNode instanceof SVGElement;
+    var make = function (className, content) {
+      var element = inSvg ? document.createElementNS('http://www.w3.org/2000/svg', 'tspan')
+                          : document.createElement('span');
+      element.setAttribute('class', className);
+      element.textContent = content;
+      return element;
+    };
+    var parts = node.data.split(/([^\u0304]\u0304)/), fragment = document.createDocumentFragment();
+    parts.forEach(function (part, i) {
+      if (i % 2 === 0) {
+        if (part)
+          fragment.appendChild(document.createTextNode(part));
+        return;
+      }
+      var bar = make('bar', part[0]);
+      bar.appendChild(make('mark', '\u0304'));
+      fragment.appendChild(bar);
+      if (inSvg)
+        inPictures.push(bar);
+    });
+    node.parentNode.replaceChild(fragment, node);
+  });
+  // In a picture the bar is a line of its own, a pixel below the top of the
+  // letter's box, which is its font's ascent.
+  inPictures.forEach(function (bar) {
+    var box = bar.getBBox(), line = document.createElementNS('http://www.w3.org/2000/svg', 'rect');
+    line.setAttribute('x', box.x);
+    line.setAttribute('y', box.y + 1);
+    line.setAttribute('width', box.width);
+    line.setAttribute('height', 1);
+    bar.parentNode.parentNode.appendChild(line);
+  });
+}
+
 // ---- the reader's language ----
 
 // Marks a text for the translation tools; it is translated where it is shown.
@@ -134,6 +178,7 @@ function useReadersLanguage() {
     'bez jakékoli záruky.').split('\n\n');
   byId('about-text').textContent = about[0];
   byId('about-licence').textContent = about.slice(1).join(' ');
+  drawBars(document.body);
 }
 
 // ---- the drawing ----
@@ -479,6 +524,7 @@ function fillTransition() {
   });
   byId('transition-next').textContent = transition.next;
   byId('transition-master').textContent = transition.master;
+  drawBars(byId('transition'));
 }
 
 // ---- saving as downloads ----
@@ -607,6 +653,7 @@ function fillTiming(toNewest) {
     names.setAttribute('width', jk.layout.timing.namesWidth);
     names.setAttribute('height', height);
     names.innerHTML = timing.names;
+    drawBars(names);
     chart.setAttribute('height', height);
     chart.setAttribute('width', jk.layout.timing.columns * jk.layout.timing.columnWidth);
     byId('timing-extent').style.height = height + 'px';
@@ -684,6 +731,7 @@ function fillTrace(step) {
   });
   byId('trace-verdict').textContent = trace.verdict;
   showStep(step);
+  drawBars(byId('trace'));
 }
 
 function showStep(step) {
@@ -730,6 +778,9 @@ function showStep(step) {
     levels.appendChild(values);
   }
   byId('trace-held').textContent = holding ? '* ' + trace.heldSentence : '';
+  drawBars(byId('trace-levels'));
+  drawBars(byId('trace-position'));
+  drawBars(byId('trace-held'));
 }
 
 // ---- the NAND explorer ----
@@ -800,6 +851,7 @@ function fillNand() {
     }
   });
   drawNand(explorer);
+  drawBars(table);
 }
 
 function setUpNand() {

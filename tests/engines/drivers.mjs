@@ -1,0 +1,137 @@
+// The two browsers the page is held to beside Chromium, behind one small
+// interface: Firefox through puppeteer-core (WebDriver BiDi, which Firefox
+// speaks itself) and WebKit through WebKitWebDriver (classic WebDriver, over
+// HTTP). Coordinates are CSS pixels of the viewport.
+import { spawn } from 'node:child_process';
+import { createServer } from 'node:net';
+import puppeteer from 'puppeteer-core';
+
+const FIREFOX = '/usr/bin/firefox-esr';
+const WEBKIT_DRIVER = '/usr/bin/WebKitWebDriver';
+const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+// A script for either driver: a function's source and its arguments.
+function call(fn, args) { return '(' + fn + ').apply(null, ' + JSON.stringify(args) + ')'; }
+
+class Firefox {
+  static async start(languages) {
+    const browser = await puppeteer.launch({
+      browser: 'firefox', executablePath: FIREFOX, headless: true,
+      extraPrefsFirefox: { 'intl.accept_languages': languages },
+    });
+    const driver = new Firefox();
+    driver.browser = browser;
+    driver.page = (await browser.pages())[0] || await browser.newPage();
+    return driver;
+  }
+
+  async size(width, height) { await this.page.setViewport({ width, height }); }
+  async open(url) { await this.page.goto(url); }
+  async run(fn, ...args) { return this.page.evaluate(call(fn, args)); }
+  async click(x, y, button = 'left') { await this.page.mouse.click(x, y, { button }); }
+  async key(key, modifier) {
+    if (modifier)
+      await this.page.keyboard.down(modifier);
+    await this.page.keyboard.press(key);
+    if (modifier)
+      await this.page.keyboard.up(modifier);
+  }
+
+  async screenshot() { return Buffer.from(await this.page.screenshot({ type: 'png' })); }
+  async quit() { await this.browser.close(); }
+}
+
+// WebDriver's key values, for the keys the tests press.
+const KEYS = { Escape: '\uE00C', Control: '\uE009', Enter: '\uE007', Tab: '\uE004',
+               ArrowRight: '\uE014', ArrowLeft: '\uE012', ArrowDown: '\uE015', ArrowUp: '\uE013', Equal: '=' };
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+class WebKit {
+  static async start(languages) {
+    const port = await freePort();
+    const driver = new WebKit();
+    // MiniBrowser takes the user's languages from the environment.
+    driver.process = spawn(WEBKIT_DRIVER, ['--port=' + port], {
+      stdio: 'ignore', env: { ...process.env, LANGUAGE: languages.replace(/-/g, '_').replace(/,/g, ':') },
+    });
+    driver.base = 'http://127.0.0.1:' + port;
+    for (let i = 0; ; ++i) {
+      try {
+        await fetch(driver.base + '/status');
+        break;
+      } catch (error) {
+        if (i > 100)
+          throw new Error('WebKitWebDriver did not start: ' + error.message);
+        await new Promise((r) => setTimeout(r, 100));
+      }
+    }
+    const session = await driver.send('POST', '/session', {
+      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] } } },
+    });
+    driver.session = '/session/' + session.sessionId;
+    return driver;
+  }
+
+  async send(method, path, body) {
+    const response = await fetch(this.base + path, {
+      method, headers: { 'Content-Type': 'application/json' }, body: body && JSON.stringify(body),
+    });
+    const reply = await response.json();
+    if (reply.value && reply.value.error)
+      throw new Error(path + ': ' + reply.value.error + ': ' + reply.value.message);
+    return reply.value;
+  }
+
+  // The window is sized so that its viewport, not its frame, is as asked.
+  async size(width, height) {
+    await this.send('POST', this.session + '/window/rect', { width, height });
+    const [innerWidth, innerHeight] = await this.run(() => [window.innerWidth, window.innerHeight]);
+    await this.send('POST', this.session + '/window/rect',
+                    { width: 2 * width - innerWidth, height: 2 * height - innerHeight });
+  }
+
+  async open(url) { await this.send('POST', this.session + '/url', { url }); }
+  async run(fn, ...args) {
+    return this.send('POST', this.session + '/execute/sync', { script: 'return ' + call(fn, args), args: [] });
+  }
+
+  async click(x, y, button = 'left') {
+    const which = { left: 0, middle: 1, right: 2 }[button];
+    await this.send('POST', this.session + '/actions', { actions: [{
+      type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+      actions: [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+                { type: 'pointerDown', button: which }, { type: 'pointerUp', button: which }],
+    }] });
+    await this.send('DELETE', this.session + '/actions');
+  }
+
+  async key(key, modifier) {
+    const value = KEYS[key] || key;
+    const actions = [{ type: 'keyDown', value }, { type: 'keyUp', value }];
+    if (modifier)
+      actions.unshift({ type: 'keyDown', value: KEYS[modifier] }), actions.push({ type: 'keyUp', value: KEYS[modifier] });
+    await this.send('POST', this.session + '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+    await this.send('DELETE', this.session + '/actions');
+  }
+
+  async screenshot() { return Buffer.from(await this.send('GET', this.session + '/screenshot'), 'base64'); }
+  async quit() {
+    try {
+      await this.send('DELETE', this.session);
+    } finally {
+      this.process.kill();
+    }
+  }
+}
+
+export const ENGINES = { firefox: Firefox, webkit: WebKit };

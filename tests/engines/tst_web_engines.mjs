@@ -1,0 +1,280 @@
+// The page in Firefox or WebKit, opened from file:// and held to the native
+// drawing core, as tst_web.py holds it in Chromium: what each engine does
+// its own way (pixels, pointer and key input, zoom, text shaping, frames,
+// small screens) with real input from the driver.
+//   node tst_web_engines.mjs firefox|webkit PAGE.html SCENEDUMP
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { ENGINES } from './drivers.mjs';
+import { readPng, readPpm } from './images.mjs';
+
+const [engine, pagePath, scenedump] = process.argv.slice(2);
+if (!ENGINES[engine] || !pagePath || !scenedump) {
+  console.error('usage: tst_web_engines.mjs firefox|webkit PAGE.html SCENEDUMP');
+  process.exit(2);
+}
+const PAGE = pathToFileURL(resolve(pagePath)).href;
+const work = mkdtempSync(join(tmpdir(), 'jk-engines-'));
+
+// The native core's levels and frame after `presses` (rows of the button table).
+function native(presses, scale = 1) {
+  const out = join(work, 'frame.ppm');
+  const levels = execFileSync(scenedump, [String(scale), out, ...presses.map(String)], { encoding: 'utf8' })
+    .split('\n')[0].split('').map(Number);
+  return { levels, frame: readPpm(readFileSync(out)) };
+}
+
+async function ready(driver) {
+  for (let i = 0; i < 200; ++i) {
+    if (await driver.run(() => document.documentElement.hasAttribute('data-ready')))
+      return;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error('the page never became ready');
+}
+
+async function fresh(driver, width = 1100, height = 800) {
+  await driver.size(width, height);
+  await driver.open(PAGE);
+  await ready(driver);
+}
+
+function within(x, y, [left, top, width, height]) {
+  return x >= left && x < left + width && y >= top && y < top + height;
+}
+
+// What the page draws itself over the core's frame: the labels' text (but not
+// the marks the core draws over a label) and the four buttons.
+async function pageOwnBoxes(driver) {
+  return driver.run(() => {
+    const labels = Module.page.labels, buttons = Module.page.layout.buttons;
+    return {
+      labels: labels.map((l) => l.box),
+      covers: [].concat(...labels.map((l) => l.cover)),
+      buttons: buttons.map((b) => [b.left, b.top, b.side, b.side]),
+    };
+  });
+}
+
+async function viewportCentre(driver, id) {
+  return driver.run((element) => {
+    const r = document.getElementById(element).getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2];
+  }, id);
+}
+
+// The driver's press of each button at its centre: the page's levels and
+// its drawing are the core's after the same presses.
+async function pressesFollowTheCore(driver) {
+  await fresh(driver);
+  const ids = await driver.run(() => Module.page.layout.buttons.map((b) => b.id));
+  const presses = [];
+  for (const row of [null, 1, 0, 1, 2, 3, 0, 1]) {
+    if (row !== null) {
+      const [x, y] = await viewportCentre(driver, ids[row]);
+      await driver.click(x, y);
+      presses.push(row);
+    }
+    // A switch's lever is drawn closed for its second; the comparison waits
+    // until it is open again, as the core's frame has it.
+    for (let i = 0; i < 40 && await driver.run(() => Module.page.timers.some(Boolean)); ++i)
+      await new Promise((r) => setTimeout(r, 100));
+    const expected = native(presses);
+    const levels = await driver.run(() => Module.page.state.levels);
+    assert.deepEqual(levels, expected.levels, 'levels after ' + presses);
+    await driver.run(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    await assertDrawingIs(driver, expected.frame, presses);
+  }
+}
+
+async function assertDrawingIs(driver, expected, what) {
+  const { labels, covers, buttons } = await pageOwnBoxes(driver);
+  const shot = readPng(await driver.screenshot());
+  let differing = 0, first = null, text = 0;
+  for (let y = 0; y < expected.height; ++y) {
+    for (let x = 0; x < expected.width; ++x) {
+      const a = shot.rgb(x, y), b = expected.rgb(x, y);
+      const same = a[0] === b[0] && a[1] === b[1] && a[2] === b[2];
+      const inLabel = labels.some((box) => within(x, y, box)) && !covers.some((box) => within(x, y, box));
+      if (inLabel && !same)
+        ++text;
+      if (inLabel || buttons.some((box) => within(x, y, box)) || same)
+        continue;
+      ++differing;
+      first = first || [x, y, a, b];
+    }
+  }
+  assert.equal(differing, 0, differing + ' pixels differ from the core after ' + JSON.stringify(what) +
+               ', the first ' + JSON.stringify(first));
+  // The labels show text over the core's frame.
+  assert.ok(text > 200, 'the labels show their text (' + text + ' pixels)');
+}
+
+// A gate takes a click at every zoom, through the page's own zoom keys; a
+// click beside it opens nothing.
+async function gateClicksAtEveryZoom(driver) {
+  await fresh(driver);
+  const gate = await driver.run(() => Module.page.layout.gates[0].box);
+  const [x, y] = [gate[0] + gate[2] / 2, gate[1] + gate[3] / 2];
+  const [canvasX, canvasY] = await viewportCentre(driver, 'Button1');
+  await driver.click(canvasX, canvasY); // the focus into the circuit, where the keys go
+  for (let zoom = 1; zoom <= 4; ++zoom) {
+    if (zoom > 1)
+      await driver.key('Equal', 'Control');
+    assert.equal(await driver.run(() => Module.page.zoom), zoom);
+    const origin = await driver.run(() => {
+      const r = document.getElementById('drawing').getBoundingClientRect();
+      return [r.left, r.top, r.width];
+    });
+    assert.equal(origin[2], 659 * zoom, 'the drawing at ' + zoom + '×');
+    await driver.click(origin[0] + (gate[0] - 4) * zoom, origin[1] + y * zoom);
+    assert.equal(await driver.run(() => document.getElementById('nand').open), false, 'beside the gate at ' + zoom);
+    await driver.click(origin[0] + x * zoom, origin[1] + y * zoom);
+    assert.equal(await driver.run(() => document.getElementById('nand').open), true, 'on the gate at ' + zoom);
+    await driver.key('Escape');
+    assert.equal(await driver.run(() => document.getElementById('nand').open), false, 'Escape closes it');
+    await driver.run(() => document.getElementById('Button1').focus());
+  }
+}
+
+// Each Q̄ and T̄ in the panels shows its bar: its ink reaches higher than
+// the plain letter's beside it, in the timing diagram's names and the
+// trace's table of levels, at 1× and 2×.
+async function barsShowInThePanels(driver) {
+  await fresh(driver, 1300, 1000);
+  await driver.run(() => {
+    document.getElementById('Button3').click();
+    for (const panel of ['timing', 'trace'])
+      document.querySelector('[data-open=' + panel + ']').click();
+  });
+  for (const zoom of [1, 2]) {
+    if (zoom === 2)
+      await driver.run(() => document.dispatchEvent(new KeyboardEvent('keydown', { key: '=', ctrlKey: true })));
+    for (const letters of ['#timing-names text', '#trace-levels td']) {
+      const boxes = await driver.run((selector, zoom) => {
+        // WebKit gives the boxes inside a zoomed element unzoomed, from the
+        // document's top left divided by the zoom.
+        const names = document.getElementById('timing-names');
+        const unzoomed = Math.abs(names.getBoundingClientRect().width - names.width.baseVal.value * zoom) > 1;
+        const box = (e) => {
+          const r = e.getBoundingClientRect();
+          return unzoomed ? [(r.left + scrollX) * zoom - scrollX, (r.top + scrollY) * zoom - scrollY, r.width * zoom,
+                             r.height * zoom]
+                          : [r.left, r.top, r.width, r.height];
+        };
+        const all = [...document.querySelectorAll(selector)].filter((e) => /^[QT]\u0304?$/.test(e.textContent));
+        window.scrollTo(0, box(all[0])[1] + scrollY - 100);
+        return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => {
+          resolve(all.map((e) => [e.textContent, box(e)]));
+        })));
+      }, letters, zoom);
+      const texts = boxes.map(([text]) => text);
+      assert.ok(texts.includes('Q') && texts.includes('Q\u0304'), 'Q and Q̄ in ' + letters + ': ' + texts);
+      const shot = readPng(await driver.screenshot());
+      const ratio = shot.width / (await driver.run(() => window.innerWidth));
+      // The first row from the box's top with a dark pixel in it.
+      const topOfInk = ([left, top, width, height]) => {
+        for (let y = Math.ceil(top * ratio); y < (top + height) * ratio; ++y)
+          for (let x = Math.ceil(left * ratio); x < (left + width) * ratio; ++x) {
+            const [r, g, b] = shot.rgb(x, y);
+            if (r + g + b < 3 * 128)
+              return y - top * ratio;
+          }
+        return Infinity;
+      };
+      const ink = Object.fromEntries(boxes.map(([text, box]) => [text, topOfInk(box)]));
+      for (const letter of ['Q', 'T'].filter((l) => texts.includes(l + '\u0304'))) {
+        assert.ok(ink[letter] < Infinity, letter + ' drawn in ' + letters + ' at ' + zoom + '×');
+        assert.ok(ink[letter + '\u0304'] <= ink[letter] - zoom * ratio,
+                  letter + '\u0304 shows its bar over ' + letter + ' in ' + letters + ' at ' + zoom + '×: ' +
+                  JSON.stringify(ink));
+      }
+    }
+  }
+}
+
+// The menu button opens the menu inside the viewport, also on a small screen;
+// a keyboard user takes the letter keys into the circuit.
+async function menuAndKeysOnASmallScreen(driver) {
+  await fresh(driver, 400, 600);
+  const layout = await driver.run(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+  assert.ok(layout[0] <= layout[1], 'no sideways scroll at 400 px: ' + layout);
+  const drawing = await driver.run(() => {
+    const r = document.getElementById('drawing').getBoundingClientRect();
+    return [r.left, r.right, innerWidth];
+  });
+  assert.ok(drawing[0] >= 0 && drawing[1] <= drawing[2] + 0.5, 'the whole drawing across the width: ' + drawing);
+  const [x, y] = await viewportCentre(driver, 'menu-button');
+  await driver.click(x, y);
+  const menu = await driver.run(() => {
+    const m = document.getElementById('menu'), r = m.getBoundingClientRect();
+    return [m.hidden, r.left, r.top, r.right, r.bottom, innerWidth, innerHeight];
+  });
+  assert.equal(menu[0], false, 'the menu opens');
+  assert.ok(menu[1] >= 0 && menu[2] >= 0 && menu[3] <= menu[5] && menu[4] <= menu[6], 'inside the viewport: ' + menu);
+  await driver.key('Escape');
+  assert.equal(await driver.run(() => document.getElementById('menu').hidden), true, 'Escape closes the menu');
+  // T from the circuit presses T; from the menu button it does not.
+  const t = () => driver.run(() => Module.page.state.levels[7]);
+  const before = await t();
+  await driver.run(() => document.getElementById('menu-button').focus());
+  await driver.key('t');
+  assert.equal(await t(), before, 'T outside the circuit is the reader\'s');
+  const [bx, by] = await viewportCentre(driver, 'Button1');
+  await driver.click(bx, by);
+  await driver.key('t');
+  assert.equal(await t(), 1 - before, 'T in the circuit presses T');
+}
+
+// In a course page's frame below the fold, the page leaves its host's
+// scroll and focus alone.
+async function leavesItsHostAlone(driver) {
+  const host = join(work, 'host.html');
+  writeFileSync(host, '<!DOCTYPE html><meta charset="utf-8"><title>host</title>' +
+    '<input id="first" autofocus><div style="height:1500px">Text</div>' +
+    '<iframe src="' + PAGE + '" style="width:400px;height:600px"></iframe>');
+  await driver.size(1000, 700);
+  await driver.open(pathToFileURL(host).href);
+  for (let i = 0; i < 100; ++i) {
+    const loaded = await driver.run(() => {
+      try {
+        return document.querySelector('iframe').contentDocument.documentElement.hasAttribute('data-ready');
+      } catch (error) {
+        return 'cross-origin';
+      }
+    });
+    if (loaded === true || loaded === 'cross-origin')
+      break;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  await new Promise((r) => setTimeout(r, 500));
+  const seen = await driver.run(() => [window.scrollY, document.activeElement.id]);
+  assert.deepEqual(seen, [0, 'first'], 'the host stays at its top with its own focus');
+}
+
+const CHECKS = [pressesFollowTheCore, gateClicksAtEveryZoom, barsShowInThePanels, menuAndKeysOnASmallScreen,
+                leavesItsHostAlone];
+
+const driver = await ENGINES[engine].start('cs-CZ,cs');
+let failed = 0;
+try {
+  for (const check of CHECKS) {
+    try {
+      await check(driver);
+      console.log('PASS ' + engine + ' ' + check.name);
+    } catch (error) {
+      ++failed;
+      console.log('FAIL ' + engine + ' ' + check.name + ': ' + (error.stack || error));
+    }
+  }
+} finally {
+  await driver.quit();
+  rmSync(work, { recursive: true, force: true });
+}
+console.log(failed ? failed + ' of ' + CHECKS.length + ' checks failed' : 'all ' + CHECKS.length + ' checks passed');
+process.exit(failed ? 1 : 0);
