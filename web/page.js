@@ -230,11 +230,16 @@ function drawChanges(state) {
   if (state.dirty)
     putFrame(state.dirty);
   state.labels.forEach(drawLabel);
+  // Fitted to a small screen, the frame is scaled down here, smoothly: an
+  // engine's own scaling of a canvas may keep some pixels of a line and drop
+  // others.
+  if (jk.canvas !== jk.ctx.canvas && (state.dirty || state.labels.length))
+    jk.shown.drawImage(jk.ctx.canvas, 0, 0, jk.canvas.width, jk.canvas.height);
 }
 
 // The core's frame at a whole number of device pixels per layout pixel: at
 // 1:1 the screen's own, fitted to a small screen the next whole number up,
-// which the browser scales down. Never much over 16 Mpx, which the browser
+// which the page scales down. Never much over 16 Mpx, which the browser
 // scales up instead.
 function frameScale() {
   var ratio = window.devicePixelRatio || 1, size = jk.layout.size;
@@ -246,9 +251,24 @@ function frameScale() {
 }
 
 function drawAll() {
+  var size = jk.layout.size, ratio = window.devicePixelRatio || 1;
   jk.scale = frameScale();
-  jk.canvas.width = jk.layout.size[0] * jk.scale;
-  jk.canvas.height = jk.layout.size[1] * jk.scale;
+  // The canvas has the screen's own pixels when they are fewer than the
+  // frame's; the frame is then a canvas of its own.
+  var screen = ratio * jk.fit * jk.zoom;
+  var fitted = jk.fit < 1 && screen < jk.scale - 1e-6;
+  jk.canvas.width = fitted ? Math.ceil(size[0] * screen) : size[0] * jk.scale;
+  jk.canvas.height = fitted ? Math.ceil(size[1] * screen) : size[1] * jk.scale;
+  if (fitted) {
+    var frame = jk.ctx.canvas === jk.canvas ? document.createElement('canvas') : jk.ctx.canvas;
+    frame.width = size[0] * jk.scale;
+    frame.height = size[1] * jk.scale;
+    jk.ctx = frame.getContext('2d');
+    jk.shown = jk.canvas.getContext('2d');
+    jk.shown.imageSmoothingQuality = 'high';
+  } else {
+    jk.ctx = jk.canvas.getContext('2d');
+  }
   jk.framePointer = Module._jk_frame(jk.scale);
   jk.image = null;
   drawChanges(view(Module._jk_state()));
@@ -571,11 +591,12 @@ function saveAs(kind) {
   }
   if (kind === 'circuit') {
     // The drawing with the two inputs' captions, as the page shows it.
-    var copy = document.createElement('canvas'), s = jk.scale;
-    copy.width = jk.canvas.width;
-    copy.height = jk.canvas.height;
+    // From the frame at its whole scale, not as scaled down to a small screen.
+    var copy = document.createElement('canvas'), s = jk.scale, frame = jk.ctx.canvas;
+    copy.width = frame.width;
+    copy.height = frame.height;
     var ctx = copy.getContext('2d');
-    ctx.drawImage(jk.canvas, 0, 0);
+    ctx.drawImage(frame, 0, 0);
     ctx.setTransform(s, 0, 0, s, 0, 0);
     ctx.font = 'bold 16px "JK Label"';
     ctx.textAlign = 'center';

@@ -25,7 +25,10 @@ class Firefox {
     return driver;
   }
 
-  async size(width, height) { await this.page.setViewport({ width, height }); }
+  async size(width, height) {
+    await this.page.setViewport({ width, height });
+    return [width, height];
+  }
   async open(url) { await this.page.goto(url); }
   async run(fn, ...args) { return this.page.evaluate(call(fn, args)); }
   async click(x, y, button = 'left') { await this.page.mouse.click(x, y, { button }); }
@@ -92,12 +95,32 @@ class WebKit {
     return reply.value;
   }
 
-  // The window is sized so that its viewport, not its frame, is as asked.
+  // The window is sized so that its viewport, not its frame, is as asked, as
+  // far as the browser allows: MiniBrowser's window is never narrower than
+  // about 450 px. Gives the viewport's size.
   async size(width, height) {
-    await this.send('POST', this.session + '/window/rect', { width, height });
-    const [innerWidth, innerHeight] = await this.run(() => [window.innerWidth, window.innerHeight]);
-    await this.send('POST', this.session + '/window/rect',
-                    { width: 2 * width - innerWidth, height: 2 * height - innerHeight });
+    let frame = [0, 0], inner = null;
+    for (let i = 0; i < 3; ++i) {
+      await this.send('POST', this.session + '/window/rect', { width: width + frame[0], height: height + frame[1] });
+      inner = await this.settledViewport();
+      if (inner[0] === width && inner[1] === height)
+        break;
+      frame = [Math.max(frame[0], width + frame[0] - inner[0]), height + frame[1] - inner[1]];
+    }
+    return inner;
+  }
+
+  // The window manager resizes in its own time.
+  async settledViewport() {
+    let last = null;
+    for (let i = 0; i < 50; ++i) {
+      const inner = await this.run(() => [window.innerWidth, window.innerHeight]);
+      if (last && inner[0] === last[0] && inner[1] === last[1])
+        return inner;
+      last = inner;
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    return last;
   }
 
   async open(url) { await this.send('POST', this.session + '/url', { url }); }

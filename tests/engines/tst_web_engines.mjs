@@ -39,9 +39,10 @@ async function ready(driver) {
 }
 
 async function fresh(driver, width = 1100, height = 800) {
-  await driver.size(width, height);
+  const size = await driver.size(width, height);
   await driver.open(PAGE);
   await ready(driver);
+  return size;
 }
 
 function within(x, y, [left, top, width, height]) {
@@ -198,17 +199,74 @@ async function barsShowInThePanels(driver) {
   }
 }
 
+// Scaled down to a small screen, each wire of the core's frame shows where
+// it was, in its colour and as strong as its scaled width: the tint summed
+// across the middle of every straight run of wire at least 12 px long is
+// the run's own, times the scale. A browser that samples the frame rather
+// than averaging it draws some wires whole and others faint or not at all.
+async function assertEveryWireShows(driver, shownWidth) {
+  const { frame } = native([]);
+  const k = shownWidth / frame.width;
+  const shot = readPng(await driver.screenshot());
+  const ratio = shot.width / (await driver.run(() => window.innerWidth));
+  const background = shot.rgb(Math.floor(2 * ratio), Math.floor(2 * ratio));
+  const tint = ([r, g, b], colour) => colour === 'red' ? r - (g + b) / 2 : g - (r + b) / 2;
+  const colourOf = (x, y) => {
+    const [r, g, b] = frame.rgb(x, y);
+    return r > 150 && g < 60 && b < 60 ? 'red' : g > 100 && r < 60 && b < 60 ? 'green' : null;
+  };
+  const weak = [], strengths = [];
+  let runs = 0;
+  for (const down of [false, true]) {
+    const [long, short] = down ? [frame.height, frame.width] : [frame.width, frame.height];
+    const at = (n, j) => (down ? colourOf(j, n) : colourOf(n, j));
+    for (let j = 0; j < short; ++j) {
+      for (let i = 0; i < long;) {
+        const colour = at(i, j);
+        let end = i + 1;
+        while (colour && end < long && at(end, j) === colour)
+          ++end;
+        // A wire's first row at its run's middle, with its width there and
+        // nothing else within three pixels around.
+        const middle = Math.floor((i + end) / 2);
+        let width = 0;
+        while (colour && at(middle, j + width) === colour)
+          ++width;
+        const clear = (d) => [-3, -2, -1, 0, 1, 2, 3].every((a) => !at(middle + a, j + d));
+        if (colour && end - i >= 12 && width <= 3 && [-3, -2, -1, width, width + 1, width + 2].every(clear)) {
+          ++runs;
+          const own = tint(down ? frame.rgb(j, middle) : frame.rgb(middle, j), colour) - tint(background, colour);
+          const along = Math.floor((middle + 0.5) * k * ratio);
+          let sum = 0;
+          for (let d = Math.floor((j - 1) * k * ratio); d < Math.ceil((j + width + 1) * k * ratio); ++d)
+            sum += tint(down ? shot.rgb(d, along) : shot.rgb(along, d), colour) - tint(background, colour);
+          const strength = sum / (own * width * k * ratio);
+          strengths.push(+strength.toFixed(2));
+          if (strength < 0.6 || strength > 1.4)
+            weak.push([colour, down ? 'down' : 'across', i, j, end - i, +strength.toFixed(2)]);
+        }
+        i = end;
+      }
+    }
+  }
+  assert.ok(runs > 30, 'the frame has its wires (' + runs + ' runs)');
+  if (process.env.SHOT) console.log(JSON.stringify(strengths));
+  assert.deepEqual(weak, [], weak.length + ' of ' + runs + ' wires too faint or too strong at ' + k.toFixed(2) + '×');
+}
+
 // The menu button opens the menu inside the viewport, also on a small screen;
 // a keyboard user takes the letter keys into the circuit.
 async function menuAndKeysOnASmallScreen(driver) {
-  await fresh(driver, 400, 600);
+  const size = await fresh(driver, 400, 600);
+  assert.ok(size[0] < 659, 'a screen narrower than the drawing: ' + size);
   const layout = await driver.run(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
-  assert.ok(layout[0] <= layout[1], 'no sideways scroll at 400 px: ' + layout);
+  assert.ok(layout[0] <= layout[1], 'no sideways scroll at ' + size + ': ' + layout);
   const drawing = await driver.run(() => {
     const r = document.getElementById('drawing').getBoundingClientRect();
     return [r.left, r.right, innerWidth];
   });
   assert.ok(drawing[0] >= 0 && drawing[1] <= drawing[2] + 0.5, 'the whole drawing across the width: ' + drawing);
+  await assertEveryWireShows(driver, drawing[1] - drawing[0]);
   const [x, y] = await viewportCentre(driver, 'menu-button');
   await driver.click(x, y);
   const menu = await driver.run(() => {
