@@ -204,7 +204,7 @@ async function barsShowInThePanels(driver) {
 // across the middle of every straight run of wire at least 12 px long is
 // the run's own, times the scale. A browser that samples the frame rather
 // than averaging it draws some wires whole and others faint or not at all.
-async function assertEveryWireShows(driver, shownWidth) {
+async function assertEveryWireShows(driver, [left, top, shownWidth]) {
   const { frame } = native([]);
   const k = shownWidth / frame.width;
   const shot = readPng(await driver.screenshot());
@@ -215,7 +215,7 @@ async function assertEveryWireShows(driver, shownWidth) {
     const [r, g, b] = frame.rgb(x, y);
     return r > 150 && g < 60 && b < 60 ? 'red' : g > 100 && r < 60 && b < 60 ? 'green' : null;
   };
-  const weak = [], strengths = [];
+  const weak = [];
   let runs = 0;
   for (const down of [false, true]) {
     const [long, short] = down ? [frame.height, frame.width] : [frame.width, frame.height];
@@ -236,13 +236,14 @@ async function assertEveryWireShows(driver, shownWidth) {
         if (colour && end - i >= 12 && width <= 3 && [-3, -2, -1, width, width + 1, width + 2].every(clear)) {
           ++runs;
           const own = tint(down ? frame.rgb(j, middle) : frame.rgb(middle, j), colour) - tint(background, colour);
-          const along = Math.floor((middle + 0.5) * k * ratio);
+          const [alongOrigin, acrossOrigin] = (down ? [top, left] : [left, top]).map((o) => o * ratio);
+          const along = Math.floor(alongOrigin + (middle + 0.5) * k * ratio);
           let sum = 0;
-          for (let d = Math.floor((j - 1) * k * ratio); d < Math.ceil((j + width + 1) * k * ratio); ++d)
+          for (let d = Math.floor(acrossOrigin + (j - 1) * k * ratio);
+               d < Math.ceil(acrossOrigin + (j + width + 1) * k * ratio); ++d)
             sum += tint(down ? shot.rgb(d, along) : shot.rgb(along, d), colour) - tint(background, colour);
           const strength = sum / (own * width * k * ratio);
-          strengths.push(+strength.toFixed(2));
-          if (strength < 0.6 || strength > 1.4)
+          if (strength < 0.6 || strength > 1.3)
             weak.push([colour, down ? 'down' : 'across', i, j, end - i, +strength.toFixed(2)]);
         }
         i = end;
@@ -250,23 +251,23 @@ async function assertEveryWireShows(driver, shownWidth) {
     }
   }
   assert.ok(runs > 30, 'the frame has its wires (' + runs + ' runs)');
-  if (process.env.SHOT) console.log(JSON.stringify(strengths));
   assert.deepEqual(weak, [], weak.length + ' of ' + runs + ' wires too faint or too strong at ' + k.toFixed(2) + '×');
 }
 
-// The menu button opens the menu inside the viewport, also on a small screen;
-// a keyboard user takes the letter keys into the circuit.
-async function menuAndKeysOnASmallScreen(driver) {
+// On a screen narrower than the drawing: no sideways scroll, the whole
+// drawing with every wire, the menu from its button inside the viewport, and
+// the letter keys only in the circuit.
+async function onASmallScreen(driver) {
   const size = await fresh(driver, 400, 600);
   assert.ok(size[0] < 659, 'a screen narrower than the drawing: ' + size);
   const layout = await driver.run(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
   assert.ok(layout[0] <= layout[1], 'no sideways scroll at ' + size + ': ' + layout);
   const drawing = await driver.run(() => {
     const r = document.getElementById('drawing').getBoundingClientRect();
-    return [r.left, r.right, innerWidth];
+    return [r.left, r.right, innerWidth, r.top];
   });
   assert.ok(drawing[0] >= 0 && drawing[1] <= drawing[2] + 0.5, 'the whole drawing across the width: ' + drawing);
-  await assertEveryWireShows(driver, drawing[1] - drawing[0]);
+  await assertEveryWireShows(driver, [drawing[0], drawing[3], drawing[1] - drawing[0]]);
   const [x, y] = await viewportCentre(driver, 'menu-button');
   await driver.click(x, y);
   const menu = await driver.run(() => {
@@ -315,7 +316,7 @@ async function leavesItsHostAlone(driver) {
   assert.deepEqual(seen, [0, 'first'], 'the host stays at its top with its own focus');
 }
 
-const CHECKS = [pressesFollowTheCore, gateClicksAtEveryZoom, barsShowInThePanels, menuAndKeysOnASmallScreen,
+const CHECKS = [pressesFollowTheCore, gateClicksAtEveryZoom, barsShowInThePanels, onASmallScreen,
                 leavesItsHostAlone];
 
 const driver = await ENGINES[engine].start('cs-CZ,cs');
