@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPaintEngine>
@@ -14,6 +15,29 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+std::optional<Arrow> arrowOf(const QKeyEvent& key)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return std::nullopt;
+    switch (key.key()) {
+    case Qt::Key_Left: return Arrow::Left;
+    case Qt::Key_Right: return Arrow::Right;
+    case Qt::Key_Up: return Arrow::Up;
+    case Qt::Key_Down: return Arrow::Down;
+    default: return std::nullopt;
+    }
+}
+
+// A focus mark is 2 px wide, a pixel clear of the button or gate.
+QRect markRect(std::size_t stop) { return toQRect(kStopBoxes[stop]).adjusted(-3, -3, 3, 3); }
+
+// Focus that leaves for a menu or another window comes back to where it was.
+bool staysAway(Qt::FocusReason reason) { return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason; }
+
+} // namespace
 
 Canvas::Canvas(QWidget* parent)
     : QWidget(parent)
@@ -217,6 +241,11 @@ void Canvas::paintEvent(QPaintEvent* event)
         for (const QRect& r : inside)
             draw(r);
     }
+    // Where a focus mark was or is, the drawing afresh; the mark comes last.
+    if (target && ownRequest)
+        for (const QRect& r : inside & m_markToRepaint)
+            draw(r);
+    m_markToRepaint = QRegion();
     // Beyond the layout, when the window is larger: only the background.
     for (const QRect& r : dirty - diagram)
         painter.fillRect(r, QColor(kBackground));
@@ -238,19 +267,24 @@ void Canvas::paintEvent(QPaintEvent* event)
             for (const QRect& r : inside & toQRect(over))
                 draw(r);
     }
-    if (!m_showsDigits)
-        return;
-    // The digits lie over everything, each over its box drawn afresh.
-    painter.setFont(m_smallFont);
-    painter.setPen(Qt::black);
-    for (std::size_t g = 0; g < kGates.size(); ++g) {
-        const QRect box = toQRect(outputDigitBox(kGates[g]));
-        if (!dirty.intersects(box))
-            continue;
-        if (target && ownRequest)
-            for (const QRect& r : inside & box)
-                draw(r);
-        painter.drawText(box, Qt::AlignCenter, m_digits[g]);
+    if (m_showsDigits) {
+        // The digits lie over everything, each over its box drawn afresh.
+        painter.setFont(m_smallFont);
+        painter.setPen(Qt::black);
+        for (std::size_t g = 0; g < kGates.size(); ++g) {
+            const QRect box = toQRect(outputDigitBox(kGates[g]));
+            if (!dirty.intersects(box))
+                continue;
+            if (target && ownRequest)
+                for (const QRect& r : inside & box)
+                    draw(r);
+            painter.drawText(box, Qt::AlignCenter, m_digits[g]);
+        }
+    }
+    if (m_markedStop && dirty.intersects(markRect(*m_markedStop))) {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(markRect(*m_markedStop)).adjusted(1, 1, -1, -1));
     }
 }
 
@@ -258,8 +292,10 @@ QImage Canvas::drawingImage(const LevelLook& look)
 {
     QImage image(QSize(kDiagramSize.width, kDiagramSize.height) * m_zoom, QImage::Format_RGB32);
     const LevelLook shown = std::exchange(m_look, look);
+    const std::optional<std::size_t> marked = std::exchange(m_markedStop, std::nullopt); // not in a saved picture
     render(&image, {}, QRegion(image.rect()));
     m_look = shown;
+    m_markedStop = marked;
     return image;
 }
 
@@ -308,4 +344,109 @@ void Canvas::mouseDoubleClickEvent(QMouseEvent* event)
     // that its release runs nothing.
     m_pressed.reset();
     event->accept();
+}
+
+std::optional<std::size_t> Canvas::stopOfButton(const QObject* button) const
+{
+    if (!button || button->parent() != this)
+        return std::nullopt;
+    const QString name = button->objectName();
+    for (std::size_t b = 0; b < kPushButtons.size(); ++b)
+        if (name == QLatin1String(kPushButtons[b].element.data(), qsizetype(kPushButtons[b].element.size())))
+            return b;
+    return std::nullopt;
+}
+
+void Canvas::setMarkedStop(std::optional<std::size_t> stop)
+{
+    if (stop == m_markedStop)
+        return;
+    for (const std::optional<std::size_t>& s : {m_markedStop, stop})
+        if (s) {
+            m_markToRepaint += markRect(*s);
+            request(markRect(*s));
+        }
+    m_markedStop = stop;
+}
+
+bool Canvas::moveByArrow(std::size_t from, const QKeyEvent& key)
+{
+    const std::optional<Arrow> arrow = arrowOf(key);
+    if (!arrow)
+        return false;
+    const std::size_t to = arrowStop(from, *arrow);
+    if (!isGateStop(to)) {
+        const std::string_view name = stopElement(to);
+        if (auto* button = findChild<QWidget*>(QString::fromLatin1(name.data(), qsizetype(name.size())),
+                                               Qt::FindDirectChildrenOnly))
+            button->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    m_focusedStop = to;
+    if (!hasFocus())
+        setFocus(Qt::TabFocusReason);
+    setMarkedStop(to);
+    if (QAccessible::isActive())
+        if (auto* self = dynamic_cast<CanvasAccessible*>(QAccessible::queryAccessibleInterface(this)))
+            if (QAccessibleInterface* item = self->itemFor(elementIndex(gateOfStop(to).element))) {
+                QAccessibleEvent focused(item, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focused);
+            }
+    return true;
+}
+
+void Canvas::keyPressEvent(QKeyEvent* event)
+{
+    if (m_focusedStop && hasFocus()) {
+        if (moveByArrow(*m_focusedStop, *event))
+            return;
+        const int key = event->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+            !(event->modifiers() & ~Qt::KeypadModifier)) {
+            emit elementClicked(elementIndex(gateOfStop(*m_focusedStop).element));
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Canvas::focusOutEvent(QFocusEvent* event)
+{
+    if (staysAway(event->reason())) {
+        if (m_focusedStop && m_markedStop == m_focusedStop)
+            setMarkedStop(std::nullopt);
+        m_focusedStop.reset();
+    }
+    QWidget::focusOutEvent(event);
+}
+
+void Canvas::childEvent(QChildEvent* event)
+{
+    // The push buttons are the canvas's children: it sees their keys first.
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+    QWidget::childEvent(event);
+}
+
+bool Canvas::eventFilter(QObject* watched, QEvent* event)
+{
+    const std::optional<std::size_t> stop = stopOfButton(watched);
+    if (!stop)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return moveByArrow(*stop, *static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        if (const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            setMarkedStop(stop);
+        break;
+    case QEvent::FocusOut:
+        if (staysAway(static_cast<QFocusEvent*>(event)->reason()) && m_markedStop == stop)
+            setMarkedStop(std::nullopt);
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }

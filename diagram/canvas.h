@@ -7,6 +7,7 @@
 #include "qtscene.h"
 #include "repaintplanner.h"
 
+#include <arrows.h>
 #include <gates.h>
 
 #include <QFont>
@@ -57,6 +58,17 @@ public:
     // drawn in `look`: for saving as an image.
     QImage drawingImage(const LevelLook& look);
 
+    // The arrow keys move the focus among the push buttons (the children
+    // named after their rows of kPushButtons) and the gates, where Enter or
+    // Space clicks. The button or gate the focus came to by the keyboard
+    // wears a focus mark; one the mouse or the program gave it does not.
+    std::optional<std::size_t> markedStop() const { return m_markedStop; }
+    // The row of kGates the focus is on.
+    std::optional<std::size_t> focusedGate() const
+    {
+        return hasFocus() && m_focusedStop ? std::optional(gateIndexOfStop(*m_focusedStop)) : std::nullopt;
+    }
+
 signals:
     // A click that pressed and released the left button inside the box of
     // the same topmost element.
@@ -67,6 +79,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Label {
@@ -92,6 +108,10 @@ private:
     // Tells a screen reader that an element's accessible name changed.
     void announceRenamed(std::size_t element);
     QPoint layoutPoint(const QMouseEvent* event) const;
+    std::optional<std::size_t> stopOfButton(const QObject* button) const;
+    // Moves the focus as an arrow key asks, from `from`; false for any other key.
+    bool moveByArrow(std::size_t from, const QKeyEvent& key);
+    void setMarkedStop(std::optional<std::size_t> stop);
 
     ShownFlags m_shown;
     // The elements and labels changed since the last paint, and the region
@@ -109,4 +129,7 @@ private:
     bool m_showsDigits = false;
     std::array<QString, kGates.size()> m_digits;
     RepaintPlanner m_planner;
+    std::optional<std::size_t> m_markedStop;
+    std::optional<std::size_t> m_focusedStop; // the gate the canvas's own focus is on
+    QRegion m_markToRepaint; // where a focus mark was or is, to draw afresh
 };

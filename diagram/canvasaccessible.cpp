@@ -70,6 +70,8 @@ public:
         QAccessible::State state;
         state.invisible = !m_canvas || !m_canvas->isVisible();
         state.readOnly = !isGate();
+        state.focusable = isGate();
+        state.focused = m_canvas && m_canvas->focusedGate() && elementIndex(kGates[*m_canvas->focusedGate()].element) == m_element;
         return state;
     }
 

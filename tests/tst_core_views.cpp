@@ -1,5 +1,7 @@
-// What the core hands a front end as a whole: JSON as the page reads it, and
-// the NAND explorer's picture, whose parts must meet where a student looks.
+// What the core hands a front end as a whole: JSON as the page reads it, the
+// NAND explorer's picture, whose parts must meet where a student looks, and
+// where the arrow keys go in the drawing.
+#include <arrows.h>
 #include <json.h>
 #include <nand.h>
 
@@ -14,6 +16,8 @@ private slots:
     void jsonIsWellFormed();
     void nandPartsMeet_data();
     void nandPartsMeet();
+    void arrowsGoToTheNeighbourThatWay_data();
+    void arrowsGoToTheNeighbourThatWay();
 };
 
 void CoreViewsTest::jsonIsWellFormed_data()
@@ -105,4 +109,47 @@ void CoreViewsTest::nandPartsMeet()
 }
 
 QTEST_APPLESS_MAIN(CoreViewsTest)
+namespace {
+
+std::size_t stopNamed(std::string_view name)
+{
+    for (std::size_t stop = 0; stop < kStopCount; ++stop)
+        if (stopElement(stop) == name)
+            return stop;
+    return kStopCount;
+}
+
+} // namespace
+
+void CoreViewsTest::arrowsGoToTheNeighbourThatWay_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<QString>("to");
+    const auto row = [](const char* name, const char* from, Arrow arrow, const char* to) {
+        QTest::newRow(name) << QString::fromLatin1(from) << int(arrow) << QString::fromLatin1(to);
+    };
+    row("J=K's button to the master's upper input gate", "Button1", Arrow::Right, "Image35");
+    row("down the master's inputs", "Image35", Arrow::Down, "Image34");
+    row("to the clock's inverter below", "Image34", Arrow::Down, "Image17");
+    row("from nulování down to the slave", "Button2", Arrow::Down, "Image100");
+    row("along the master into the slave", "Image2", Arrow::Right, "Image100");
+    row("from Q's gate down to Q̄'s", "Image68", Arrow::Down, "Image69");
+    row("back to the button", "Image35", Arrow::Left, "Button1");
+    row("nothing right of the outputs: stays", "Image68", Arrow::Right, "Image68");
+    row("nothing left of J=K: stays", "Button1", Arrow::Left, "Button1");
+}
+
+void CoreViewsTest::arrowsGoToTheNeighbourThatWay()
+{
+    QFETCH(QString, from);
+    QFETCH(int, arrow);
+    QFETCH(QString, to);
+    const std::size_t start = stopNamed(from.toStdString());
+    QVERIFY(start < kStopCount);
+    const std::size_t end = arrowStop(start, Arrow(arrow));
+    const std::string_view name = stopElement(end);
+    QCOMPARE(QString::fromLatin1(name.data(), qsizetype(name.size())), to);
+}
+
 #include "tst_core_views.moc"

@@ -4,6 +4,7 @@
 #include "formfixture.h"
 #include "reachable.h"
 
+#include <arrows.h>
 #include <colours.h>
 #include <gates.h>
 #include <transition.h>
@@ -80,6 +81,7 @@ private slots:
     void zoomedClicksHitTheSameElement();
     void keysPressTheirButtons_data();
     void keysPressTheirButtons();
+    void arrowKeysReachEveryGate();
     void viewOptionsFollowTheModel_data() { addRecordRows(); }
     void viewOptionsFollowTheModel();
     void transitionTable_data() { addRecordRows(); }
@@ -250,6 +252,76 @@ void ViewTest::keysPressTheirButtons()
     QCOMPARE(f.form->history().columns().size(), columns);
     QTest::keyClick(f.form->Button1, Qt::Key_Space);
     QCOMPARE(f.form->history().columns().size(), columns + 1);
+}
+
+void ViewTest::arrowKeysReachEveryGate()
+{
+    FormFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    const std::array<QPushButton*, 4> buttons = operationButtons(f);
+    const auto focusedStop = [&]() -> std::optional<std::size_t> {
+        if (const std::optional<std::size_t> gate = f.canvas()->focusedGate())
+            return stopOfGate(*gate);
+        for (std::size_t b = 0; b < buttons.size(); ++b)
+            if (buttons[b]->hasFocus())
+                return b;
+        return std::nullopt;
+    };
+    const auto grab = [&] { return f.grab().convertToFormat(QImage::Format_RGB32); };
+    const QImage unmarked = grab();
+    // Each button and gate by the arrows from J=K's button, along the
+    // shortest way the layout gives, each wearing the focus mark.
+    for (std::size_t stop = 0; stop < kStopCount; ++stop) {
+        std::array<std::optional<std::vector<Arrow>>, kStopCount> way;
+        way[0] = std::vector<Arrow>{};
+        for (std::size_t round = 0; round < kStopCount; ++round)
+            for (std::size_t from = 0; from < kStopCount; ++from)
+                for (Arrow arrow : kArrows)
+                    if (way[from] && !way[arrowStop(from, arrow)]) {
+                        way[arrowStop(from, arrow)] = *way[from];
+                        way[arrowStop(from, arrow)]->push_back(arrow);
+                    }
+        QVERIFY(way[stop]);
+        buttons[0]->setFocus();
+        for (Arrow arrow : *way[stop]) {
+            static constexpr Qt::Key kKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+            QTest::keyClick(QApplication::focusWidget(), kKeys[std::size_t(arrow)]);
+        }
+        QCOMPARE(focusedStop(), std::optional(stop));
+        QCOMPARE(f.canvas()->markedStop(), way[stop]->empty() ? std::nullopt : std::optional(stop));
+    }
+    // The mark: 2 px of black a pixel clear of the gate, drawn over the
+    // drawing, and gone with the focus.
+    buttons[0]->setFocus();
+    QTest::keyClick(buttons[0], Qt::Key_Right);
+    const std::size_t gate = *f.canvas()->focusedGate();
+    const QRect box = toQRect(kStopBoxes[stopOfGate(gate)]);
+    const QImage marked = grab();
+    for (const QPoint& at : {QPoint(box.left() - 2, box.center().y()), QPoint(box.left() - 3, box.center().y()),
+                             QPoint(box.center().x(), box.top() - 2), QPoint(box.right() + 3, box.center().y())})
+        QCOMPARE(marked.pixelColor(at), QColor(Qt::black));
+    QCOMPARE(marked.pixelColor(box.left() - 1, box.center().y()), unmarked.pixelColor(box.left() - 1, box.center().y()));
+    QCOMPARE(f.canvas()->drawingImage(kClassicLevels), unmarked.copy(0, 0, kDiagramSize.width, kDiagramSize.height));
+    // Enter and Space on a gate click it.
+    QTest::keyClick(f.canvas(), Qt::Key_Return);
+    QTest::keyClick(f.canvas(), Qt::Key_Space);
+    QCOMPARE(f.gateClicks, 2);
+    // Back to the button, which wears the mark now; the gate's is gone.
+    QTest::keyClick(f.canvas(), Qt::Key_Left);
+    QVERIFY(buttons[0]->hasFocus());
+    QCOMPARE(f.canvas()->markedStop(), std::optional<std::size_t>(0));
+    const QRect around = box.adjusted(-3, -3, 3, 3);
+    QCOMPARE(grab().copy(around), unmarked.copy(around));
+    // The mouse gives the focus with no mark; Tab keeps to the four buttons, marked.
+    f.click(QPoint(buttons[1]->geometry().center()));
+    QVERIFY(buttons[1]->hasFocus());
+    QCOMPARE(f.canvas()->markedStop(), std::nullopt);
+    buttons[0]->setFocus();
+    for (std::size_t next : {1, 2, 3, 0}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusedStop(), std::optional(next));
+        QCOMPARE(f.canvas()->markedStop(), std::optional(next));
+    }
 }
 
 void ViewTest::viewOptionsFollowTheModel()

@@ -375,6 +375,47 @@ class WebPage(OneBrowser, PageChecks):
         self.click_at(600, 400, "right")
         self.assertEqual(keys.get_attribute("aria-checked"), "false")
 
+    def test_arrow_keys_reach_every_gate(self):
+        arrows = self.driver.execute_script("return Module.page.layout.arrows")
+        keys = [Keys.ARROW_LEFT, Keys.ARROW_RIGHT, Keys.ARROW_UP, Keys.ARROW_DOWN]
+        # The shortest way from J=K's button to each button and gate.
+        ways, frontier = {"Button1": []}, ["Button1"]
+        while frontier:
+            stop = frontier.pop(0)
+            for arrow, to in enumerate(arrows[stop]):
+                if to not in ways:
+                    ways[to] = ways[stop] + [arrow]
+                    frontier.append(to)
+        gates = self.driver.execute_script("return Module.page.layout.gates.map(function (g) { return g.id; })")
+        self.assertEqual(sorted(ways), sorted(list(BUTTONS) + gates))
+        active = "return document.activeElement.id"
+        for stop, way in ways.items():
+            self.driver.execute_script("document.getElementById('Button1').focus()")
+            for arrow in way:
+                ActionChains(self.driver).send_keys(keys[arrow]).perform()
+            self.assertEqual(self.driver.execute_script(active), stop, way)
+        self.assertEqual(self.driver.execute_script("return scrollX + scrollY"), 0, "the arrows scroll nothing")
+        # A gate's focus mark is 2 px of black around it; Enter opens the
+        # explorer, whose closing gives the gate its focus back.
+        self.driver.execute_script("document.getElementById('Button1').focus()")
+        ActionChains(self.driver).send_keys(Keys.ARROW_RIGHT).perform()
+        self.assertEqual(self.driver.execute_script(active), "Image35")
+        mark = self.driver.execute_script(
+            "var s = getComputedStyle(document.activeElement); return [s.outlineStyle, s.outlineWidth, s.outlineColor]")
+        self.assertEqual(mark, ["solid", "2px", "rgb(0, 0, 0)"])
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.assertTrue(self.driver.find_element(By.ID, "nand").is_displayed())
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.assertEqual(self.driver.execute_script(active), "Image35")
+        ActionChains(self.driver).send_keys(Keys.SPACE).perform()
+        self.assertTrue(self.driver.find_element(By.ID, "nand").is_displayed())
+        self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        # Tab keeps to the four buttons.
+        tabbable = self.driver.execute_script(
+            "return Array.prototype.filter.call(document.querySelectorAll('#diagram *'),"
+            " function (e) { return e.tabIndex >= 0; }).map(function (e) { return e.id; })")
+        self.assertEqual(tabbable, ["Button1", "Button3", "Button2", "Button4"])
+
     def test_zoom_by_keys_and_menu(self):
         self.driver.find_element(By.ID, "Button3").click()
         self.driver.find_element(By.ID, "Button1").send_keys(Keys.CONTROL, "=")

@@ -8,6 +8,7 @@
 
 #include "catalogue.h"
 
+#include <arrows.h>
 #include <buttons.h>
 #include <gates.h>
 #include <hittest.h>
@@ -197,6 +198,15 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
     for (const Gate& gate : kGates) {
         json.object().member("id", gate.element);
         box(json.key("box"), boxOf(kElements[elementIndex(gate.element)])).end();
+    }
+    json.end();
+    // For each button and gate, where the arrow keys go from it: left, right, up, down.
+    json.key("arrows").object();
+    for (std::size_t stop = 0; stop < kStopCount; ++stop) {
+        json.key(stopElement(stop)).array();
+        for (Arrow arrow : kArrows)
+            json.value(stopElement(arrowStop(stop, arrow)));
+        json.end();
     }
     json.end();
     json.key("signals").array();

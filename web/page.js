@@ -905,12 +905,14 @@ function openNand() {
 
 function addGateObjects() {
   // Each gate is named for a screen reader, reached by its own navigation
-  // and not by Tab; pressing it opens the explorer as a click would.
+  // and by the arrow keys, not by Tab; pressing it opens the explorer as a
+  // click would.
   var diagram = byId('diagram');
   jk.layout.gates.forEach(function (g) {
     var gate = document.createElement('div');
     gate.className = 'gate';
     gate.setAttribute('role', 'button');
+    gate.tabIndex = -1;
     gate.id = g.id;
     var help = document.createElement('span');
     help.className = 'sr';
@@ -928,6 +930,25 @@ function addGateObjects() {
 
 // The drawing and the explorer's picture as large as the layout makes them,
 // the push buttons where it puts them, each pressing its row.
+// The arrow keys move the focus among the buttons and the gates, to where
+// the core's layout says; Enter or Space on a gate opens the explorer. From
+// the drawing itself they begin at the first button.
+function setUpArrowKeys() {
+  var diagram = byId('diagram'), arrows = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'];
+  diagram.addEventListener('keydown', function (event) {
+    var arrow = arrows.indexOf(event.key), from = jk.layout.arrows[event.target.id];
+    if (event.ctrlKey || event.altKey || event.metaKey)
+      return;
+    if (arrow >= 0 && (from || event.target === diagram))
+      byId(from ? from[arrow] : jk.layout.buttons[0].id).focus();
+    else if ((event.key === 'Enter' || event.key === ' ') && event.target.classList.contains('gate'))
+      openNand();
+    else
+      return;
+    event.preventDefault();
+  });
+}
+
 function placeLayout() {
   var size = jk.layout.size, nandSize = jk.layout.nand.size;
   [byId('diagram'), jk.canvas].forEach(function (element) {
@@ -964,6 +985,7 @@ function startPage() {
     requestAnimationFrame(function () { following = false; followScreen(); });
   });
   addGateObjects();
+  setUpArrowKeys();
   showReadouts();
   setUpDrawingClicks();
   setUpMenu();
