@@ -143,6 +143,25 @@ async function gateClicksAtEveryZoom(driver) {
   }
 }
 
+// The arrow keys take the focus from J=K's button to a gate, where Enter
+// opens the explorer; closing it gives the gate its focus back.
+async function arrowKeysReachTheGates(driver) {
+  await fresh(driver);
+  const active = () => driver.run(() => document.activeElement.id);
+  await driver.run(() => document.getElementById('Button1').focus());
+  const to = await driver.run(() => Module.page.layout.arrows.Button1[1]);
+  await driver.key('ArrowRight');
+  assert.equal(await active(), to, 'the arrow moves the focus to the gate on the right');
+  await driver.key('ArrowDown');
+  assert.equal(await active(), await driver.run((from) => Module.page.layout.arrows[from][3], to), 'and down');
+  await driver.key('Enter');
+  assert.equal(await driver.run(() => document.getElementById('nand').open), true, 'Enter opens the explorer');
+  await driver.key('Escape');
+  assert.equal(await driver.run(() => document.getElementById('nand').open), false);
+  await driver.key('ArrowLeft');
+  assert.equal(await driver.run(() => [scrollX, scrollY].join()), '0,0', 'the arrows scroll nothing');
+}
+
 // Each Q̄ and T̄ in the panels shows its bar: its ink reaches higher than
 // the plain letter's beside it, in the timing diagram's names and the
 // trace's table of levels, at 1× and 2×.
@@ -316,7 +335,7 @@ async function leavesItsHostAlone(driver) {
   assert.deepEqual(seen, [0, 'first'], 'the host stays at its top with its own focus');
 }
 
-const CHECKS = [pressesFollowTheCore, gateClicksAtEveryZoom, barsShowInThePanels, onASmallScreen,
+const CHECKS = [pressesFollowTheCore, gateClicksAtEveryZoom, arrowKeysReachTheGates, barsShowInThePanels, onASmallScreen,
                 leavesItsHostAlone];
 
 const driver = await ENGINES[engine].start('cs-CZ,cs');
