@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The web page's size, its first contentful paint from file:// against a bare
 page holding one canvas (medians of interleaved runs in the same headless
-Chromium), and the time a press takes to be handled and drawn, measured in
-the page with performance.now().
+Chromium), the time a press takes to be handled and drawn, measured in the
+page with performance.now(), and on a phone at 400 % the module's memory and
+the drawing's backing store.
 
     web.py PAGE.html [ROUNDS]
 """
@@ -93,6 +94,29 @@ try:
     print("press with the timing diagram and trace open, 1,000 columns: median %.3f ms, 95th percentile %.3f ms"
           " over %d presses (target within 4 ms)" % (statistics.median(times), times[int(len(times) * 0.95)],
                                                      len(times)))
+
+    # A phone at a device pixel ratio of 3, zoomed to 400 % and back: the
+    # module's memory, the drawing's backing store and a press at each.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+    driver.get("file://" + page)
+    WebDriverWait(driver, 20).until(
+        lambda d: d.execute_script("return document.documentElement.hasAttribute('data-ready')"))
+    for zoom in (1, 4, 1):
+        figures = driver.execute_script('''
+            document.dispatchEvent(new KeyboardEvent('keydown', { key: '0', ctrlKey: true }));
+            for (var z = 1; z < arguments[0]; ++z)
+                document.dispatchEvent(new KeyboardEvent('keydown', { key: '=', ctrlKey: true }));
+            var canvas = document.getElementById('drawing'), T = document.getElementById('Button3'), times = [];
+            for (var i = 0; i < 50; ++i) {
+                var start = performance.now();
+                T.click();
+                times.push(performance.now() - start);
+            }
+            times.sort(function (a, b) { return a - b; });
+            return [Module.page.moduleBytes(), canvas.width * canvas.height, times[25], times[47]];''', zoom)
+        print("phone at DPR 3, %d00 %%: module memory %.1f MiB, backing store %.1f Mpx, press median %.2f ms,"
+              " 95th percentile %.2f ms" % (zoom, figures[0] / 2**20, figures[1] / 1e6, figures[2], figures[3]))
 finally:
     driver.quit()
     os.unlink(bare.name)

@@ -183,20 +183,26 @@ function useReadersLanguage() {
 
 // ---- the drawing ----
 
+// The core's frame at 1:1. At a larger scale its frame is the same with each
+// pixel a block, which the page makes itself: so the module's memory stays
+// that of the 1:1 frame at any zoom, and a zoom out gives the rest back.
 function frameImage() {
-  var width = jk.layout.size[0] * jk.scale;
-  var height = jk.layout.size[1] * jk.scale;
+  var size = jk.layout.size;
   // The view over the module's memory goes stale if the memory grows.
   if (!jk.image || jk.image.data.buffer !== HEAPU8.buffer) {
-    var bytes = new Uint8ClampedArray(HEAPU8.buffer, jk.framePointer, width * height * 4);
-    jk.image = new ImageData(bytes, width, height);
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, jk.framePointer, size[0] * size[1] * 4);
+    jk.image = new ImageData(bytes, size[0], size[1]);
   }
   return jk.image;
 }
 
 function putFrame(box) {
   var s = jk.scale;
-  jk.ctx.putImageData(frameImage(), 0, 0, box[0] * s, box[1] * s, box[2] * s, box[3] * s);
+  if (s === 1)
+    return jk.ctx.putImageData(frameImage(), 0, 0, box[0], box[1], box[2], box[3]);
+  jk.base.putImageData(frameImage(), 0, 0, box[0], box[1], box[2], box[3]);
+  jk.ctx.imageSmoothingEnabled = false;
+  jk.ctx.drawImage(jk.base.canvas, box[0], box[1], box[2], box[3], box[0] * s, box[1] * s, box[2] * s, box[3] * s);
 }
 
 // A label paints its box, then its text; later elements over the box are
@@ -232,9 +238,26 @@ function drawChanges(state) {
   state.labels.forEach(drawLabel);
   // Fitted to a small screen, the frame is scaled down here, smoothly: an
   // engine's own scaling of a canvas may keep some pixels of a line and drop
-  // others.
-  if (jk.canvas !== jk.ctx.canvas && (state.dirty || state.labels.length))
-    jk.shown.drawImage(jk.ctx.canvas, 0, 0, jk.canvas.width, jk.canvas.height);
+  // others. Only what changed, with a margin for the filter's reach.
+  if (jk.canvas === jk.ctx.canvas)
+    return;
+  var boxes = (state.dirty ? [state.dirty] : []).concat(state.labels.map(function (l) { return l.box; }));
+  if (!boxes.length)
+    return;
+  var size = jk.layout.size, left = size[0], top = size[1], right = 0, bottom = 0;
+  boxes.forEach(function (b) {
+    left = Math.min(left, b[0]);
+    top = Math.min(top, b[1]);
+    right = Math.max(right, b[0] + b[2]);
+    bottom = Math.max(bottom, b[1] + b[3]);
+  });
+  left = Math.max(0, left - 2);
+  top = Math.max(0, top - 2);
+  right = Math.min(size[0], right + 2);
+  bottom = Math.min(size[1], bottom + 2);
+  var s = jk.scale, k = jk.canvas.width / size[0];
+  jk.shown.drawImage(jk.ctx.canvas, left * s, top * s, (right - left) * s, (bottom - top) * s,
+                     left * k, top * k, (right - left) * k, (bottom - top) * k);
 }
 
 // The core's frame at a whole number of device pixels per layout pixel: at
@@ -269,7 +292,13 @@ function drawAll() {
   } else {
     jk.ctx = jk.canvas.getContext('2d');
   }
-  jk.framePointer = Module._jk_frame(jk.scale);
+  if (jk.scale > 1 && !jk.base) {
+    var base = document.createElement('canvas');
+    base.width = size[0];
+    base.height = size[1];
+    jk.base = base.getContext('2d');
+  }
+  jk.framePointer = Module._jk_frame(1);
   jk.image = null;
   drawChanges(view(Module._jk_state()));
 }
@@ -970,6 +999,7 @@ function placeLayout() {
 function startPage() {
   // What the page shows, for whoever drives it from outside: its tests and benchmarks.
   Module.page = jk;
+  jk.moduleBytes = function () { return HEAPU8.buffer.byteLength; };
   useReadersLanguage();
   jk.canvas = byId('drawing');
   jk.ctx = jk.canvas.getContext('2d');
