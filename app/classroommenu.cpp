@@ -68,6 +68,7 @@ void ClassroomMenu::buildMenu()
     addCheck(view, tr("Úrovně číslicemi"), "digitsAction", [this](bool on) { m_form.setShowsDigits(on); });
     addCheck(view, tr("Barvy pro barvoslepé"), "colourBlindAction",
              [this](bool on) { m_form.setColourBlind(on); });
+    addCheck(view, tr("Vysoký kontrast"), "highContrastAction", [this](bool on) { m_form.setHighContrast(on); });
     addCheck(view, tr("Klávesy J, T, N, S"), "letterKeysAction", [this](bool on) { m_form.setLetterKeys(on); });
     m_menu->addSeparator();
     add(m_menu, tr("Časový průběh…"), "timingAction", &ClassroomMenu::openTimingDiagram);
@@ -92,6 +93,7 @@ void ClassroomMenu::popup(QPoint global)
         action->setChecked(action->data().toInt() == m_form.zoom());
     for (auto [name, on] : {std::pair{"digitsAction", m_form.showsDigits()},
                             std::pair{"colourBlindAction", m_form.colourBlind()},
+                            std::pair{"highContrastAction", m_form.highContrast()},
                             std::pair{"letterKeysAction", m_form.letterKeys()},
                             std::pair{"monochromeAction", m_form.monochrome()}}) {
         QAction* action = m_menu->findChild<QAction*>(QLatin1String(name));

@@ -177,7 +177,19 @@ void TForm1::setShowsDigits(bool shows)
 
 void TForm1::setColourBlind(bool colourBlind)
 {
-    m_canvas->setLevelLook(colourBlind ? kColourBlindLevels : kClassicLevels);
+    if (colourBlind != this->colourBlind())
+        setScreenLook(colourBlind ? kColourBlindLevels : kClassicLevels);
+}
+
+void TForm1::setHighContrast(bool highContrast)
+{
+    if (highContrast != this->highContrast())
+        setScreenLook(highContrast ? kHighContrastLevels : kClassicLevels);
+}
+
+void TForm1::setScreenLook(const LevelLook& look)
+{
+    m_canvas->setLevelLook(look);
     emit lookChanged();
 }
 

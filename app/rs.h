@@ -70,6 +70,10 @@ public:
     // "Barvy pro barvoslepé": orange and blue for 1 and 0.
     bool colourBlind() const { return m_canvas->levelLook() == kColourBlindLevels; }
     void setColourBlind(bool colourBlind);
+    // "Vysoký kontrast": darker red and green, each at 3:1 against the
+    // background. One of the two looks at a time, or neither.
+    bool highContrast() const { return m_canvas->levelLook() == kHighContrastLevels; }
+    void setHighContrast(bool highContrast);
     // "Klávesy J, T, N, S": the letter keys press their buttons. On at the
     // start; off, the letters are free for a screen reader or a tool.
     bool letterKeys() const;
@@ -119,6 +123,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void setScreenLook(const LevelLook& look);
     void toggleInput(Signal input);
     // The switch in row `row` of kSwitches, with its timer.
     void pulse(std::size_t row);

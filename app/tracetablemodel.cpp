@@ -46,7 +46,7 @@ QVariant TraceTableModel::data(const QModelIndex& index, int role) const
         return gate ? QVariant(row.gateName) : QVariant();
     case Qt::ForegroundRole:
         if (index.column() == kResultColumn && !text.isEmpty())
-            return QBrush(QColor(levelColour(text == QLatin1String("1"))));
+            return QBrush(QColor(levelTextColour(text == QLatin1String("1"))));
         return {};
     default:
         return {};

@@ -199,7 +199,7 @@ void TraceWindow::showLevels()
         const bool value = level(levels, Signal(s));
         LevelBox* label = m_values[s];
         const bool forced = held && Signal(s) == *m_trace.held;
-        label->setLevel(forced ? QStringLiteral("0*") : QString::number(int(value)), QColor(levelColour(value)),
+        label->setLevel(forced ? QStringLiteral("0*") : QString::number(int(value)), QColor(levelTextColour(value)),
                         evaluated == s ? QColor(kWhite) : QColor(kBackground));
         const QString tip = forced ? fromUtf8(heldSentence(Signal(s)))
                                    : QStringLiteral("%1 = %2").arg(signalLabel(Signal(s))).arg(int(value));

@@ -144,6 +144,10 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>Klávesy J, T, N, S</source>
         <translation>Keys J, T, N, S</translation>
     </message>
+    <message>
+        <source>Vysoký kontrast</source>
+        <translation>High contrast</translation>
+    </message>
 </context>
 <context>
     <name>NandWindow</name>

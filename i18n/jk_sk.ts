@@ -144,6 +144,10 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>Klávesy J, T, N, S</source>
         <translation>Klávesy J, T, N, S</translation>
     </message>
+    <message>
+        <source>Vysoký kontrast</source>
+        <translation>Vysoký kontrast</translation>
+    </message>
 </context>
 <context>
     <name>NandWindow</name>

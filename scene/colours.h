@@ -2,6 +2,7 @@
 // wire colour.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 using Rgb = std::uint32_t;
@@ -41,8 +42,23 @@ struct LevelLook {
 inline constexpr LevelLook kClassicLevels{kRed, kGreen, false, kBackground};
 inline constexpr LevelLook kColourBlindLevels{0xffe69f00, 0xff0072b2, false, kBackground};
 inline constexpr LevelLook kMonochromeLevels{kBlack, kBlack, true, kWhite};
+// Darker red and green, each at 3:1 or more against the background, for a
+// bright room, a weak projector or weak eyes.
+inline constexpr LevelLook kHighContrastLevels{0xffb00000, 0xff006000, false, kBackground};
+
+// The looks a screen offers, in the order the page names them.
+inline constexpr std::array<LevelLook, 3> kScreenLooks{kClassicLevels, kColourBlindLevels, kHighContrastLevels};
 
 constexpr Rgb levelColour(bool level) { return kClassicLevels.colour(level); }
+
+// A level written as text, as the trace's digits are: the same two colours,
+// darker, so that they read at 4.5:1 on the panels' white and grey.
+inline constexpr Rgb kTextRed = 0xffa00000;
+inline constexpr Rgb kTextGreen = 0xff006400;
+constexpr Rgb levelTextColour(bool level) { return level ? kTextRed : kTextGreen; }
+
+// Behind a chosen menu item, under white text at 4.5:1.
+inline constexpr Rgb kHighlight = 0xff2a6ea6;
 
 // 0xAARRGGBB as the little-endian word whose bytes are R, G, B, A, as a
 // canvas's ImageData holds them. The swap is its own inverse.

@@ -534,13 +534,13 @@ void ClassroomTest::traceStepsThroughTheLastOperation()
             const bool value = level(trace.levelsAfter(step), Signal(s));
             const LevelBox* box = window->levelLabel(Signal(s));
             QCOMPARE(box->shownText(), QString::number(int(value)));
-            QCOMPARE(box->colour(), QColor(levelColour(value)));
+            QCOMPARE(box->colour(), QColor(levelTextColour(value)));
             // The step's own output stands out.
             QCOMPARE(box->background(), QColor(Signal(s) == evaluated ? kWhite : kBackground));
         }
         // The result's colour is its level's.
         QCOMPARE(cellData(*window, int(step), 4, Qt::ForegroundRole).value<QBrush>().color(),
-                 QColor(levelColour(trace.steps[step - 1].evaluation.result)));
+                 QColor(levelTextColour(trace.steps[step - 1].evaluation.result)));
     }
     QCOMPARE(window->levelsShown(), f.form->levels());
     QVERIFY(!window->forwardButton()->isEnabled());

@@ -1,12 +1,15 @@
 // What the core hands a front end as a whole: JSON as the page reads it, the
 // NAND explorer's picture, whose parts must meet where a student looks, and
-// where the arrow keys go in the drawing.
+// where the arrow keys go in the drawing, and the colours that must read.
 #include <arrows.h>
+#include <colours.h>
 #include <json.h>
 #include <nand.h>
 
 #include <QJsonDocument>
 #include <QTest>
+
+#include <cmath>
 
 class CoreViewsTest : public QObject {
     Q_OBJECT
@@ -18,6 +21,8 @@ private slots:
     void nandPartsMeet();
     void arrowsGoToTheNeighbourThatWay_data();
     void arrowsGoToTheNeighbourThatWay();
+    void coloursReadAgainstTheirBackground_data();
+    void coloursReadAgainstTheirBackground();
 };
 
 void CoreViewsTest::jsonIsWellFormed_data()
@@ -150,6 +155,50 @@ void CoreViewsTest::arrowsGoToTheNeighbourThatWay()
     const std::size_t end = arrowStop(start, Arrow(arrow));
     const std::string_view name = stopElement(end);
     QCOMPARE(QString::fromLatin1(name.data(), qsizetype(name.size())), to);
+}
+
+namespace {
+
+// The contrast ratio of two colours, as WCAG 2 works it out from their
+// relative luminance.
+double contrast(Rgb a, Rgb b)
+{
+    const auto luminance = [](Rgb c) {
+        const auto linear = [](unsigned channel) {
+            const double v = channel / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c >> 16 & 0xff) + 0.7152 * linear(c >> 8 & 0xff) + 0.0722 * linear(c & 0xff);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void CoreViewsTest::coloursReadAgainstTheirBackground_data()
+{
+    QTest::addColumn<Rgb>("colour");
+    QTest::addColumn<Rgb>("background");
+    QTest::addColumn<double>("least"); // 4.5 for text, 3 for lines and marks
+    for (const bool level : {false, true}) {
+        const QByteArray name = level ? "a digit 1" : "a digit 0";
+        QTest::newRow(name + " on a table's white") << levelTextColour(level) << kWhite << 4.5;
+        QTest::newRow(name + " on a panel's grey") << levelTextColour(level) << kBackground << 4.5;
+        QTest::newRow(name + " on a header's face") << levelTextColour(level) << kButtonFace << 4.5;
+        QTest::newRow((level ? "a wire at 1" : "a wire at 0") + QByteArray(" in high contrast"))
+            << kHighContrastLevels.colour(level) << kHighContrastLevels.background << 3.0;
+    }
+    QTest::newRow("a chosen menu item") << kWhite << kHighlight << 4.5;
+    QTest::newRow("the focus mark") << kBlack << kBackground << 3.0;
+}
+
+void CoreViewsTest::coloursReadAgainstTheirBackground()
+{
+    QFETCH(Rgb, colour);
+    QFETCH(Rgb, background);
+    QFETCH(double, least);
+    QVERIFY2(contrast(colour, background) >= least, qPrintable(QString::number(contrast(colour, background), 'f', 2)));
 }
 
 #include "tst_core_views.moc"

@@ -346,26 +346,33 @@ void ViewTest::viewOptionsFollowTheModel()
                 dark += qGray(image.pixel(x, y)) < 80;
         QVERIFY2(dark > 5, kGates[g].element.data());
     }
-    // Every wire in the colour-blind pair: the core's drawing of the model's
-    // levels in that look, outside the texts; and no red or green left.
-    Frame frame(1, PixelOrder::NativeArgb);
-    frame.setLevels(kColourBlindLevels);
-    drawScene(frame, f.canvas()->shown());
+    // Every wire in the look's pair: the core's drawing of the model's levels
+    // in that look, outside the texts; and no red or green left. The high
+    // contrast look takes the place of the colour-blind one.
     QRegion skip = textAndButtons(*f.form, 1);
     for (const Gate& gate : kGates)
         skip += toQRect(outputDigitBox(gate));
-    for (int y = 0; y < TForm1::kContentSize.height(); ++y)
-        for (int x = 0; x < TForm1::kContentSize.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (p == kRed || p == kGreen)
-                QFAIL(qPrintable(QStringLiteral("classic colour at %1,%2").arg(x).arg(y)));
-            if (!skip.contains(QPoint(x, y)) && p != frame.pixel(x, y))
-                QFAIL(qPrintable(QStringLiteral("%1,%2 differs from the core's drawing").arg(x).arg(y)));
-        }
+    for (const LevelLook& look : {kColourBlindLevels, kHighContrastLevels}) {
+        if (look == kHighContrastLevels)
+            f.form->setHighContrast(true);
+        QCOMPARE(f.form->colourBlind(), look == kColourBlindLevels);
+        const QImage shown = f.grab().convertToFormat(QImage::Format_RGB32);
+        Frame frame(1, PixelOrder::NativeArgb);
+        frame.setLevels(look);
+        drawScene(frame, f.canvas()->shown());
+        for (int y = 0; y < TForm1::kContentSize.height(); ++y)
+            for (int x = 0; x < TForm1::kContentSize.width(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                if (p == kRed || p == kGreen)
+                    QFAIL(qPrintable(QStringLiteral("classic colour at %1,%2").arg(x).arg(y)));
+                if (!skip.contains(QPoint(x, y)) && p != frame.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("%1,%2 differs from the core's drawing").arg(x).arg(y)));
+            }
+    }
+    f.form->setHighContrast(false);
 
     // Off again, the window is the one of today.
     f.form->setShowsDigits(false);
-    f.form->setColourBlind(false);
     FormFixture plain;
     follow(plain, way);
     QCOMPARE(f.grab(), plain.grab());

@@ -263,7 +263,7 @@ class WebPage(OneBrowser, PageChecks):
         self.assertEqual(items, ["100 %", "200 %", "300 %", "400 %", "Časový průběh…", "Krokování…",
                                  "Tabulka přechodů…", "Uložit průběh jako PNG", "Uložit průběh jako SVG",
                                  "Uložit průběh jako CSV", "Uložit obvod jako PNG", "Uložit obvod jako SVG",
-                                 "Klávesy J, T, N, S", "O programu…"])
+                                 "Barvy pro barvoslepé", "Vysoký kontrast", "Klávesy J, T, N, S", "O programu…"])
         self.assertEqual(self.driver.switch_to.active_element.text, "100 %")
 
         self.driver.find_element(By.CSS_SELECTOR, "[data-open=trace]").click()
@@ -415,6 +415,36 @@ class WebPage(OneBrowser, PageChecks):
             "return Array.prototype.filter.call(document.querySelectorAll('#diagram *'),"
             " function (e) { return e.tabIndex >= 0; }).map(function (e) { return e.id; })")
         self.assertEqual(tabbable, ["Button1", "Button3", "Button2", "Button4"])
+
+    def test_looks_for_the_colour_blind_and_for_high_contrast(self):
+        presses = ["1", "0"]
+        for press in presses:
+            self.driver.find_element(By.ID, {"0": "Button1", "1": "Button3"}[press]).click()
+        self.click_at(600, 400, "right")
+        self.driver.find_element(By.CSS_SELECTOR, "[data-open=timing]").click()
+        classic = {(255, 0, 0), (0, 128, 0)}
+        # The core's pairs: orange and blue, dark red and dark green.
+        for look, pair in (("2", {(176, 0, 0), (0, 96, 0)}), ("1", {(230, 159, 0), (0, 114, 178)})):
+            self.click_at(600, 400, "right")
+            self.driver.find_element(By.CSS_SELECTOR, "[data-look='%s']" % look).click()
+            shown = set(self.drawing().getdata())
+            self.assertTrue(pair <= shown, "the wires in the look's colours")
+            self.assertFalse(classic & shown, "no classic red or green left")
+            strokes = set(self.driver.execute_script(
+                "return Array.prototype.map.call(document.querySelectorAll('#timing-svg [stroke]'),"
+                " function (e) { return e.getAttribute('stroke'); })"))
+            self.assertTrue({"#%02x%02x%02x" % c for c in pair} <= strokes, strokes)
+            self.click_at(600, 400, "right")
+            checked = [e.get_attribute("data-look") for e in
+                       self.driver.find_elements(By.CSS_SELECTOR, "[data-look][aria-checked=true]")]
+            self.assertEqual(checked, [look], "one look at a time")
+            self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.assertIn("oranžově", self.text_of("timing-legend"))
+        # Unchecked, the drawing is the core's classic one again.
+        self.click_at(600, 400, "right")
+        self.driver.find_element(By.CSS_SELECTOR, "[data-look='1']").click()
+        self.assert_same_drawing(presses)
+        self.assertIn("červeně", self.text_of("timing-legend"))
 
     def test_zoom_by_keys_and_menu(self):
         self.driver.find_element(By.ID, "Button3").click()

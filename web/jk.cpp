@@ -42,6 +42,7 @@ namespace {
 struct Page {
     ShownFlags shown = InitialShown();
     Frame frame{1};
+    LevelLook look = kClassicLevels;
     TimingHistory history{kInitialLevels};
     TraceRecorder recorder;
     std::optional<Cause> lastCause;
@@ -169,6 +170,8 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
         .member("zero", cssColour(kClassicLevels.zero))
         .member("background", cssColour(kClassicLevels.background))
         .member("text", cssColour(kBlack))
+        .member("textOne", cssColour(levelTextColour(true)))
+        .member("textZero", cssColour(levelTextColour(false)))
         .member("button", cssColour(kButtonFace))
         .end();
     json.key("labels").array();
@@ -252,10 +255,16 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_frame(int scale)
 {
     Page& p = page();
     p.frame = Frame(std::max(scale, 1));
+    p.frame.setLevels(p.look);
     drawScene(p.frame, p.shown);
     p.dirty = {0, 0, kDiagramSize.width, kDiagramSize.height};
     p.labelsStale = true;
     return p.frame.bytes();
+}
+
+EMSCRIPTEN_KEEPALIVE void jk_look(int look)
+{
+    page().look = kScreenLooks[std::size_t(std::clamp(look, 0, int(kScreenLooks.size()) - 1))];
 }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_state()
@@ -405,7 +414,7 @@ void timingColumns(Json& json, std::size_t after, std::size_t base, bool all)
     std::string added;
     for (std::size_t c = all ? 0 : after + 1 - first; c < columns.size(); ++c)
         added += timingColumnSvg(history, c, int(columns[c].index - base) * TimingGeometry::kColumnWidth,
-                                 kClassicLevels);
+                                 page().look);
     json.member("first", int(first))
         .member("last", int(last))
         .member("columns", added)
@@ -437,7 +446,7 @@ EMSCRIPTEN_KEEPALIVE void jk_timing_clear() { page().history.clear(); }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_timing_svg()
 {
-    return hand(timingDiagramSvg(page().history, kClassicLevels, TimingGeometry::kPageNamesWidth));
+    return hand(timingDiagramSvg(page().history, page().look, TimingGeometry::kPageNamesWidth));
 }
 EMSCRIPTEN_KEEPALIVE const char* jk_timing_csv() { return hand(timingCsv(page().history)); }
 
@@ -447,7 +456,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_circuit_svg()
     const CircuitLevels now = levels();
     for (std::size_t slot = 0; slot < kLabels.size(); ++slot)
         texts.labels[slot] = labelText(slot, now);
-    return hand(circuitSvg(page().shown, kClassicLevels, texts));
+    return hand(circuitSvg(page().shown, page().look, texts));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_transition()

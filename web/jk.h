@@ -29,6 +29,10 @@ void jk_fit_labels();
 // its RGBA bytes, the layout's size times `scale`.
 const std::uint8_t* jk_frame(int scale);
 
+// Draws the levels, from the next frame on, in kScreenLooks[look]: the
+// drawing, the timing diagram and the saved pictures.
+void jk_look(int look);
+
 // What the page shows now and what to draw again since the last call:
 // {levels, dirty, labels, buttons, gates, readouts, said, closed}.
 const char* jk_state();

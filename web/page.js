@@ -13,6 +13,7 @@ var jk = {
   fontsReady: false,
   timers: [false, false], // armed flags of the two switch timers
   zoom: 1, // the whole drawing and the panels, by a whole factor
+  look: 0, // the levels' colours: classic, for the colour-blind, high contrast
   fit: 1, // the drawing's scale on a screen narrower than it, else 1
   timingShown: null, // the timing diagram's columns as shown: {base, last}
   timingAtEnd: true, // whether its newest column is in view
@@ -26,6 +27,7 @@ var jk = {
 };
 
 function levelColour(level) { return level ? jk.layout.look.one : jk.layout.look.zero; }
+function levelTextColour(level) { return level ? jk.layout.look.textOne : jk.layout.look.textZero; }
 function text(pointer) { return UTF8ToString(pointer); }
 function view(pointer) { return JSON.parse(UTF8ToString(pointer)); }
 function byId(id) { return document.getElementById(id); }
@@ -106,6 +108,8 @@ var PAGE_TEXTS = [
   ['[data-save=csv]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako CSV')],
   ['[data-save=circuit]', '', QT_TRANSLATE_NOOP('page', 'Uložit obvod jako PNG')],
   ['[data-save=circuit-svg]', '', QT_TRANSLATE_NOOP('page', 'Uložit obvod jako SVG')],
+  ['[data-look="1"]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Barvy pro barvoslepé')],
+  ['[data-look="2"]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Vysoký kontrast')],
   ['[data-keys]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Klávesy J, T, N, S')],
   ['[data-open=about]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'O programu…')],
   ['#menu-button', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Nabídka')],
@@ -375,6 +379,19 @@ function setZoom(zoom) {
   drawAll();
 }
 
+// One of the looks at a time, or neither: the drawing, the timing diagram
+// and the saved pictures follow.
+function setLook(look) {
+  jk.look = look;
+  Module._jk_look(look);
+  byId('timing-legend').textContent = look === 1
+    ? qsTranslate('TimingWindow', 'Každý sloupec je jedna operace. Čára nahoře je log1 (oranžově), dole log0 (modře).')
+    : qsTranslate('TimingWindow', 'Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), dole log0 (zeleně).');
+  drawAll();
+  if (byId('timing').open)
+    fillTiming(true);
+}
+
 // At the drawing's width or more, the drawing is the window's at 1:1; on a
 // narrower screen it fits the width, and on a touch screen held sideways
 // the height too, so that Q and Q̄ are in view.
@@ -469,6 +486,9 @@ function openMenu(x, y) {
   Array.prototype.forEach.call(menu.querySelectorAll('[data-zoom]'), function (item) {
     item.setAttribute('aria-checked', item.getAttribute('data-zoom') == jk.zoom);
   });
+  Array.prototype.forEach.call(menu.querySelectorAll('[data-look]'), function (item) {
+    item.setAttribute('aria-checked', item.getAttribute('data-look') == jk.look);
+  });
   // Inside what the reader sees (a phone may show only part of the page), in
   // whole pixels up and to the left, never a fraction too narrow, so that no
   // item wraps at the edge of a small frame.
@@ -502,7 +522,10 @@ function setUpMenu() {
     item.addEventListener('click', function () {
       closeMenu(false);
       var zoom = item.getAttribute('data-zoom'), save = item.getAttribute('data-save');
-      if (item.hasAttribute('data-keys')) {
+      var look = item.getAttribute('data-look');
+      if (look)
+        setLook(+look === jk.look ? 0 : +look);
+      else if (item.hasAttribute('data-keys')) {
         jk.letterKeys = !jk.letterKeys;
         item.setAttribute('aria-checked', jk.letterKeys);
       } else if (zoom)
@@ -771,7 +794,7 @@ function fillTrace(step) {
     gateCell.setAttribute('aria-label', gateCell.title);
     cell(row, signals[step.output].label);
     cell(row, step.inputs);
-    cell(row, String(step.result), levelColour(step.result));
+    cell(row, String(step.result), levelTextColour(step.result));
     cell(row, step.changed ? qsTranslate('TraceWindow', 'ano') : '–');
     cell(row, step.holding ? closed : open);
     body.appendChild(row);
@@ -819,7 +842,7 @@ function showStep(step) {
       var td = document.createElement('td');
       td.className = 'value' + (s === evaluated ? ' evaluated' : '');
       td.textContent = forced ? '0*' : String(value);
-      td.style.color = levelColour(value);
+      td.style.color = levelTextColour(value);
       td.title = forced ? trace.heldSentence : name.textContent + ' = ' + value;
       td.setAttribute('aria-label', td.title);
       values.appendChild(td);
