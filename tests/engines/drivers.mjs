@@ -17,7 +17,8 @@ class Firefox {
   static async start(languages) {
     const browser = await puppeteer.launch({
       browser: 'firefox', executablePath: FIREFOX, headless: true,
-      extraPrefsFirefox: { 'intl.accept_languages': languages },
+      // Timers to the microsecond, for the benchmarks.
+      extraPrefsFirefox: { 'intl.accept_languages': languages, 'privacy.reduceTimerPrecision': false },
     });
     const driver = new Firefox();
     driver.browser = browser;
