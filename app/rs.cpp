@@ -92,6 +92,9 @@ TForm1::TForm1(QWidget* parent)
     connect(&Timer2.timer(), &QTimer::timeout, this, &TForm1::Button6click);
     connect(m_canvas, &Canvas::elementClicked, this, &TForm1::dispatchClick);
     m_canvas->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Where the classroom windows are, for whoever has not found the menu.
+    m_canvas->setToolTip(tr("Pravým tlačítkem myši nebo klávesou Menu se otevře nabídka: časový průběh, krokování, "
+                            "tabulka přechodů, zvětšení, zobrazení, uložení a tisk."));
     connect(m_canvas, &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { emit menuRequested(m_canvas->mapToGlobal(at)); });
 

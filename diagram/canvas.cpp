@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -393,6 +394,19 @@ bool Canvas::moveByArrow(std::size_t from, const QKeyEvent& key)
                 QAccessible::updateAccessibility(&focused);
             }
     return true;
+}
+
+bool Canvas::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QPoint at = static_cast<QHelpEvent*>(event)->pos() / m_zoom;
+        if (const std::optional<std::size_t> element = elementAt(m_shown, at); element && gateAt(*element)) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void Canvas::keyPressEvent(QKeyEvent* event)

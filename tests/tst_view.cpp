@@ -12,11 +12,13 @@
 #include <transitionwindow.h>
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
+#include <QToolTip>
 
 namespace {
 
@@ -82,6 +84,7 @@ private slots:
     void keysPressTheirButtons_data();
     void keysPressTheirButtons();
     void arrowKeysReachEveryGate();
+    void drawingSaysHowToOpenTheMenu();
     void viewOptionsFollowTheModel_data() { addRecordRows(); }
     void viewOptionsFollowTheModel();
     void transitionTable_data() { addRecordRows(); }
@@ -322,6 +325,26 @@ void ViewTest::arrowKeysReachEveryGate()
         QCOMPARE(focusedStop(), std::optional(next));
         QCOMPARE(f.canvas()->markedStop(), std::optional(next));
     }
+}
+
+void ViewTest::drawingSaysHowToOpenTheMenu()
+{
+    FormFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    const auto hover = [&](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, f.canvas()->mapToGlobal(at));
+        QApplication::sendEvent(f.canvas(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // Over a gate, which a click opens, nothing.
+    const Rect gate = kDrawnBoxes[elementIndex("Image2")];
+    QCOMPARE(hover(QPoint(gate.left + gate.width / 2, gate.top + gate.height / 2)), QString());
+    // Over an empty part of the drawing: how to open the menu.
+    QVERIFY2(hover(QPoint(600, 420)).contains(QStringLiteral("Pravým tlačítkem myši nebo klávesou Menu")),
+             qPrintable(QToolTip::text()));
+    // And it goes when the pointer moves onto a gate.
+    hover(QPoint(gate.left + gate.width / 2, gate.top + gate.height / 2));
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 void ViewTest::viewOptionsFollowTheModel()
