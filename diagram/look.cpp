@@ -20,15 +20,19 @@
 namespace {
 
 // The fonts are built into the program, so that every machine draws the
-// same text whatever it has installed. Registered on first use.
-void loadEmbeddedFonts()
+// same text whatever it has installed. Each family is registered on its
+// first use, as registering one costs about as much as the rest of the
+// window's start.
+void loadEmbeddedFonts(const QString& prefix)
 {
-    static const bool loaded = [] {
-        const QDir fonts(QStringLiteral(":/fonts"));
-        for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}))
-            QFontDatabase::addApplicationFont(fonts.filePath(file));
-        return true;
-    }();
+    const QDir fonts(QStringLiteral(":/fonts"));
+    for (const QString& file : fonts.entryList({prefix + QStringLiteral("*.ttf")}))
+        QFontDatabase::addApplicationFont(fonts.filePath(file));
+}
+
+void loadLabelFonts()
+{
+    static const bool loaded = (loadEmbeddedFonts(QStringLiteral("JKSans")), true);
     (void)loaded;
 }
 
@@ -40,7 +44,7 @@ void useOwnHinting(QFont& font) { font.setHintingPreference(QFont::PreferVertica
 
 QFont labelFont(int pixelSize)
 {
-    loadEmbeddedFonts();
+    loadLabelFonts();
     QFont font;
     // The layout was made for MS Sans Serif; JK Sans, built in, is Liberation
     // Sans, which is metric-close.
@@ -51,9 +55,20 @@ QFont labelFont(int pixelSize)
     return font;
 }
 
+void loadWindowFonts()
+{
+    static const bool loaded = (loadEmbeddedFonts(QStringLiteral("DejaVuSans")), true);
+    (void)loaded;
+}
+
 QFont windowFont()
 {
-    loadEmbeddedFonts();
+    loadWindowFonts();
+    return windowFontUnloaded();
+}
+
+QFont windowFontUnloaded()
+{
     QFont font;
     font.setFamilies({QStringLiteral("DejaVu Sans")});
     font.setPixelSize(12);

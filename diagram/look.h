@@ -12,6 +12,11 @@ QFont labelFont(int pixelSize);
 // The font of the windows beside the diagram, of menus and tooltips: one
 // that draws the bar of Q̄ and T̄ above the letter.
 QFont windowFont();
+// The same font before its faces are registered, and their registration,
+// for a window whose first frame draws none of it: the faces can wait until
+// that frame is on the screen.
+QFont windowFontUnloaded();
+void loadWindowFonts();
 
 // Call before the application object exists: scales the windows by whole
 // factors only (1.5 becomes 2, 1.25 becomes 1), so that every pixel of the

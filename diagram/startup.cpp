@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEvent>
 #include <QFont>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -187,6 +190,37 @@ std::optional<int> startApplication(const ProgramInfo& info, int& argc, char* ar
     installLanguage(userLanguage());
     if (const std::optional<int> done = afterApplication(info))
         return done;
-    QApplication::setFont(windowFont());
+    QApplication::setFont(windowFontUnloaded());
     return std::nullopt;
+}
+
+namespace {
+
+class FirstFrame : public QObject {
+public:
+    explicit FirstFrame(std::function<void()> then)
+        : m_then(std::move(then))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // The frame is flushed once this paint returns; a zero timer runs after that.
+            QTimer::singleShot(0, [then = std::move(m_then)] { then(); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
+} // namespace
+
+void afterFirstFrame(QWidget& widget, std::function<void()> then)
+{
+    widget.installEventFilter(new FirstFrame(std::move(then)));
 }

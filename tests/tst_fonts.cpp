@@ -81,13 +81,20 @@ private slots:
 
 void FontsTest::noFontIsInstalled()
 {
-    labelFont(16); // the built-in fonts are loaded on first use
-    // Only they and Qt's generic names: the test would prove nothing otherwise.
-    QStringList families = QFontDatabase::families();
-    for (const char* generic : {"Monospace", "Sans Serif", "Serif"})
-        families.removeAll(QLatin1String(generic));
-    families.sort();
-    QCOMPARE(families, (QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("JK Sans")}));
+    // Only the built-in fonts and Qt's generic names: the test would prove
+    // nothing otherwise. Each family is loaded on its first use, so that
+    // the main window's first frame waits only for the labels' one.
+    const auto families = [] {
+        QStringList names = QFontDatabase::families();
+        for (const char* generic : {"Monospace", "Sans Serif", "Serif"})
+            names.removeAll(QLatin1String(generic));
+        names.sort();
+        return names;
+    };
+    labelFont(16);
+    QCOMPARE(families(), QStringList{QStringLiteral("JK Sans")});
+    windowFont();
+    QCOMPARE(families(), (QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("JK Sans")}));
 }
 
 void FontsTest::labelsHaveTheirGlyphs()

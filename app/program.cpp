@@ -1,0 +1,33 @@
+#include "program.h"
+
+#include "classroommenu.h"
+#include "rs.h"
+
+#include <look.h>
+#include <startup.h>
+
+#include <QIcon>
+
+int runProgram(int argc, char* argv[], const std::function<void(TForm1&)>& beforeShow)
+{
+    static constexpr ProgramInfo info{
+        "jk-klopny-obvod",
+        QT_TRANSLATE_NOOP("startup", "Výuková pomůcka: klopný obvod J-K typu master-slave z devíti hradel NAND.")};
+    std::optional<QApplication> application;
+    if (const std::optional<int> done = startApplication(info, argc, argv, application))
+        return *done;
+    // Ties the window to its menu entry and icon once installed.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.logickeobvody.jk_klopny_obvod"));
+    TForm1 Form1;
+    new ClassroomMenu(Form1); // the form owns its menu
+    // The icon theme's search and the menus' and tooltips' fonts cost as much
+    // as the window itself, and its first frame needs neither.
+    afterFirstFrame(*Form1.canvas(), [] {
+        loadWindowFonts();
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("cz.logickeobvody.jk_klopny_obvod")));
+    });
+    if (beforeShow)
+        beforeShow(Form1);
+    Form1.show();
+    return QApplication::exec();
+}
