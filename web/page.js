@@ -695,6 +695,11 @@ function setUpPanels() {
     Module._jk_timing_clear();
     fillTiming(true);
   });
+  byId('trace-table').tBodies[0].addEventListener('click', function (event) {
+    var row = event.target.closest('tr');
+    if (row)
+      showStep(row.sectionRowIndex);
+  });
   byId('trace-back').addEventListener('click', function () { showStep(jk.step - 1); });
   byId('trace-forward').addEventListener('click', function () { showStep(jk.step + 1); });
   byId('trace').addEventListener('keydown', function (event) {
@@ -763,48 +768,49 @@ function fillTiming(toNewest) {
     requestAnimationFrame(toEnd);
 }
 
-function cell(row, content, colour) {
-  var td = document.createElement(row.children.length === 0 ? 'th' : 'td');
-  if (row.children.length === 0)
-    td.setAttribute('scope', 'row');
-  td.textContent = content;
-  if (colour)
-    td.style.color = colour;
-  row.appendChild(td);
-  return td;
+// A cell's text, set only when it changes, its bars drawn with it; a text
+// whose bar is drawn reads the same, mark and all.
+function setCell(td, content, colour) {
+  if (td.textContent !== content) {
+    td.textContent = content;
+    drawBars(td);
+  }
+  td.style.color = colour || '';
 }
 
+// The trace's rows are kept from one press to the next: a press sets only
+// the texts that changed, as the window's table does.
 function fillTrace(step) {
   var trace = jk.trace = view(Module._jk_trace());
   var signals = jk.layout.signals;
-  byId('trace-heading').textContent = trace.heading;
+  setCell(byId('trace-heading'), trace.heading);
   var body = byId('trace-table').tBodies[0];
-  body.textContent = '';
+  while (body.rows.length > trace.rows.length + 1)
+    body.deleteRow(-1);
+  while (body.rows.length < trace.rows.length + 1) {
+    var added = body.insertRow();
+    for (var c = 0; c < 7; ++c)
+      added.appendChild(document.createElement(c === 0 ? 'th' : 'td'));
+    added.cells[0].setAttribute('scope', 'row');
+  }
   var closed = trace.held >= 0 ? qsTranslate('TraceWindow', 'sepnut') : '';
   var open = trace.held >= 0 ? qsTranslate('TraceWindow', 'rozepnut') : '';
-  var first = document.createElement('tr');
-  ['0', '', '', trace.start, '', '', closed].forEach(function (t) { cell(first, t); });
-  body.appendChild(first);
+  ['0', '', '', trace.start, '', '', closed].forEach(function (t, c) { setCell(body.rows[0].cells[c], t); });
   trace.rows.forEach(function (step, i) {
-    var row = document.createElement('tr');
-    cell(row, String(i + 1));
+    var cells = body.rows[i + 1].cells;
+    setCell(cells[0], String(i + 1));
     // The program's name for the gate, and a student's in the tooltip.
-    var gateCell = cell(row, step.gate);
-    gateCell.title = step.gateName;
-    gateCell.setAttribute('aria-label', gateCell.title);
-    cell(row, signals[step.output].label);
-    cell(row, step.inputs);
-    cell(row, String(step.result), levelTextColour(step.result));
-    cell(row, step.changed ? qsTranslate('TraceWindow', 'ano') : '–');
-    cell(row, step.holding ? closed : open);
-    body.appendChild(row);
+    setCell(cells[1], step.gate);
+    cells[1].title = step.gateName;
+    cells[1].setAttribute('aria-label', step.gateName);
+    setCell(cells[2], signals[step.output].label);
+    setCell(cells[3], step.inputs);
+    setCell(cells[4], String(step.result), levelTextColour(step.result));
+    setCell(cells[5], step.changed ? qsTranslate('TraceWindow', 'ano') : '–');
+    setCell(cells[6], step.holding ? closed : open);
   });
-  Array.prototype.forEach.call(body.rows, function (row, index) {
-    row.addEventListener('click', function () { showStep(index); });
-  });
-  byId('trace-verdict').textContent = trace.verdict;
+  setCell(byId('trace-verdict'), trace.verdict);
   showStep(step);
-  drawBars(byId('trace'));
 }
 
 function showStep(step) {
