@@ -524,12 +524,14 @@ class WebPage(OneBrowser, PageChecks):
     def test_timing_diagram_follows_a_long_lesson_as_if_drawn_afresh(self):
         self.driver.find_element(By.ID, "Button3").send_keys(Keys.SHIFT, Keys.F10)
         self.driver.find_element(By.CSS_SELECTOR, "[data-open=timing]").click()
-        # Past the history's thousand columns, so that the oldest go.
+        # Past the history's thousand columns, so that the oldest go, and on
+        # past twice as many, where the chart is drawn whole again.
         self.driver.execute_script("""
             var T = document.getElementById('Button3'), J = document.getElementById('Button1');
-            for (var i = 0; i < 1010; ++i)
+            for (var i = 0; i < 2010; ++i)
                 (i % 7 ? T : J).click();""")
-        shown = ("var chart = document.getElementById('timing-svg'), left = chart.getBoundingClientRect().left;"
+        shown = ("var chart = document.getElementById('timing-svg'),"
+                 " left = document.getElementById('timing-extent').getBoundingClientRect().left;"
                  "return [chart.getAttribute('width'), chart.querySelector('desc').textContent,"
                  " Array.prototype.map.call(document.querySelectorAll('#timing-columns > g'), function (g) {"
                  "  return [g.querySelector('title').textContent,"

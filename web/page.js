@@ -723,7 +723,11 @@ function fillTiming(toNewest) {
   var scroll = byId('timing-scroll');
   var following = toNewest || jk.timingAtEnd;
   var chart = byId('timing-svg'), shown = jk.timingShown;
-  var timing = shown && !toNewest ? view(Module._jk_timing_since(shown.last, shown.base)) : { reset: true };
+  var capacity = jk.layout.timing.columns, columnWidth = jk.layout.timing.columnWidth;
+  // The chart is as wide as twice the history, so that, the history full,
+  // it is drawn whole again only once in as many presses as the history keeps.
+  var room = shown && shown.last - shown.base + 1 < 2 * capacity;
+  var timing = shown && room && !toNewest ? view(Module._jk_timing_since(shown.last, shown.base)) : { reset: true };
   if (timing.reset) {
     timing = view(Module._jk_timing());
     var height = jk.layout.timing.height;
@@ -733,7 +737,7 @@ function fillTiming(toNewest) {
     names.innerHTML = timing.names;
     drawBars(names);
     chart.setAttribute('height', height);
-    chart.setAttribute('width', jk.layout.timing.columns * jk.layout.timing.columnWidth);
+    chart.setAttribute('width', 2 * capacity * columnWidth);
     byId('timing-extent').style.height = height + 'px';
     chart.setAttribute('aria-label', qsTranslate('TimingWindow', 'Časový průběh'));
     chart.innerHTML = '<desc></desc><g id="timing-columns">' + timing.columns + '</g>';
@@ -749,7 +753,10 @@ function fillTiming(toNewest) {
     if (dropped)
       group.firstElementChild.querySelectorAll('.edge').forEach(function (edge) { edge.remove(); });
   }
-  group.setAttribute('transform', 'translate(' + -(timing.first - shown.base) * jk.layout.timing.columnWidth + ')');
+  // The chart moves as a whole, past the columns the history dropped: a
+  // change to their group's transform would lay out every column again.
+  var offset = (timing.first - shown.base) * columnWidth;
+  chart.style.transform = offset ? 'translateX(' + -offset + 'px)' : '';
   shown.last = timing.last;
   chart.querySelector('desc').textContent = timing.description;
   byId('timing-extent').style.width = timing.width + 'px';
