@@ -8,7 +8,7 @@
 
 #include <QIcon>
 
-int runProgram(int argc, char* argv[], const std::function<void(TForm1&)>& beforeShow)
+int runProgram(int argc, char* argv[], const StartObserver& observe)
 {
     static constexpr ProgramInfo info{
         "jk-klopny-obvod",
@@ -16,6 +16,8 @@ int runProgram(int argc, char* argv[], const std::function<void(TForm1&)>& befor
     std::optional<QApplication> application;
     if (const std::optional<int> done = startApplication(info, argc, argv, application))
         return *done;
+    if (observe)
+        observe("application", nullptr);
     // Ties the window to its menu entry and icon once installed.
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.logickeobvody.jk_klopny_obvod"));
     TForm1 Form1;
@@ -26,8 +28,8 @@ int runProgram(int argc, char* argv[], const std::function<void(TForm1&)>& befor
         loadWindowFonts();
         QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("cz.logickeobvody.jk_klopny_obvod")));
     });
-    if (beforeShow)
-        beforeShow(Form1);
+    if (observe)
+        observe("window", &Form1);
     Form1.show();
     return QApplication::exec();
 }

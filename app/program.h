@@ -7,5 +7,10 @@
 
 class TForm1;
 
-// Runs the program; `beforeShow` sees the window just before it is shown.
-int runProgram(int argc, char* argv[], const std::function<void(TForm1&)>& beforeShow = {});
+// Told of each part of the start as it ends: "application" once the
+// application object exists, "window" once the window and its menu exist,
+// just before the window is shown (`form` is null before that).
+using StartObserver = std::function<void(const char* part, TForm1* form)>;
+
+// Runs the program.
+int runProgram(int argc, char* argv[], const StartObserver& observe = {});

@@ -19,10 +19,7 @@ public:
             // The frame is on screen once this paint returns and is flushed;
             // the zero timer runs after that.
             QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-                std::fflush(stdout);
+                reportTime("frame");
                 QCoreApplication::quit();
             });
         }
@@ -34,6 +31,14 @@ private:
 };
 
 } // namespace
+
+void reportTime(const char* part)
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::printf("%s %lld\n", part, static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stdout);
+}
 
 void reportFirstFrame(QWidget& widget)
 {

@@ -1,4 +1,5 @@
-// The real program, ending as soon as its first frame is painted.
+// The real program, ending as soon as its first frame is painted; it says
+// when each part of its start ended.
 #include "firstframe.h"
 
 #include <program.h>
@@ -6,5 +7,9 @@
 
 int main(int argc, char* argv[])
 {
-    return runProgram(argc, argv, [](TForm1& form) { reportFirstFrame(*form.canvas()); });
+    return runProgram(argc, argv, [](const char* part, TForm1* form) {
+        reportTime(part);
+        if (form)
+            reportFirstFrame(*form->canvas());
+    });
 }

@@ -1,9 +1,13 @@
 // Start-up of the real program against the floor, side by side in one run:
 // wall time from exec to the first painted frame, and peak resident memory.
-// Runs each alternately, reports medians and their ratios.
+// Runs each alternately, reports medians and their ratios, and the median
+// of each part of the program's start as it reports them: lines of a part's
+// name and the monotonic clock in nanoseconds, the last one "frame".
 //   startup PROGRAM FLOOR [ROUNDS]
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <sstream>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -15,8 +19,9 @@
 namespace {
 
 struct Sample {
-    double ms;
+    double ms; // to the first frame
     long peakKiB;
+    std::vector<std::pair<std::string, double>> parts; // each part's own milliseconds, in order
 };
 
 long long nowNs()
@@ -49,9 +54,21 @@ bool measure(const char* program, Sample& sample)
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
-    sample.ms = double(std::atoll(text.c_str()) - start) / 1e6;
+    sample.parts.clear();
+    std::istringstream lines(text);
+    std::string part;
+    long long at = 0, before = start;
+    bool framed = false;
+    while (lines >> part >> at) {
+        sample.parts.emplace_back(part, double(at - before) / 1e6);
+        before = at;
+        framed = part == "frame";
+    }
+    if (!framed)
+        return false;
+    sample.ms = double(at - start) / 1e6;
     sample.peakKiB = usage.ru_maxrss;
     return true;
 }
@@ -74,6 +91,8 @@ int main(int argc, char** argv)
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 21;
     std::vector<double> programMs, floorMs;
     std::vector<long> programKiB, floorKiB;
+    std::vector<std::string> partNames;
+    std::map<std::string, std::vector<double>> partMs;
     Sample s{};
     // One unmeasured run each warms the file cache.
     if (!measure(argv[1], s) || !measure(argv[2], s)) {
@@ -85,6 +104,11 @@ int main(int argc, char** argv)
             return 1;
         programMs.push_back(s.ms);
         programKiB.push_back(s.peakKiB);
+        for (const auto& [name, ms] : s.parts) {
+            if (!partMs.count(name))
+                partNames.push_back(name);
+            partMs[name].push_back(ms);
+        }
         if (!measure(argv[2], s))
             return 1;
         floorMs.push_back(s.ms);
@@ -92,9 +116,13 @@ int main(int argc, char** argv)
     }
     const double pMs = median(programMs), fMs = median(floorMs);
     const long pKiB = median(programKiB), fKiB = median(floorKiB);
-    std::printf("start-up to first frame, median of %d: program %.1f ms, floor %.1f ms, ratio %.3f (target <= 1.15)\n",
+    std::printf("start-up to first frame, median of %d: program %.1f ms, floor %.1f ms, ratio %.3f (target <= 1.05)\n",
                 rounds, pMs, fMs, pMs / fMs);
-    std::printf("peak resident memory, median of %d: program %ld KiB, floor %ld KiB, difference %+ld KiB (target <= 3072)\n",
+    std::printf("peak resident memory, median of %d: program %ld KiB, floor %ld KiB, difference %+ld KiB (target <= 1024)\n",
                 rounds, pKiB, fKiB, pKiB - fKiB);
+    // What each part of the program's start costs: a change that adds to it shows here.
+    std::printf("program's start by part, medians:");
+    for (const std::string& name : partNames)
+        std::printf(" %s %.1f ms%s", name.c_str(), median(partMs[name]), name == partNames.back() ? "\n" : ",");
     return 0;
 }
