@@ -3,6 +3,7 @@
 #include "classroommenu.h"
 #include "rs.h"
 
+#include <firstpaint.h>
 #include <look.h>
 #include <startup.h>
 

@@ -1,36 +1,11 @@
 #include "firstframe.h"
 
+#include <firstpaint.h>
+
 #include <QCoreApplication>
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
 #include <ctime>
-
-namespace {
-
-class FirstFrame : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            // The frame is on screen once this paint returns and is flushed;
-            // the zero timer runs after that.
-            QTimer::singleShot(0, [] {
-                reportTime("frame");
-                QCoreApplication::quit();
-            });
-        }
-        return false;
-    }
-
-private:
-    bool m_seen = false;
-};
-
-} // namespace
 
 void reportTime(const char* part)
 {
@@ -42,5 +17,8 @@ void reportTime(const char* part)
 
 void reportFirstFrame(QWidget& widget)
 {
-    widget.installEventFilter(new FirstFrame);
+    afterFirstFrame(widget, [] {
+        reportTime("frame");
+        QCoreApplication::quit();
+    });
 }

@@ -17,6 +17,8 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 page = os.path.abspath(sys.argv[1])
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "presses.js"), encoding="utf-8") as script:
+    PRESSES = script.read()
 rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 15
 
 BARE = """<!DOCTYPE html><html lang="cs"><head><meta charset="utf-8"><title>bare</title></head>
@@ -60,36 +62,12 @@ try:
     driver.get("file://" + page)
     WebDriverWait(driver, 20).until(
         lambda d: d.execute_script("return document.documentElement.hasAttribute('data-ready')"))
-    times = driver.execute_script("""
-        var times = [];
-        var buttons = ['Button3', 'Button1', 'Button3', 'Button4'].map(function (id) { return document.getElementById(id); });
-        for (var i = 0; i < 400; ++i) {
-            var button = buttons[i % buttons.length];
-            var start = performance.now();
-            button.click();
-            times.push(performance.now() - start);
-        }
-        return times;""")
+    times = driver.execute_script("return (" + PRESSES + ").alone()")
     times.sort()
     print("press handled and drawn: median %.3f ms, 95th percentile %.3f ms over %d presses (target within 1 ms)"
           % (statistics.median(times), times[int(len(times) * 0.95)], len(times)))
 
-    # The same with the timing diagram and the trace open and the history
-    # full, as after a long lesson.
-    times = driver.execute_script("""
-        var T = document.getElementById('Button3'), J = document.getElementById('Button1');
-        for (var i = 0; i < 1000; ++i)
-            (i % 5 ? T : J).click();
-        ['timing', 'trace'].forEach(function (name) {
-            document.querySelector('[data-open=' + name + ']').click();
-        });
-        var times = [];
-        for (var i = 0; i < 200; ++i) {
-            var start = performance.now();
-            (i % 5 ? T : J).click();
-            times.push(performance.now() - start);
-        }
-        return times;""")
+    times = driver.execute_script("return (" + PRESSES + ").withPanels()")
     times.sort()
     print("press with the timing diagram and trace open, 1,000 columns: median %.3f ms, 95th percentile %.3f ms"
           " over %d presses (target within 4 ms)" % (statistics.median(times), times[int(len(times) * 0.95)],

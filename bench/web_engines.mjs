@@ -3,10 +3,12 @@
 // timing diagram and the trace open and the history full.
 //   node web_engines.mjs firefox|webkit BUILD_DIR PAGE.html
 // BUILD_DIR holds the engine tests' drivers with their node modules.
-import { join, resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { readFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const [engine, build, page] = process.argv.slice(2);
+const presses = readFileSync(join(dirname(fileURLToPath(import.meta.url)), 'presses.js'), 'utf8');
 const { ENGINES } = await import(pathToFileURL(join(resolve(build), 'tests/engines/drivers.mjs')).href);
 const driver = await ENGINES[engine].start('cs-CZ,cs');
 
@@ -21,31 +23,9 @@ try {
   await driver.open(pathToFileURL(resolve(page)).href);
   for (let i = 0; i < 200 && !(await driver.run(() => document.documentElement.hasAttribute('data-ready'))); ++i)
     await new Promise((r) => setTimeout(r, 100));
-  const alone = await driver.run(() => {
-    const buttons = ['Button3', 'Button1', 'Button3', 'Button4'].map((id) => document.getElementById(id));
-    const times = [];
-    for (let i = 0; i < 400; ++i) {
-      const start = performance.now();
-      buttons[i % buttons.length].click();
-      times.push(performance.now() - start);
-    }
-    return times;
-  });
+  const alone = await driver.run('function () { return (' + presses + ').alone(); }');
   console.log(engine + ': press handled and drawn: ' + summary(alone) + ' (target within 1 ms)');
-  const open = await driver.run(() => {
-    const T = document.getElementById('Button3'), J = document.getElementById('Button1');
-    for (let i = 0; i < 1000; ++i)
-      (i % 5 ? T : J).click();
-    for (const name of ['timing', 'trace'])
-      document.querySelector('[data-open=' + name + ']').click();
-    const times = [];
-    for (let i = 0; i < 200; ++i) {
-      const start = performance.now();
-      (i % 5 ? T : J).click();
-      times.push(performance.now() - start);
-    }
-    return times;
-  });
+  const open = await driver.run('function () { return (' + presses + ').withPanels(); }');
   console.log(engine + ': press with the timing diagram and trace open, 1,000 columns: ' + summary(open) +
               ' (target within 4 ms)');
 } finally {

@@ -351,11 +351,8 @@ std::optional<std::size_t> Canvas::stopOfButton(const QObject* button) const
 {
     if (!button || button->parent() != this)
         return std::nullopt;
-    const QString name = button->objectName();
-    for (std::size_t b = 0; b < kPushButtons.size(); ++b)
-        if (name == QLatin1String(kPushButtons[b].element.data(), qsizetype(kPushButtons[b].element.size())))
-            return b;
-    return std::nullopt;
+    const std::size_t stop = stopNamed(button->objectName().toStdString());
+    return stop < kStopCount && !isGateStop(stop) ? std::optional(stop) : std::nullopt;
 }
 
 void Canvas::setMarkedStop(std::optional<std::size_t> stop)
@@ -444,10 +441,13 @@ void Canvas::childEvent(QChildEvent* event)
 
 bool Canvas::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::FocusIn && type != QEvent::FocusOut)
+        return QWidget::eventFilter(watched, event);
     const std::optional<std::size_t> stop = stopOfButton(watched);
     if (!stop)
         return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::KeyPress:
         return moveByArrow(*stop, *static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn:

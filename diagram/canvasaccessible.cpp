@@ -71,7 +71,7 @@ public:
         state.invisible = !m_canvas || !m_canvas->isVisible();
         state.readOnly = !isGate();
         state.focusable = isGate();
-        state.focused = m_canvas && m_canvas->focusedGate() && elementIndex(kGates[*m_canvas->focusedGate()].element) == m_element;
+        state.focused = m_canvas && isGate() && m_canvas->focusedGate() == kGateOfElement[m_element];
         return state;
     }
 

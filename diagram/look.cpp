@@ -3,7 +3,6 @@
 #include "colours.h"
 #include "screenlimit.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
@@ -89,13 +88,6 @@ void useClassicGrey(QWidget& window)
     classic.setColor(QPalette::Window, QColor(kBackground));
     classic.setColor(QPalette::Button, QColor(kBackground));
     window.setPalette(classic);
-    // A chosen item, in the menus and tables of every window, reads at 4.5:1.
-    QPalette everywhere = QApplication::palette();
-    if (everywhere.color(QPalette::Highlight) != QColor(kHighlight)) {
-        everywhere.setColor(QPalette::Highlight, QColor(kHighlight));
-        everywhere.setColor(QPalette::HighlightedText, QColor(kWhite));
-        QApplication::setPalette(everywhere);
-    }
 }
 
 } // namespace

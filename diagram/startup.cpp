@@ -1,15 +1,14 @@
 #include "startup.h"
 
 #include "language.h"
-
 #include "look.h"
+
+#include <colours.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QEvent>
 #include <QFont>
-#include <QTimer>
-#include <QWidget>
+#include <QPalette>
 
 #include <algorithm>
 #include <cmath>
@@ -191,36 +190,10 @@ std::optional<int> startApplication(const ProgramInfo& info, int& argc, char* ar
     if (const std::optional<int> done = afterApplication(info))
         return done;
     QApplication::setFont(windowFontUnloaded());
+    // A chosen item, in the menus and tables of every window, reads at 4.5:1.
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Highlight, QColor(kHighlight));
+    palette.setColor(QPalette::HighlightedText, QColor(kWhite));
+    QApplication::setPalette(palette);
     return std::nullopt;
-}
-
-namespace {
-
-class FirstFrame : public QObject {
-public:
-    explicit FirstFrame(std::function<void()> then)
-        : m_then(std::move(then))
-    {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // The frame is flushed once this paint returns; a zero timer runs after that.
-            QTimer::singleShot(0, [then = std::move(m_then)] { then(); });
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_then;
-};
-
-} // namespace
-
-void afterFirstFrame(QWidget& widget, std::function<void()> then)
-{
-    widget.installEventFilter(new FirstFrame(std::move(then)));
 }

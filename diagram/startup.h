@@ -6,10 +6,7 @@
 #include <QApplication>
 #include <QString>
 
-#include <functional>
 #include <optional>
-
-class QWidget;
 
 struct ProgramInfo {
     const char* name;        // as on the command line, "nand"
@@ -32,15 +29,11 @@ QString refusedScale(const char* variable, const QByteArray& value);
 // or --version are answered; while it is being made, a window system that
 // cannot be reached ends the program with one line and exit code 1; once it
 // exists, an option Qt did not take prints a line and the usage. The exit
-// code when the program is done, else nothing, with `application` made and
+// code when the program is done, else nothing, with `application` made,
 // the window font set (its faces are registered on the window font's first
-// use, or by loadWindowFonts()).
+// use, or by loadWindowFonts()) and a chosen item's highlight that reads.
 std::optional<int> startApplication(const ProgramInfo& info, int& argc, char* argv[],
                                     std::optional<QApplication>& application);
 
 // The line printed when there is no display; tests compare it.
 QString noDisplayLine(const char* program);
-
-// Runs `then` once `widget`'s first frame has been painted and sent to the
-// screen: for what that frame does not need.
-void afterFirstFrame(QWidget& widget, std::function<void()> then);

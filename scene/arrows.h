@@ -29,6 +29,15 @@ constexpr std::string_view stopElement(std::size_t stop)
     return isGateStop(stop) ? gateOfStop(stop).element : kPushButtons[stop].element;
 }
 
+// The stop of the button or gate named `element`; kStopCount for none.
+constexpr std::size_t stopNamed(std::string_view element)
+{
+    for (std::size_t stop = 0; stop < kStopCount; ++stop)
+        if (stopElement(stop) == element)
+            return stop;
+    return kStopCount;
+}
+
 // Each stop's box: a button's square, a gate's drawn picture.
 inline constexpr std::array<Rect, kStopCount> kStopBoxes = [] {
     std::array<Rect, kStopCount> boxes{};

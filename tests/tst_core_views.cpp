@@ -114,18 +114,6 @@ void CoreViewsTest::nandPartsMeet()
 }
 
 QTEST_APPLESS_MAIN(CoreViewsTest)
-namespace {
-
-std::size_t stopNamed(std::string_view name)
-{
-    for (std::size_t stop = 0; stop < kStopCount; ++stop)
-        if (stopElement(stop) == name)
-            return stop;
-    return kStopCount;
-}
-
-} // namespace
-
 void CoreViewsTest::arrowsGoToTheNeighbourThatWay_data()
 {
     QTest::addColumn<QString>("from");

@@ -63,7 +63,7 @@ void PageViewsTest::initTestCase()
 {
     write("cs-CZ");
     QCOMPARE(view(jk_set_languages())["language"].toString(), QStringLiteral("cs"));
-    QVERIFY(jk_frame(1));
+    QVERIFY(jk_frame());
 }
 
 void PageViewsTest::layoutIsTheCoresTables()

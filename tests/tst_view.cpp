@@ -272,18 +272,18 @@ void ViewTest::arrowKeysReachEveryGate()
     };
     const auto grab = [&] { return f.grab().convertToFormat(QImage::Format_RGB32); };
     const QImage unmarked = grab();
-    // Each button and gate by the arrows from J=K's button, along the
-    // shortest way the layout gives, each wearing the focus mark.
+    // Each button and gate by the arrows from J=K's button, along a way the
+    // layout gives, each wearing the focus mark.
+    std::array<std::optional<std::vector<Arrow>>, kStopCount> way;
+    way[0] = std::vector<Arrow>{};
+    for (std::size_t round = 0; round < kStopCount; ++round)
+        for (std::size_t from = 0; from < kStopCount; ++from)
+            for (Arrow arrow : kArrows)
+                if (way[from] && !way[arrowStop(from, arrow)]) {
+                    way[arrowStop(from, arrow)] = *way[from];
+                    way[arrowStop(from, arrow)]->push_back(arrow);
+                }
     for (std::size_t stop = 0; stop < kStopCount; ++stop) {
-        std::array<std::optional<std::vector<Arrow>>, kStopCount> way;
-        way[0] = std::vector<Arrow>{};
-        for (std::size_t round = 0; round < kStopCount; ++round)
-            for (std::size_t from = 0; from < kStopCount; ++from)
-                for (Arrow arrow : kArrows)
-                    if (way[from] && !way[arrowStop(from, arrow)]) {
-                        way[arrowStop(from, arrow)] = *way[from];
-                        way[arrowStop(from, arrow)]->push_back(arrow);
-                    }
         QVERIFY(way[stop]);
         buttons[0]->setFocus();
         for (Arrow arrow : *way[stop]) {

@@ -251,10 +251,9 @@ EMSCRIPTEN_KEEPALIVE void jk_fit_labels()
     p.labelsStale = true;
 }
 
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_frame(int scale)
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_frame()
 {
     Page& p = page();
-    p.frame = Frame(std::max(scale, 1));
     p.frame.setLevels(p.look);
     drawScene(p.frame, p.shown);
     p.dirty = {0, 0, kDiagramSize.width, kDiagramSize.height};

@@ -25,9 +25,10 @@ const char* jk_layout();
 // input, separated by commas, in the labels' order.
 void jk_fit_labels();
 
-// Draws the whole frame at `scale` device pixels per layout pixel; returns
-// its RGBA bytes, the layout's size times `scale`.
-const std::uint8_t* jk_frame(int scale);
+// Draws the whole frame at 1:1; returns its RGBA bytes, the layout's size.
+// At a larger scale the frame is the same with each pixel a block, which
+// the page makes itself.
+const std::uint8_t* jk_frame();
 
 // Draws the levels, from the next frame on, in kScreenLooks[look]: the
 // drawing, the timing diagram and the saved pictures.

@@ -115,9 +115,6 @@ var PAGE_TEXTS = [
   ['#menu-button', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Nabídka')],
   ['[data-close]', '', QT_TRANSLATE_NOOP('page', 'Zavřít')],
   ['#timing-title', '', QT_TRANSLATE_NOOP('TimingWindow', 'Časový průběh')],
-  ['#timing-legend', '',
-    QT_TRANSLATE_NOOP('TimingWindow',
-      'Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), dole log0 (zeleně).')],
   ['#timing-clear', '', QT_TRANSLATE_NOOP('TimingWindow', 'Vymazat průběh')],
   ['#timing-clear', 'title', QT_TRANSLATE_NOOP('TimingWindow', 'Začne záznam znovu od současných úrovní.')],
   ['#trace-title', '', QT_TRANSLATE_NOOP('TraceWindow', 'Krokování')],
@@ -182,6 +179,7 @@ function useReadersLanguage() {
     'bez jakékoli záruky.').split('\n\n');
   byId('about-text').textContent = about[0];
   byId('about-licence').textContent = about.slice(1).join(' ');
+  showTimingLegend();
   drawBars(document.body);
 }
 
@@ -302,7 +300,7 @@ function drawAll() {
     base.height = size[1];
     jk.base = base.getContext('2d');
   }
-  jk.framePointer = Module._jk_frame(1);
+  jk.framePointer = Module._jk_frame();
   jk.image = null;
   drawChanges(view(Module._jk_state()));
 }
@@ -379,14 +377,19 @@ function setZoom(zoom) {
   drawAll();
 }
 
+// The timing diagram's legend names the look's colours.
+function showTimingLegend() {
+  byId('timing-legend').textContent = jk.look === 1
+    ? qsTranslate('TimingWindow', 'Každý sloupec je jedna operace. Čára nahoře je log1 (oranžově), dole log0 (modře).')
+    : qsTranslate('TimingWindow', 'Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), dole log0 (zeleně).');
+}
+
 // One of the looks at a time, or neither: the drawing, the timing diagram
 // and the saved pictures follow.
 function setLook(look) {
   jk.look = look;
   Module._jk_look(look);
-  byId('timing-legend').textContent = look === 1
-    ? qsTranslate('TimingWindow', 'Každý sloupec je jedna operace. Čára nahoře je log1 (oranžově), dole log0 (modře).')
-    : qsTranslate('TimingWindow', 'Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), dole log0 (zeleně).');
+  showTimingLegend();
   drawAll();
   if (byId('timing').open)
     fillTiming(true);
@@ -993,8 +996,6 @@ function addGateObjects() {
   });
 }
 
-// The drawing and the explorer's picture as large as the layout makes them,
-// the push buttons where it puts them, each pressing its row.
 // The arrow keys move the focus among the buttons and the gates, to where
 // the core's layout says; Enter or Space on a gate opens the explorer. From
 // the drawing itself they begin at the first button.
@@ -1014,6 +1015,8 @@ function setUpArrowKeys() {
   });
 }
 
+// The drawing and the explorer's picture as large as the layout makes them,
+// the push buttons where it puts them, each pressing its row.
 function placeLayout() {
   var size = jk.layout.size, nandSize = jk.layout.nand.size;
   [byId('diagram'), jk.canvas].forEach(function (element) {

@@ -32,6 +32,11 @@ class Firefox {
   }
   async open(url) { await this.page.goto(url); }
   async run(fn, ...args) { return this.page.evaluate(call(fn, args)); }
+  // The same in the page's first frame.
+  async runInFrame(fn, ...args) {
+    const frame = this.page.mainFrame().childFrames()[0];
+    return frame ? frame.evaluate(call(fn, args)) : undefined;
+  }
   async click(x, y, button = 'left') { await this.page.mouse.click(x, y, { button }); }
   async key(key, modifier) {
     if (modifier)
@@ -127,6 +132,19 @@ class WebKit {
   async open(url) { await this.send('POST', this.session + '/url', { url }); }
   async run(fn, ...args) {
     return this.send('POST', this.session + '/execute/sync', { script: 'return ' + call(fn, args), args: [] });
+  }
+
+  async runInFrame(fn, ...args) {
+    try {
+      await this.send('POST', this.session + '/frame', { id: 0 });
+    } catch (error) {
+      return undefined; // no frame yet
+    }
+    try {
+      return await this.run(fn, ...args);
+    } finally {
+      await this.send('POST', this.session + '/frame', { id: null });
+    }
   }
 
   async click(x, y, button = 'left') {

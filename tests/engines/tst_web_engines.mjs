@@ -318,21 +318,18 @@ async function leavesItsHostAlone(driver) {
     '<iframe src="' + PAGE + '" style="width:400px;height:600px"></iframe>');
   await driver.size(1000, 700);
   await driver.open(pathToFileURL(host).href);
-  for (let i = 0; i < 100; ++i) {
-    const loaded = await driver.run(() => {
-      try {
-        return document.querySelector('iframe').contentDocument.documentElement.hasAttribute('data-ready');
-      } catch (error) {
-        return 'cross-origin';
-      }
-    });
-    if (loaded === true || loaded === 'cross-origin')
-      break;
-    await new Promise((r) => setTimeout(r, 100));
+  // Until the page in the frame has drawn everything, fonts and all.
+  let ready = false;
+  for (let i = 0; i < 200 && !ready; ++i) {
+    ready = await driver.runInFrame(() => document.documentElement.hasAttribute('data-ready'));
+    if (!ready)
+      await new Promise((r) => setTimeout(r, 100));
   }
-  await new Promise((r) => setTimeout(r, 500));
+  assert.ok(ready, 'the page in the frame became ready');
   const seen = await driver.run(() => [window.scrollY, document.activeElement.id]);
   assert.deepEqual(seen, [0, 'first'], 'the host stays at its top with its own focus');
+  assert.equal(await driver.runInFrame(() => document.activeElement === document.body), true,
+               'the page takes no focus of its own');
 }
 
 const CHECKS = [pressesFollowTheCore, gateClicksAtEveryZoom, arrowKeysReachTheGates, barsShowInThePanels, onASmallScreen,
