@@ -25,9 +25,9 @@ desktop="g++ cmake make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt
 # Emscripten, the label font to embed in the page and the tools that subset
 # it, and the minifier of its script.
 web="cmake make emscripten fonts-liberation2 fonttools python3-brotli terser"
-# The X server and the tools that drive and photograph the real windows, and
-# the accessibility bus a screen reader reads them through.
-x11="xvfb xauth xdotool x11-apps imagemagick at-spi2-core dbus python3-pyatspi"
+# The X server and the tools that drive, read and photograph the real windows,
+# and the accessibility bus a screen reader reads them through.
+x11="xvfb xauth xdotool x11-apps x11-utils imagemagick at-spi2-core dbus python3-pyatspi"
 # What the other tests and the benchmarks use: the benchmark library, the
 # validators of the menu entry, metainfo and manual pages, clang-tidy, the
 # three browser engines the page is tested in with their drivers and what

@@ -23,11 +23,14 @@ int runProgram(int argc, char* argv[], const StartObserver& observe)
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.logickeobvody.jk_klopny_obvod"));
     TForm1 Form1;
     new ClassroomMenu(Form1); // the form owns its menu
-    // The icon theme's search and the menus' and tooltips' fonts cost as much
-    // as the window itself, and its first frame needs neither.
+    // The menus' and tooltips' fonts and the icon cost as much as the
+    // window itself, and its first frame needs neither.
     afterFirstFrame(*Form1.canvas(), [] {
         loadWindowFonts();
-        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("cz.logickeobvody.jk_klopny_obvod")));
+        QIcon icon;
+        for (const char* size : {"32", "64"})
+            icon.addFile(QStringLiteral(":/icon/%1.png").arg(QLatin1String(size)));
+        QApplication::setWindowIcon(icon);
     });
     if (observe)
         observe("window", &Form1);

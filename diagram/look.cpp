@@ -3,16 +3,17 @@
 #include "colours.h"
 #include "screenlimit.h"
 
-#include <QDir>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QPalette>
+#include <QResource>
 #include <QShortcut>
 #include <QWidget>
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -22,16 +23,19 @@ namespace {
 // same text whatever it has installed. Each family is registered on its
 // first use, as registering one costs about as much as the rest of the
 // window's start.
-void loadEmbeddedFonts(const QString& prefix)
+// The files are named, not listed: a listing's wildcard would bring in the
+// regular expression library at start. They are stored uncompressed and
+// handed over in place, so that no copy of them is made.
+void loadEmbeddedFonts(std::initializer_list<const char*> files)
 {
-    const QDir fonts(QStringLiteral(":/fonts"));
-    for (const QString& file : fonts.entryList({prefix + QStringLiteral("*.ttf")}))
-        QFontDatabase::addApplicationFont(fonts.filePath(file));
+    for (const char* file : files)
+        QFontDatabase::addApplicationFontFromData(
+            QResource(QStringLiteral(":/fonts/") + QLatin1String(file)).uncompressedData());
 }
 
 void loadLabelFonts()
 {
-    static const bool loaded = (loadEmbeddedFonts(QStringLiteral("JKSans")), true);
+    static const bool loaded = (loadEmbeddedFonts({"JKSans-Bold.ttf", "JKSans-Regular.ttf"}), true);
     (void)loaded;
 }
 
@@ -56,7 +60,7 @@ QFont labelFont(int pixelSize)
 
 void loadWindowFonts()
 {
-    static const bool loaded = (loadEmbeddedFonts(QStringLiteral("DejaVuSans")), true);
+    static const bool loaded = (loadEmbeddedFonts({"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}), true);
     (void)loaded;
 }
 

@@ -29,6 +29,12 @@ window=$(timeout 10 xdotool search --sync --onlyvisible --name 'J-K klopn' | hea
     fail "the window did not appear within 10 s"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 left=$X top=$Y
+# The window has its icon though the program is not installed.
+for i in $(seq 50); do
+    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' && break
+    [ "$i" -lt 50 ] || fail "the window has no icon"
+    sleep 0.1
+done
 
 shot() { xwd -root -silent | convert xwd:- "$work/$1.png"; }
 # The colour of the client pixel X,Y in screenshot NAME, as "R,G,B".

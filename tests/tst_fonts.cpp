@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace {
 
 // The characters of `text` that `font` has no glyph for.
@@ -95,6 +97,14 @@ void FontsTest::noFontIsInstalled()
     QCOMPARE(families(), QStringList{QStringLiteral("JK Sans")});
     windowFont();
     QCOMPARE(families(), (QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("JK Sans")}));
+    // Each family's files are named one by one: every face built in is there.
+    for (const QString& family : families()) {
+        QList<bool> bold;
+        for (const QString& style : QFontDatabase::styles(family))
+            bold << QFontDatabase::bold(family, style);
+        std::sort(bold.begin(), bold.end());
+        QCOMPARE(bold, (QList<bool>{false, true}));
+    }
 }
 
 void FontsTest::labelsHaveTheirGlyphs()
