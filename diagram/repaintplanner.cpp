@@ -3,15 +3,22 @@
 #include "qtscene.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 int area(const QRect& r) { return r.width() * r.height(); }
 
+const std::array<QRect, kLabelElements.size()> kLabelBoxes = [] {
+    std::array<QRect, kLabelElements.size()> boxes;
+    for (std::size_t slot = 0; slot < boxes.size(); ++slot)
+        boxes[slot] = elementBox(kElements[kLabelElements[slot]]);
+    return boxes;
+}();
+
 bool reachesNewLabel(const QRect& joint, const QRect& a, const QRect& b)
 {
-    for (std::size_t label : kLabelElements) {
-        const QRect box = elementBox(kElements[label]);
+    for (const QRect& box : kLabelBoxes) {
         if (joint.intersects(box) && !a.intersects(box) && !b.intersects(box))
             return true;
     }
