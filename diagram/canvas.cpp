@@ -75,7 +75,7 @@ void Canvas::prepareLabels()
         label.layout = QStaticText(label.text);
         label.layout.setTextFormat(Qt::PlainText);
         label.layout.prepare(zoomed, *label.font);
-        label.laidOut.push_back(label.layout);
+        label.laidOut.push_back({label.layout, label.box});
     }
 }
 
@@ -174,19 +174,20 @@ void Canvas::setLabelText(std::size_t element, const QString& text)
     if (changed.text == text)
         return;
     changed.text = text;
-    // The readouts go back and forth between two texts: each is laid out once.
+    // The readouts go back and forth between two texts: each is laid out and
+    // measured once.
     auto cached = std::find_if(changed.laidOut.begin(), changed.laidOut.end(),
-                               [&](const QStaticText& layout) { return layout.text() == text; });
+                               [&](const Label::LaidOut& shown) { return shown.layout.text() == text; });
     if (cached == changed.laidOut.end()) {
         QStaticText layout(text);
         layout.setTextFormat(Qt::PlainText);
         layout.prepare(QTransform::fromScale(m_zoom, m_zoom), *changed.font);
-        changed.laidOut.push_back(layout);
+        changed.laidOut.push_back({layout, fittedBox(element, text)});
         cached = changed.laidOut.end() - 1;
     }
-    changed.layout = *cached;
+    changed.layout = cached->layout;
     const QRect before = changed.box;
-    changed.box = fittedBox(element, text);
+    changed.box = cached->box;
     markChanged(element);
     request(QRegion(before) | changed.box);
     // Tell a screen reader that the readout now says something else.
@@ -234,10 +235,11 @@ void Canvas::paintEvent(QPaintEvent* event)
             painter.drawImage(r.topLeft(), ownImage, QRect(r.topLeft() * scale, r.size() * scale));
     };
     if (target && ownRequest) {
+        // Each changed element's box was asked for whole, so it lies in the
+        // region: no intersecting with it.
         for (std::size_t i : changed)
-            if (kElements[i].picture != Picture::Label)
-                for (const QRect& r : inside & toQRect(kDrawnBoxes[i]))
-                    redrawElement(*target, m_shown, i, {r.x(), r.y(), r.width(), r.height()});
+            if (const QRect r = toQRect(kDrawnBoxes[i]) & diagram; kElements[i].picture != Picture::Label && !r.isEmpty())
+                redrawElement(*target, m_shown, i, {r.x(), r.y(), r.width(), r.height()});
     } else {
         for (const QRect& r : inside)
             draw(r);

@@ -92,7 +92,11 @@ private:
         QString text;
         QRect box;
         QStaticText layout; // laid out once per text: a repaint only draws glyphs
-        std::vector<QStaticText> laidOut; // every text it has shown
+        struct LaidOut {
+            QStaticText layout;
+            QRect box;
+        };
+        std::vector<LaidOut> laidOut; // every text it has shown, measured once
         const QFont* font;
         bool black;
     };

@@ -9,6 +9,24 @@ namespace {
 
 int area(const QRect& r) { return r.width() * r.height(); }
 
+// QRect's own union and overlap, inline: the planner weighs many joints on
+// every press, and Qt's are calls into its library.
+QRect joined(const QRect& a, const QRect& b)
+{
+    if (a.isNull())
+        return b;
+    if (b.isNull())
+        return a;
+    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+bool overlap(const QRect& a, const QRect& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom();
+}
+
 const std::array<QRect, kLabelElements.size()> kLabelBoxes = [] {
     std::array<QRect, kLabelElements.size()> boxes;
     for (std::size_t slot = 0; slot < boxes.size(); ++slot)
@@ -19,7 +37,7 @@ const std::array<QRect, kLabelElements.size()> kLabelBoxes = [] {
 bool reachesNewLabel(const QRect& joint, const QRect& a, const QRect& b)
 {
     for (const QRect& box : kLabelBoxes) {
-        if (joint.intersects(box) && !a.intersects(box) && !b.intersects(box))
+        if (overlap(joint, box) && !overlap(a, box) && !overlap(b, box))
             return true;
     }
     return false;
@@ -43,7 +61,7 @@ void RepaintPlanner::coalesce()
         // Each box takes in every joined box it may join, growing as it goes;
         // the joined boxes could not join each other before, nor can they now.
         for (std::size_t i = 0; i < m_joined.size();) {
-            const QRect joint = m_joined[i] | box;
+            const QRect joint = joined(m_joined[i], box);
             if (area(joint) - area(m_joined[i]) - area(box) <= kWaste && !reachesNewLabel(joint, m_joined[i], box)) {
                 box = joint;
                 m_joined[i] = m_joined.back();

@@ -78,6 +78,7 @@ void CanvasCoreTest::samePixelsAsTheCore_data()
     // changed; a grab, which draws the core's frame and copies it; and a
     // paint into an image, which the core draws straight into.
     QTest::newRow("scale 1, on screen") << 1 << "screen";
+    QTest::newRow("zoom 2, on screen") << 2 << "screen";
     QTest::newRow("scale 1, grabbed") << 1 << "grab";
     QTest::newRow("scale 1, into an image") << 1 << "image";
     QTest::newRow("scale 2, into an image") << 2 << "image";
@@ -88,7 +89,10 @@ void CanvasCoreTest::samePixelsAsTheCore()
     QFETCH(int, scale);
     QFETCH(QString, how);
     Canvas canvas;
-    canvas.resize(kDiagramSize.width, kDiagramSize.height);
+    // On screen, the scale is the canvas's zoom: each layout pixel a block.
+    const int zoom = how == "screen" ? scale : 1;
+    canvas.setZoom(zoom);
+    canvas.resize(kDiagramSize.width * zoom, kDiagramSize.height * zoom);
     canvas.show();
     QVERIFY(QTest::qWaitForWindowExposed(&canvas));
 
