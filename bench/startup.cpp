@@ -1,8 +1,8 @@
 // Start-up of the real program against the floor, side by side in one run:
 // wall time from exec to the first painted frame, and peak resident memory.
 // Runs each alternately, reports medians and their ratios, and the median
-// of each part of the program's start as it reports them: lines of a part's
-// name and the monotonic clock in nanoseconds, the last one "frame".
+// of each part of either's start as it reports them: lines of a part's name
+// and the monotonic clock in nanoseconds, the last one "frame".
 //   startup PROGRAM FLOOR [ROUNDS]
 #include <algorithm>
 #include <cstdio>
@@ -91,8 +91,8 @@ int main(int argc, char** argv)
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 21;
     std::vector<double> programMs, floorMs;
     std::vector<long> programKiB, floorKiB;
-    std::vector<std::string> partNames;
-    std::map<std::string, std::vector<double>> partMs;
+    std::vector<std::string> partNames, floorPartNames;
+    std::map<std::string, std::vector<double>> partMs, floorPartMs;
     Sample s{};
     // One unmeasured run each warms the file cache.
     if (!measure(argv[1], s) || !measure(argv[2], s)) {
@@ -113,6 +113,11 @@ int main(int argc, char** argv)
             return 1;
         floorMs.push_back(s.ms);
         floorKiB.push_back(s.peakKiB);
+        for (const auto& [name, ms] : s.parts) {
+            if (!floorPartMs.count(name))
+                floorPartNames.push_back(name);
+            floorPartMs[name].push_back(ms);
+        }
     }
     const double pMs = median(programMs), fMs = median(floorMs);
     const long pKiB = median(programKiB), fKiB = median(floorKiB);
@@ -120,9 +125,15 @@ int main(int argc, char** argv)
                 rounds, pMs, fMs, pMs / fMs);
     std::printf("peak resident memory, median of %d: program %ld KiB, floor %ld KiB, difference %+ld KiB (target <= 1024)\n",
                 rounds, pKiB, fKiB, pKiB - fKiB);
-    // What each part of the program's start costs: a change that adds to it shows here.
-    std::printf("program's start by part, medians:");
-    for (const std::string& name : partNames)
-        std::printf(" %s %.1f ms%s", name.c_str(), median(partMs[name]), name == partNames.back() ? "\n" : ",");
+    // What each part of the start costs, beside the floor's: a change that
+    // adds to it shows here.
+    const auto printParts = [](const char* whose, const std::vector<std::string>& names,
+                               std::map<std::string, std::vector<double>>& ms) {
+        std::printf("%s start by part, medians:", whose);
+        for (const std::string& name : names)
+            std::printf(" %s %.1f ms%s", name.c_str(), median(ms[name]), name == names.back() ? "\n" : ",");
+    };
+    printParts("program's", partNames, partMs);
+    printParts("floor's", floorPartNames, floorPartMs);
     return 0;
 }
