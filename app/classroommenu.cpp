@@ -2,6 +2,7 @@
 
 #include "aboutbox.h"
 #include "beside.h"
+#include "demowindow.h"
 #include "rs.h"
 #include "timingwindow.h"
 #include "tracewindow.h"
@@ -32,6 +33,7 @@ ClassroomMenu::ClassroomMenu(TForm1& form)
 TimingWindow* ClassroomMenu::timingWindow() const { return m_timingWindow; }
 TraceWindow* ClassroomMenu::traceWindow() const { return m_traceWindow; }
 TransitionWindow* ClassroomMenu::transitionWindow() const { return m_transitionWindow; }
+DemoWindow* ClassroomMenu::demoWindow() const { return m_demoWindow; }
 QMessageBox* ClassroomMenu::aboutBox() const { return m_about; }
 
 void ClassroomMenu::buildMenu()
@@ -74,6 +76,7 @@ void ClassroomMenu::buildMenu()
     add(m_menu, tr("Časový průběh…"), "timingAction", &ClassroomMenu::openTimingDiagram);
     add(m_menu, tr("Krokování…"), "traceAction", &ClassroomMenu::openTrace);
     add(m_menu, tr("Tabulka přechodů…"), "transitionAction", &ClassroomMenu::openTransitions);
+    add(m_menu, tr("Ukázky…"), "demosAction", &ClassroomMenu::openDemos);
     m_menu->addSeparator();
     add(m_menu, tr("Uložit průběh…"), "saveTimingAction", &ClassroomMenu::chooseTimingFile);
     add(m_menu, tr("Uložit obvod…"), "saveCircuitAction", &ClassroomMenu::chooseCircuitFile);
@@ -105,7 +108,8 @@ void ClassroomMenu::popup(QPoint global)
 
 void ClassroomMenu::followZoom(int from, int to)
 {
-    for (QWidget* window : {static_cast<QWidget*>(m_traceWindow), static_cast<QWidget*>(m_transitionWindow)})
+    for (QWidget* window : {static_cast<QWidget*>(m_traceWindow), static_cast<QWidget*>(m_transitionWindow),
+                            static_cast<QWidget*>(m_demoWindow)})
         if (window)
             zoomWindow(*window, from, to);
     if (m_timingWindow)
@@ -121,7 +125,8 @@ void ClassroomMenu::followLook()
 void ClassroomMenu::closeWindows()
 {
     for (QWidget* window : {static_cast<QWidget*>(m_timingWindow), static_cast<QWidget*>(m_traceWindow),
-                            static_cast<QWidget*>(m_transitionWindow), static_cast<QWidget*>(m_about)})
+                            static_cast<QWidget*>(m_transitionWindow), static_cast<QWidget*>(m_demoWindow),
+                            static_cast<QWidget*>(m_about)})
         if (window)
             window->close();
 }
@@ -180,6 +185,18 @@ void ClassroomMenu::openTransitions()
     }
     m_transitionWindow->showLevels(m_form.levels());
     present(*m_transitionWindow);
+}
+
+// The first opening starts the first demonstration, setting the circuit to
+// its start; a later one goes on where it stood.
+void ClassroomMenu::openDemos()
+{
+    if (!m_demoWindow) {
+        m_demoWindow = new DemoWindow(m_form, &m_form);
+        zoomWindow(*m_demoWindow, 1, m_form.zoom());
+        placeBeside(*m_demoWindow, m_form, {BesideSide::Below, BesideSide::Right});
+    }
+    present(*m_demoWindow);
 }
 
 QString ClassroomMenu::saveTiming(const QString& path) const

@@ -1,6 +1,6 @@
 // The right-click menu of the main window and the windows it opens: the
-// timing diagram, the gate-by-gate trace, the table of the flip-flop and the
-// about box. It follows the main window's signals: each window is made the
+// timing diagram, the gate-by-gate trace, the table of the flip-flop, the
+// demonstrations and the about box. It follows the main window's signals: each window is made the
 // first time it is asked for, raised when asked for again, and closed with
 // the main window, which owns the menu.
 #pragma once
@@ -12,6 +12,7 @@
 
 #include <cstddef>
 
+class DemoWindow;
 class QActionGroup;
 class QMenu;
 class QMessageBox;
@@ -39,6 +40,7 @@ public:
     TimingWindow* timingWindow() const;
     TraceWindow* traceWindow() const;
     TransitionWindow* transitionWindow() const;
+    DemoWindow* demoWindow() const;
     QMessageBox* aboutBox() const;
 
     // What the menu's saving writes, in the format the name's suffix says:
@@ -60,6 +62,7 @@ public slots:
     void openTimingDiagram();
     void openTrace();
     void openTransitions();
+    void openDemos();
     void openAbout();
     void chooseTimingFile();
     void chooseCircuitFile();
@@ -79,6 +82,7 @@ private:
     QPointer<TimingWindow> m_timingWindow;
     QPointer<TraceWindow> m_traceWindow;
     QPointer<TransitionWindow> m_transitionWindow;
+    QPointer<DemoWindow> m_demoWindow;
     QActionGroup* m_zooms = nullptr;
     QPointer<QMessageBox> m_about;
 };

@@ -207,11 +207,13 @@ void TForm1::showLevels(const CircuitLevels& levels, const ShownFlags& shown)
 void TForm1::toggleInput(Signal input)
 {
     ShownFlags shown = m_canvas->shown();
-    const Pressed pressed = pressInput(shown, input, &m_recorder);
-    showLevels(pressed.levels, shown);
-    showInput(Button1, kPushButtons[0], pressed.levels);
-    showInput(Button3, kPushButtons[1], pressed.levels);
-    record(pressed.cause, pressed.levels);
+    const CircuitLevels before = TakeLevels(shown);
+    const Pressed done = pressInput(shown, input, &m_recorder);
+    showLevels(done.levels, shown);
+    showInput(Button1, kPushButtons[0], done.levels);
+    showInput(Button3, kPushButtons[1], done.levels);
+    emit pressed(input == Signal::JK ? 0 : 1, before, done.levels);
+    record(done.cause, done.levels);
 }
 
 void TForm1::pulse(std::size_t row)
@@ -228,9 +230,14 @@ void TForm1::pulse(std::size_t row)
         box->open();
         return;
     }
-    const Pressed pressed = pulseSwitch(shown, which, &m_recorder);
-    showLevels(pressed.levels, shown);
-    record(pressed.cause, pressed.levels);
+    const CircuitLevels before = TakeLevels(shown);
+    const Pressed done = pulseSwitch(shown, which, &m_recorder);
+    showLevels(done.levels, shown);
+    std::size_t button = 0;
+    while (kPushButtons[button].pulses != row)
+        ++button;
+    emit pressed(button, before, done.levels);
+    record(done.cause, done.levels);
 }
 
 void TForm1::record(Cause cause, const CircuitLevels& levels)
@@ -324,5 +331,20 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::clearHistory()
 {
     m_history.clear();
+    emit historyCleared();
+}
+
+void TForm1::startFrom(const ShownFlags& shown)
+{
+    // The levers stay as they are: a closed one opens on its timer's tick.
+    ShownFlags next = shown;
+    for (const Switch& which : kSwitches)
+        for (std::size_t lever : {which.openLever, which.closedLever})
+            next[lever] = m_canvas->shown()[lever];
+    const CircuitLevels levels = TakeLevels(next);
+    showLevels(levels, next);
+    showInput(Button1, kPushButtons[0], levels);
+    showInput(Button3, kPushButtons[1], levels);
+    m_history = TimingHistory(levels, m_history.capacity());
     emit historyCleared();
 }

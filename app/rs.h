@@ -92,6 +92,9 @@ signals:
     void closing();
     // An operation has run and been recorded.
     void recorded();
+    // Button `row` of kPushButtons was pressed and took the circuit from
+    // `before` to `after`; emitted before recorded().
+    void pressed(std::size_t row, const CircuitLevels& before, const CircuitLevels& after);
     void historyCleared();
     void zoomChanged(int from, int to);
     void lookChanged();
@@ -116,6 +119,9 @@ public slots:
 
     // Begins the timing diagram again from the levels as they are.
     void clearHistory();
+    // Shows the levels these overlays hold at once, as a demonstration's
+    // start, and begins the timing diagram again from them.
+    void startFrom(const ShownFlags& shown);
 
 protected:
     void showEvent(QShowEvent* event) override;

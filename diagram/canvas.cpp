@@ -35,6 +35,14 @@ std::optional<Arrow> arrowOf(const QKeyEvent& key)
 // A focus mark is 2 px wide, a pixel clear of the button or gate.
 QRect markRect(std::size_t stop) { return toQRect(kStopBoxes[stop]).adjusted(-3, -3, 3, 3); }
 
+// A demonstration's cue rings a button outside where its focus mark goes.
+constexpr int kCueWidth = 3;
+QRect cueRect(std::size_t row)
+{
+    const int margin = 3 + kCueWidth;
+    return markRect(stopNamed(kPushButtons[row].element)).adjusted(-margin, -margin, margin, margin);
+}
+
 // Focus that leaves for a menu or another window comes back to where it was.
 bool staysAway(Qt::FocusReason reason) { return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason; }
 
@@ -289,6 +297,24 @@ void Canvas::paintEvent(QPaintEvent* event)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(markRect(*m_markedStop)).adjusted(1, 1, -1, -1));
     }
+    if (m_cuedButton && dirty.intersects(cueRect(*m_cuedButton))) {
+        painter.setPen(QPen(QColor(kHighlight), kCueWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal inset = kCueWidth / 2.0;
+        painter.drawRect(QRectF(cueRect(*m_cuedButton)).adjusted(inset, inset, -inset, -inset));
+    }
+}
+
+void Canvas::setCuedButton(std::optional<std::size_t> row)
+{
+    if (row == m_cuedButton || (row && *row >= kPushButtons.size()))
+        return;
+    for (const std::optional<std::size_t>& r : {m_cuedButton, row})
+        if (r) {
+            m_markToRepaint += cueRect(*r);
+            request(cueRect(*r));
+        }
+    m_cuedButton = row;
 }
 
 QImage Canvas::drawingImage(const LevelLook& look)
@@ -296,7 +322,9 @@ QImage Canvas::drawingImage(const LevelLook& look)
     QImage image(QSize(kDiagramSize.width, kDiagramSize.height) * m_zoom, QImage::Format_RGB32);
     const LevelLook shown = std::exchange(m_look, look);
     const std::optional<std::size_t> marked = std::exchange(m_markedStop, std::nullopt); // not in a saved picture
+    const std::optional<std::size_t> cued = std::exchange(m_cuedButton, std::nullopt);
     render(&image, {}, QRegion(image.rect()));
+    m_cuedButton = cued;
     m_look = shown;
     m_markedStop = marked;
     return image;

@@ -63,6 +63,10 @@ public:
     // Space clicks. The button or gate the focus came to by the keyboard
     // wears a focus mark; one the mouse or the program gave it does not.
     std::optional<std::size_t> markedStop() const { return m_markedStop; }
+    // The button a demonstration asks for, ringed in the highlight colour;
+    // none by default. Saved and printed pictures leave it out.
+    std::optional<std::size_t> cuedButton() const { return m_cuedButton; }
+    void setCuedButton(std::optional<std::size_t> row);
     // The row of kGates the focus is on.
     std::optional<std::size_t> focusedGate() const
     {
@@ -137,6 +141,7 @@ private:
     std::array<QString, kGates.size()> m_digits;
     RepaintPlanner m_planner;
     std::optional<std::size_t> m_markedStop;
+    std::optional<std::size_t> m_cuedButton; // a row of kPushButtons
     std::optional<std::size_t> m_focusedStop; // the gate the canvas's own focus is on
     QRegion m_markToRepaint; // where a focus mark was or is, to draw afresh
 };

@@ -148,6 +148,29 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>Vysoký kontrast</source>
         <translation>High contrast</translation>
     </message>
+    <message>
+        <source>Ukázky…</source>
+        <translation>Demonstrations…</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWindow</name>
+    <message>
+        <source>Ukázky</source>
+        <translation>Demonstrations</translation>
+    </message>
+    <message>
+        <source>◀ &amp;Zpět</source>
+        <translation>◀ &amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Další ▶</source>
+        <translation>&amp;Next ▶</translation>
+    </message>
+    <message>
+        <source>&amp;Stisknout %1</source>
+        <translation>&amp;Press %1</translation>
+    </message>
 </context>
 <context>
     <name>NandWindow</name>
@@ -333,6 +356,289 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>Tabulka přechodů, J a K spojené</source>
         <translation>Transition table, J and K tied</translation>
+    </message>
+</context>
+<context>
+    <name>demos</name>
+    <message>
+        <source>Hodiny T jsou v 0. Stiskněte J=K a sledujte výstupy master: nezmění se, protože při T = 0 vstupní hradla master J=K nepropustí.</source>
+        <translation>The clock T is at 0. Press J=K and watch the master&apos;s outputs: they do not change, because at T = 0 the master&apos;s input gates do not let J=K through.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K ještě jednou. Master ani Q se opět nezmění.</source>
+        <translation>Press J=K once more. Again neither the master nor Q changes.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T. Při T = 1 master poslouchá: s J=K = 1 se překlopí. Sledujte Q: slave je teď zavřený, Q se nezmění.</source>
+        <translation>Press T. At T = 1 the master listens: with J=K = 1 it toggles. Watch Q: the slave is closed now, Q does not change.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T znovu. Při sestupné hraně T↓ se master zavře a slave převezme jeho stav: Q se změní.</source>
+        <translation>Press T again. At the falling edge T↓ the master closes and the slave takes its state: Q changes.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↑). Překlopí se jen master, Q se nezmění.</source>
+        <translation>Press T (T↑). Only the master toggles; Q does not change.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Teď se Q změní: na sestupné hraně.</source>
+        <translation>Press T (T↓). Now Q changes: at the falling edge.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↑). Master se překlopí zpět, Q opět drží.</source>
+        <translation>Press T (T↑). The master toggles back; Q holds again.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Q se změní podruhé.</source>
+        <translation>Press T (T↓). Q changes a second time.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T a prohlédněte si krokování: každý výstup master se změní jen jednou a obvod je ustálený, i když T zůstává v 1.</source>
+        <translation>Press T and look at the gate-by-gate trace: each master output changes only once and the circuit is settled, although T stays at 1.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K (J=K = 0). T je stále 1, master ale zůstane, jak je.</source>
+        <translation>Press J=K (J=K = 0). T is still 1, yet the master stays as it is.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K znovu (J=K = 1). Master se nepřeklopí zpět: jeho vstupní hradla vidí stále stejné Q a Q̄ ze zavřeného slave.</source>
+        <translation>Press J=K again (J=K = 1). The master does not toggle back: its input gates still see the same Q and Q̄ from the closed slave.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Teprve teď se Q změní, a to jen jednou.</source>
+        <translation>Press T (T↓). Only now does Q change, and only once.</translation>
+    </message>
+    <message>
+        <source>Nastavte J=K = 0: stiskněte J=K.</source>
+        <translation>Set J=K = 0: press J=K.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↑). J=K je 0, master drží.</source>
+        <translation>Press T (T↑). J=K is 0, the master holds.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K: krátká jednička. Master ji zachytí a překlopí se.</source>
+        <translation>Press J=K: a brief 1. The master catches it and toggles.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K: J=K je zase 0. Master se zpět nevrátí.</source>
+        <translation>Press J=K: J=K is 0 again. The master does not go back.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Q se změní na 1, přestože J=K bylo 0 při obou hranách hodin.</source>
+        <translation>Press T (T↓). Q changes to 1, although J=K was 0 at both clock edges.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K: krátká jednička. Master ji zachytí a vynuluje se.</source>
+        <translation>Press J=K: a brief 1. The master catches it and resets.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Q se změní na 0, přestože J=K bylo 0 při obou hranách hodin.</source>
+        <translation>Press T (T↓). Q changes to 0, although J=K was 0 at both clock edges.</translation>
+    </message>
+    <message>
+        <source>J=K je 0. Stiskněte T (T↑): master drží.</source>
+        <translation>J=K is 0. Press T (T↑): the master holds.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K (J=K = 1). Master se překlopí.</source>
+        <translation>Press J=K (J=K = 1). The master toggles.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K (J=K = 0). Master zůstane překlopený.</source>
+        <translation>Press J=K (J=K = 0). The master stays toggled.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K (J=K = 1). Master se znovu nepřeklopí: jeho vstupní hradla čekají na nové Q, které přijde až při T↓.</source>
+        <translation>Press J=K (J=K = 1). The master does not toggle again: its input gates wait for the new Q, which comes only at T↓.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K (J=K = 0). Master stále drží.</source>
+        <translation>Press J=K (J=K = 0). The master still holds.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Q převezme to jediné překlopení master.</source>
+        <translation>Press T (T↓). Q takes the master&apos;s one toggle.</translation>
+    </message>
+    <message>
+        <source>Při T = 0 stiskněte nulování. Slave je otevřený: Q se vynuluje hned.</source>
+        <translation>At T = 0 press reset. The slave is open: Q is cleared at once.</translation>
+    </message>
+    <message>
+        <source>Stiskněte nastavení. Q je hned zase 1.</source>
+        <translation>Press set. Q is 1 again at once.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K, aby hodiny nic nepřeklopily (J=K = 0).</source>
+        <translation>Press J=K, so that the clock toggles nothing (J=K = 0).</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T = 1). Slave se zavře.</source>
+        <translation>Press T (T = 1). The slave closes.</translation>
+    </message>
+    <message>
+        <source>Stiskněte nulování. Vynuluje se jen master; Q zůstane 1 a čeká.</source>
+        <translation>Press reset. Only the master is cleared; Q stays 1 and waits.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Teprve teď slave převezme nulu: Q = 0.</source>
+        <translation>Press T (T↓). Only now does the slave take the 0: Q = 0.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↑). S J=K = 1 se master překlopí: horní výstup 1, dolní 0.</source>
+        <translation>Press T (T↑). With J=K = 1 the master toggles: upper output 1, lower 0.</translation>
+    </message>
+    <message>
+        <source>Kdo poslouchá</source>
+        <translation>Who listens</translation>
+    </message>
+    <message>
+        <source>Master a slave jsou dvě závory za sebou. Master poslouchá vstup J=K, když jsou hodiny T v 1; slave převezme stav master, když T klesne do 0.</source>
+        <translation>The master and the slave are two latches in a row. The master listens to the J=K input while the clock T is 1; the slave takes the master&apos;s state when T falls to 0.</translation>
+    </message>
+    <message>
+        <source>Master poslouchá, když T = 1, slave, když T = 0. Nikdy nejsou otevřené oba najednou, proto se Q mění jen při sestupné hraně.</source>
+        <translation>The master listens while T = 1, the slave while T = 0. They are never both open at once, so Q changes only at the falling edge.</translation>
+    </message>
+    <message>
+        <source>Sestupná hrana</source>
+        <translation>The falling edge</translation>
+    </message>
+    <message>
+        <source>S J=K = 1 se klopný obvod při každém taktu hodin překlopí. Otevřete si časový průběh a sledujte, kdy se Q mění.</source>
+        <translation>With J=K = 1 the flip-flop toggles on every clock cycle. Open the timing diagram and watch when Q changes.</translation>
+    </message>
+    <message>
+        <source>Q se mění jen při T↓, jednou za celý takt hodin: má poloviční kmitočet než T. V časovém průběhu připadají dvě periody T na jednu periodu Q.</source>
+        <translation>Q changes only at T↓, once per whole clock cycle: it runs at half the frequency of T. In the timing diagram two periods of T make one period of Q.</translation>
+    </message>
+    <message>
+        <source>Žádné vícenásobné kmitání</source>
+        <translation>No race-around</translation>
+    </message>
+    <message>
+        <source>V obyčejné závoře J-K by se výstup s J=K = 1 překlápěl stále dokola, dokud jsou hodiny v 1. Tady vede zpětná vazba z výstupu slave, který je při T = 1 zavřený. Otevřete si krokování.</source>
+        <translation>In a plain J-K latch with J=K = 1 the output would toggle over and over for as long as the clock is 1. Here the feedback comes from the slave&apos;s output, which is closed while T = 1. Open the gate-by-gate trace.</translation>
+    </message>
+    <message>
+        <source>Zpětná vazba ze zavřeného slave se při T = 1 nemění, proto se master za jeden takt překlopí nejvýš jednou a vícenásobné kmitání nenastane.</source>
+        <translation>The feedback from the closed slave does not change while T = 1, so the master toggles at most once per cycle and there is no race-around.</translation>
+    </message>
+    <message>
+        <source>Chytání jedniček</source>
+        <translation>Ones catching</translation>
+    </message>
+    <message>
+        <source>Slabina obvodu master–slave: krátká jednička na J=K, když jsou hodiny v 1, se v master zachytí. Při T↓ se pak objeví na Q, i když J=K už je zase 0.</source>
+        <translation>The weakness of the master–slave circuit: a brief 1 on J=K while the clock is 1 is caught in the master. At T↓ it then shows on Q, although J=K is 0 again.</translation>
+    </message>
+    <message>
+        <source>Při Q = 0 a T = 1 může master jen nastavit, ne vrátit: jednička se zachytí. Proto se dnes používají klopné obvody řízené hranou.</source>
+        <translation>With Q = 0 and T = 1 the master can only be set, not put back: the 1 is caught. That is why edge-triggered flip-flops are used today.</translation>
+    </message>
+    <message>
+        <source>Chytání jedniček při Q = 1</source>
+        <translation>Ones catching at Q = 1</translation>
+    </message>
+    <message>
+        <source>Totéž zrcadlově: Q je 1 a krátká jednička na J=K, když jsou hodiny v 1, master vynuluje.</source>
+        <translation>The same, mirrored: Q is 1, and a brief 1 on J=K while the clock is 1 resets the master.</translation>
+    </message>
+    <message>
+        <source>Při Q = 1 a T = 1 může master jen vynulovat: i tehdy stačí krátký impulz na J=K a Q ho při T↓ následuje.</source>
+        <translation>With Q = 1 and T = 1 the master can only be reset: a brief pulse on J=K is enough then too, and Q follows it at T↓.</translation>
+    </message>
+    <message>
+        <source>Jedno zachycení za takt</source>
+        <translation>One catch per pulse</translation>
+    </message>
+    <message>
+        <source>Kolikrát se master překlopí, když se J=K za jednoho taktu hodin mění vícekrát?</source>
+        <translation>How many times does the master toggle when J=K changes several times within one clock pulse?</translation>
+    </message>
+    <message>
+        <source>Za jeden takt hodin se master překlopí nejvýš jednou a zpět až po T↓: zpětná vazba z Q a Q̄ se mezitím nemění.</source>
+        <translation>Within one clock pulse the master toggles at most once, and back only after T↓: the feedback from Q and Q̄ does not change meanwhile.</translation>
+    </message>
+    <message>
+        <source>Spínače působí na master</source>
+        <translation>The switches act on the master</translation>
+    </message>
+    <message>
+        <source>Spínače nulování a nastavení mění master. Na Q se to projeví hned jen při T = 0, kdy je slave otevřený.</source>
+        <translation>The reset and set switches change the master. Q shows it at once only while T = 0, when the slave is open.</translation>
+    </message>
+    <message>
+        <source>Spínače mění master. Při T = 0 je Q sleduje hned, při T = 1 až po sestupné hraně.</source>
+        <translation>The switches change the master. At T = 0 Q follows them at once, at T = 1 only after the falling edge.</translation>
+    </message>
+    <message>
+        <source>Oba výstupy master v log1</source>
+        <translation>Both master outputs at log1</translation>
+    </message>
+    <message>
+        <source>Spínač sepnutý, když master poslouchá J=K = 1, dostane master do stavu, který zapojení jinak nepřipustí.</source>
+        <translation>A switch closed while the master listens to J=K = 1 puts the master into a state the circuit does not otherwise allow.</translation>
+    </message>
+    <message>
+        <source>Oba výstupy master v log1 jsou zakázaný stav. Kam se obvod z něj vrátí, neurčují vstupy, ale pořadí hradel; ve skutečném obvodu by to rozhodla náhoda.</source>
+        <translation>Both master outputs at log1 is a forbidden state. Where the circuit goes from it is decided not by the inputs but by the order of the gates; in a real circuit chance would decide.</translation>
+    </message>
+    <message>
+        <source>Teď: J=K = %1, T = %2, master %3 a %4, Q = %5.</source>
+        <translation>Now: J=K = %1, T = %2, master %3 and %4, Q = %5.</translation>
+    </message>
+    <message>
+        <source>T = 1: master poslouchá vstup J=K, slave je zavřený a drží Q.</source>
+        <translation>T = 1: the master listens to J=K, the slave is closed and holds Q.</translation>
+    </message>
+    <message>
+        <source>T = 0: master je zavřený a drží, slave je otevřený a Q sleduje master.</source>
+        <translation>T = 0: the master is closed and holds, the slave is open and Q follows the master.</translation>
+    </message>
+    <message>
+        <source>Master zachytil jedničku: při T↓ se Q změní na %1, i když J=K je teď 0.</source>
+        <translation>The master caught a 1: at T↓ Q will change to %1, although J=K is 0 now.</translation>
+    </message>
+    <message>
+        <source>Master se změnil: horní výstup %1, dolní %2.</source>
+        <translation>The master changed: upper output %1, lower %2.</translation>
+    </message>
+    <message>
+        <source>Master se nezměnil: horní výstup %1, dolní %2.</source>
+        <translation>The master did not change: upper output %1, lower %2.</translation>
+    </message>
+    <message>
+        <source>Q se změnilo na %1.</source>
+        <translation>Q changed to %1.</translation>
+    </message>
+    <message>
+        <source>Q zůstalo %1.</source>
+        <translation>Q stayed %1.</translation>
+    </message>
+    <message>
+        <source>Q̄ je také %1.</source>
+        <translation>Q̄ is %1 too.</translation>
+    </message>
+    <message>
+        <source>Ukázka čekala na jiné tlačítko: tlačítkem Zpět se vrátíte na začátek kroku.</source>
+        <translation>The demonstration was waiting for another button: Back returns to the start of the step.</translation>
+    </message>
+    <message>
+        <source>Ukázka je u konce.</source>
+        <translation>The demonstration is over.</translation>
+    </message>
+    <message>
+        <source>Krok %1 z %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Stiskněte nulování. Dokud spínač drží horní výstup master v 0, dolní se přepne na 1; po uvolnění vrátí vstupní hradlo horní výstup do 1, protože J=K i T jsou stále 1. Oba výstupy master jsou v log1 a obvod není ustálený: podívejte se do krokování.</source>
+        <translation>Press reset. While the switch holds the master&apos;s upper output at 0, the lower one turns to 1; once released, the input gate brings the upper output back to 1, because J=K and T are still 1. Both master outputs are at log1 and the circuit is not settled: look at the gate-by-gate trace.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Který výstup master se vrátí do 0, určí pořadí, v jakém program hradla vyhodnocuje: tady je to horní a Q zůstane 0.</source>
+        <translation>Press T (T↓). Which master output goes back to 0 is decided by the order in which the program evaluates the gates: here it is the upper one, and Q stays 0.</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,29 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>Vysoký kontrast</source>
         <translation>Vysoký kontrast</translation>
     </message>
+    <message>
+        <source>Ukázky…</source>
+        <translation>Ukážky…</translation>
+    </message>
+</context>
+<context>
+    <name>DemoWindow</name>
+    <message>
+        <source>Ukázky</source>
+        <translation>Ukážky</translation>
+    </message>
+    <message>
+        <source>◀ &amp;Zpět</source>
+        <translation>◀ &amp;Späť</translation>
+    </message>
+    <message>
+        <source>&amp;Další ▶</source>
+        <translation>Ď&amp;alej ▶</translation>
+    </message>
+    <message>
+        <source>&amp;Stisknout %1</source>
+        <translation>&amp;Stlačiť %1</translation>
+    </message>
 </context>
 <context>
     <name>NandWindow</name>
@@ -333,6 +356,289 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>Tabulka přechodů, J a K spojené</source>
         <translation>Tabuľka prechodov, J a K spojené</translation>
+    </message>
+</context>
+<context>
+    <name>demos</name>
+    <message>
+        <source>Hodiny T jsou v 0. Stiskněte J=K a sledujte výstupy master: nezmění se, protože při T = 0 vstupní hradla master J=K nepropustí.</source>
+        <translation>Hodiny T sú v 0. Stlačte J=K a sledujte výstupy master: nezmenia sa, pretože pri T = 0 vstupné hradlá master J=K neprepustia.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K ještě jednou. Master ani Q se opět nezmění.</source>
+        <translation>Stlačte J=K ešte raz. Master ani Q sa opäť nezmenia.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T. Při T = 1 master poslouchá: s J=K = 1 se překlopí. Sledujte Q: slave je teď zavřený, Q se nezmění.</source>
+        <translation>Stlačte T. Pri T = 1 master počúva: s J=K = 1 sa preklopí. Sledujte Q: slave je teraz zatvorený, Q sa nezmení.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T znovu. Při sestupné hraně T↓ se master zavře a slave převezme jeho stav: Q se změní.</source>
+        <translation>Stlačte T znova. Pri zostupnej hrane T↓ sa master zatvorí a slave prevezme jeho stav: Q sa zmení.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↑). Překlopí se jen master, Q se nezmění.</source>
+        <translation>Stlačte T (T↑). Preklopí sa len master, Q sa nezmení.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Teď se Q změní: na sestupné hraně.</source>
+        <translation>Stlačte T (T↓). Teraz sa Q zmení: na zostupnej hrane.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↑). Master se překlopí zpět, Q opět drží.</source>
+        <translation>Stlačte T (T↑). Master sa preklopí späť, Q opäť drží.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Q se změní podruhé.</source>
+        <translation>Stlačte T (T↓). Q sa zmení druhýkrát.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T a prohlédněte si krokování: každý výstup master se změní jen jednou a obvod je ustálený, i když T zůstává v 1.</source>
+        <translation>Stlačte T a pozrite si krokovanie: každý výstup master sa zmení len raz a obvod je ustálený, hoci T zostáva v 1.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K (J=K = 0). T je stále 1, master ale zůstane, jak je.</source>
+        <translation>Stlačte J=K (J=K = 0). T je stále 1, master však zostane, ako je.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K znovu (J=K = 1). Master se nepřeklopí zpět: jeho vstupní hradla vidí stále stejné Q a Q̄ ze zavřeného slave.</source>
+        <translation>Stlačte J=K znova (J=K = 1). Master sa nepreklopí späť: jeho vstupné hradlá vidia stále rovnaké Q a Q̄ zo zatvoreného slave.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Teprve teď se Q změní, a to jen jednou.</source>
+        <translation>Stlačte T (T↓). Až teraz sa Q zmení, a to len raz.</translation>
+    </message>
+    <message>
+        <source>Nastavte J=K = 0: stiskněte J=K.</source>
+        <translation>Nastavte J=K = 0: stlačte J=K.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↑). J=K je 0, master drží.</source>
+        <translation>Stlačte T (T↑). J=K je 0, master drží.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K: krátká jednička. Master ji zachytí a překlopí se.</source>
+        <translation>Stlačte J=K: krátka jednotka. Master ju zachytí a preklopí sa.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K: J=K je zase 0. Master se zpět nevrátí.</source>
+        <translation>Stlačte J=K: J=K je zase 0. Master sa späť nevráti.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Q se změní na 1, přestože J=K bylo 0 při obou hranách hodin.</source>
+        <translation>Stlačte T (T↓). Q sa zmení na 1, hoci J=K bolo 0 pri oboch hranách hodín.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K: krátká jednička. Master ji zachytí a vynuluje se.</source>
+        <translation>Stlačte J=K: krátka jednotka. Master ju zachytí a vynuluje sa.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Q se změní na 0, přestože J=K bylo 0 při obou hranách hodin.</source>
+        <translation>Stlačte T (T↓). Q sa zmení na 0, hoci J=K bolo 0 pri oboch hranách hodín.</translation>
+    </message>
+    <message>
+        <source>J=K je 0. Stiskněte T (T↑): master drží.</source>
+        <translation>J=K je 0. Stlačte T (T↑): master drží.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K (J=K = 1). Master se překlopí.</source>
+        <translation>Stlačte J=K (J=K = 1). Master sa preklopí.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K (J=K = 0). Master zůstane překlopený.</source>
+        <translation>Stlačte J=K (J=K = 0). Master zostane preklopený.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K (J=K = 1). Master se znovu nepřeklopí: jeho vstupní hradla čekají na nové Q, které přijde až při T↓.</source>
+        <translation>Stlačte J=K (J=K = 1). Master sa znova nepreklopí: jeho vstupné hradlá čakajú na nové Q, ktoré príde až pri T↓.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K (J=K = 0). Master stále drží.</source>
+        <translation>Stlačte J=K (J=K = 0). Master stále drží.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Q převezme to jediné překlopení master.</source>
+        <translation>Stlačte T (T↓). Q prevezme to jediné preklopenie master.</translation>
+    </message>
+    <message>
+        <source>Při T = 0 stiskněte nulování. Slave je otevřený: Q se vynuluje hned.</source>
+        <translation>Pri T = 0 stlačte nulovanie. Slave je otvorený: Q sa vynuluje hneď.</translation>
+    </message>
+    <message>
+        <source>Stiskněte nastavení. Q je hned zase 1.</source>
+        <translation>Stlačte nastavenie. Q je hneď zase 1.</translation>
+    </message>
+    <message>
+        <source>Stiskněte J=K, aby hodiny nic nepřeklopily (J=K = 0).</source>
+        <translation>Stlačte J=K, aby hodiny nič nepreklopili (J=K = 0).</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T = 1). Slave se zavře.</source>
+        <translation>Stlačte T (T = 1). Slave sa zatvorí.</translation>
+    </message>
+    <message>
+        <source>Stiskněte nulování. Vynuluje se jen master; Q zůstane 1 a čeká.</source>
+        <translation>Stlačte nulovanie. Vynuluje sa len master; Q zostane 1 a čaká.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Teprve teď slave převezme nulu: Q = 0.</source>
+        <translation>Stlačte T (T↓). Až teraz slave prevezme nulu: Q = 0.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↑). S J=K = 1 se master překlopí: horní výstup 1, dolní 0.</source>
+        <translation>Stlačte T (T↑). S J=K = 1 sa master preklopí: horný výstup 1, dolný 0.</translation>
+    </message>
+    <message>
+        <source>Kdo poslouchá</source>
+        <translation>Kto počúva</translation>
+    </message>
+    <message>
+        <source>Master a slave jsou dvě závory za sebou. Master poslouchá vstup J=K, když jsou hodiny T v 1; slave převezme stav master, když T klesne do 0.</source>
+        <translation>Master a slave sú dve závory za sebou. Master počúva vstup J=K, keď sú hodiny T v 1; slave prevezme stav master, keď T klesne do 0.</translation>
+    </message>
+    <message>
+        <source>Master poslouchá, když T = 1, slave, když T = 0. Nikdy nejsou otevřené oba najednou, proto se Q mění jen při sestupné hraně.</source>
+        <translation>Master počúva, keď T = 1, slave, keď T = 0. Nikdy nie sú otvorené oba naraz, preto sa Q mení len pri zostupnej hrane.</translation>
+    </message>
+    <message>
+        <source>Sestupná hrana</source>
+        <translation>Zostupná hrana</translation>
+    </message>
+    <message>
+        <source>S J=K = 1 se klopný obvod při každém taktu hodin překlopí. Otevřete si časový průběh a sledujte, kdy se Q mění.</source>
+        <translation>S J=K = 1 sa klopný obvod pri každom takte hodín preklopí. Otvorte si časový priebeh a sledujte, kedy sa Q mení.</translation>
+    </message>
+    <message>
+        <source>Q se mění jen při T↓, jednou za celý takt hodin: má poloviční kmitočet než T. V časovém průběhu připadají dvě periody T na jednu periodu Q.</source>
+        <translation>Q sa mení len pri T↓, raz za celý takt hodín: má polovičnú frekvenciu ako T. V časovom priebehu pripadajú dve periódy T na jednu periódu Q.</translation>
+    </message>
+    <message>
+        <source>Žádné vícenásobné kmitání</source>
+        <translation>Žiadne viacnásobné kmitanie</translation>
+    </message>
+    <message>
+        <source>V obyčejné závoře J-K by se výstup s J=K = 1 překlápěl stále dokola, dokud jsou hodiny v 1. Tady vede zpětná vazba z výstupu slave, který je při T = 1 zavřený. Otevřete si krokování.</source>
+        <translation>V obyčajnej závore J-K by sa výstup s J=K = 1 preklápal stále dokola, kým sú hodiny v 1. Tu vedie spätná väzba z výstupu slave, ktorý je pri T = 1 zatvorený. Otvorte si krokovanie.</translation>
+    </message>
+    <message>
+        <source>Zpětná vazba ze zavřeného slave se při T = 1 nemění, proto se master za jeden takt překlopí nejvýš jednou a vícenásobné kmitání nenastane.</source>
+        <translation>Spätná väzba zo zatvoreného slave sa pri T = 1 nemení, preto sa master za jeden takt preklopí najviac raz a viacnásobné kmitanie nenastane.</translation>
+    </message>
+    <message>
+        <source>Chytání jedniček</source>
+        <translation>Chytanie jednotiek</translation>
+    </message>
+    <message>
+        <source>Slabina obvodu master–slave: krátká jednička na J=K, když jsou hodiny v 1, se v master zachytí. Při T↓ se pak objeví na Q, i když J=K už je zase 0.</source>
+        <translation>Slabina obvodu master–slave: krátka jednotka na J=K, keď sú hodiny v 1, sa v master zachytí. Pri T↓ sa potom objaví na Q, hoci J=K už je zase 0.</translation>
+    </message>
+    <message>
+        <source>Při Q = 0 a T = 1 může master jen nastavit, ne vrátit: jednička se zachytí. Proto se dnes používají klopné obvody řízené hranou.</source>
+        <translation>Pri Q = 0 a T = 1 môže master len nastaviť, nie vrátiť: jednotka sa zachytí. Preto sa dnes používajú klopné obvody riadené hranou.</translation>
+    </message>
+    <message>
+        <source>Chytání jedniček při Q = 1</source>
+        <translation>Chytanie jednotiek pri Q = 1</translation>
+    </message>
+    <message>
+        <source>Totéž zrcadlově: Q je 1 a krátká jednička na J=K, když jsou hodiny v 1, master vynuluje.</source>
+        <translation>To isté zrkadlovo: Q je 1 a krátka jednotka na J=K, keď sú hodiny v 1, master vynuluje.</translation>
+    </message>
+    <message>
+        <source>Při Q = 1 a T = 1 může master jen vynulovat: i tehdy stačí krátký impulz na J=K a Q ho při T↓ následuje.</source>
+        <translation>Pri Q = 1 a T = 1 môže master len vynulovať: aj vtedy stačí krátky impulz na J=K a Q ho pri T↓ nasleduje.</translation>
+    </message>
+    <message>
+        <source>Jedno zachycení za takt</source>
+        <translation>Jedno zachytenie za takt</translation>
+    </message>
+    <message>
+        <source>Kolikrát se master překlopí, když se J=K za jednoho taktu hodin mění vícekrát?</source>
+        <translation>Koľkokrát sa master preklopí, keď sa J=K počas jedného taktu hodín mení viackrát?</translation>
+    </message>
+    <message>
+        <source>Za jeden takt hodin se master překlopí nejvýš jednou a zpět až po T↓: zpětná vazba z Q a Q̄ se mezitím nemění.</source>
+        <translation>Za jeden takt hodín sa master preklopí najviac raz a späť až po T↓: spätná väzba z Q a Q̄ sa medzitým nemení.</translation>
+    </message>
+    <message>
+        <source>Spínače působí na master</source>
+        <translation>Spínače pôsobia na master</translation>
+    </message>
+    <message>
+        <source>Spínače nulování a nastavení mění master. Na Q se to projeví hned jen při T = 0, kdy je slave otevřený.</source>
+        <translation>Spínače nulovanie a nastavenie menia master. Na Q sa to prejaví hneď len pri T = 0, keď je slave otvorený.</translation>
+    </message>
+    <message>
+        <source>Spínače mění master. Při T = 0 je Q sleduje hned, při T = 1 až po sestupné hraně.</source>
+        <translation>Spínače menia master. Pri T = 0 ich Q sleduje hneď, pri T = 1 až po zostupnej hrane.</translation>
+    </message>
+    <message>
+        <source>Oba výstupy master v log1</source>
+        <translation>Oba výstupy master v log1</translation>
+    </message>
+    <message>
+        <source>Spínač sepnutý, když master poslouchá J=K = 1, dostane master do stavu, který zapojení jinak nepřipustí.</source>
+        <translation>Spínač zopnutý, keď master počúva J=K = 1, dostane master do stavu, ktorý zapojenie inak nepripustí.</translation>
+    </message>
+    <message>
+        <source>Oba výstupy master v log1 jsou zakázaný stav. Kam se obvod z něj vrátí, neurčují vstupy, ale pořadí hradel; ve skutečném obvodu by to rozhodla náhoda.</source>
+        <translation>Oba výstupy master v log1 sú zakázaný stav. Kam sa obvod z neho vráti, neurčujú vstupy, ale poradie hradiel; v skutočnom obvode by to rozhodla náhoda.</translation>
+    </message>
+    <message>
+        <source>Teď: J=K = %1, T = %2, master %3 a %4, Q = %5.</source>
+        <translation>Teraz: J=K = %1, T = %2, master %3 a %4, Q = %5.</translation>
+    </message>
+    <message>
+        <source>T = 1: master poslouchá vstup J=K, slave je zavřený a drží Q.</source>
+        <translation>T = 1: master počúva vstup J=K, slave je zatvorený a drží Q.</translation>
+    </message>
+    <message>
+        <source>T = 0: master je zavřený a drží, slave je otevřený a Q sleduje master.</source>
+        <translation>T = 0: master je zatvorený a drží, slave je otvorený a Q sleduje master.</translation>
+    </message>
+    <message>
+        <source>Master zachytil jedničku: při T↓ se Q změní na %1, i když J=K je teď 0.</source>
+        <translation>Master zachytil jednotku: pri T↓ sa Q zmení na %1, hoci J=K je teraz 0.</translation>
+    </message>
+    <message>
+        <source>Master se změnil: horní výstup %1, dolní %2.</source>
+        <translation>Master sa zmenil: horný výstup %1, dolný %2.</translation>
+    </message>
+    <message>
+        <source>Master se nezměnil: horní výstup %1, dolní %2.</source>
+        <translation>Master sa nezmenil: horný výstup %1, dolný %2.</translation>
+    </message>
+    <message>
+        <source>Q se změnilo na %1.</source>
+        <translation>Q sa zmenilo na %1.</translation>
+    </message>
+    <message>
+        <source>Q zůstalo %1.</source>
+        <translation>Q zostalo %1.</translation>
+    </message>
+    <message>
+        <source>Q̄ je také %1.</source>
+        <translation>Q̄ je tiež %1.</translation>
+    </message>
+    <message>
+        <source>Ukázka čekala na jiné tlačítko: tlačítkem Zpět se vrátíte na začátek kroku.</source>
+        <translation>Ukážka čakala na iné tlačidlo: tlačidlom Späť sa vrátite na začiatok kroku.</translation>
+    </message>
+    <message>
+        <source>Ukázka je u konce.</source>
+        <translation>Ukážka je na konci.</translation>
+    </message>
+    <message>
+        <source>Krok %1 z %2</source>
+        <translation>Krok %1 z %2</translation>
+    </message>
+    <message>
+        <source>Stiskněte nulování. Dokud spínač drží horní výstup master v 0, dolní se přepne na 1; po uvolnění vrátí vstupní hradlo horní výstup do 1, protože J=K i T jsou stále 1. Oba výstupy master jsou v log1 a obvod není ustálený: podívejte se do krokování.</source>
+        <translation>Stlačte nulovanie. Kým spínač drží horný výstup master v 0, dolný sa prepne na 1; po uvoľnení vráti vstupné hradlo horný výstup do 1, pretože J=K aj T sú stále 1. Oba výstupy master sú v log1 a obvod nie je ustálený: pozrite sa do krokovania.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Který výstup master se vrátí do 0, určí pořadí, v jakém program hradla vyhodnocuje: tady je to horní a Q zůstane 0.</source>
+        <translation>Stlačte T (T↓). Ktorý výstup master sa vráti do 0, určí poradie, v akom program hradlá vyhodnocuje: tu je to horný a Q zostane 0.</translation>
     </message>
 </context>
 <context>

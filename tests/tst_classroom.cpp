@@ -8,6 +8,8 @@
 #include <beside.h>
 #include <classroommenu.h>
 #include <colours.h>
+#include <demos.h>
+#include <demowindow.h>
 #include <gates.h>
 #include <levelbox.h>
 #include <timingchart.h>
@@ -20,6 +22,8 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -115,6 +119,7 @@ private slots:
     void closingTheMainWindowClosesTheOthers();
     void classroomWindowsByKeyboard();
     void closedWindowsCatchUpWhenOpened();
+    void demonstrationLeadsThroughThePresses();
     void timingDiagramFollowsThePresses();
     void timingDiagramClearsAndKeepsTheLastThousand();
     void timingDiagramShowsWhatAFreshPaintShows();
@@ -139,8 +144,8 @@ void ClassroomTest::rightClickOpensTheMenuAndRunsNoGate()
             items << action->text();
     QCOMPARE(items, (QStringList{QStringLiteral("Zvětšení"), QStringLiteral("Zobrazení"),
                                  QStringLiteral("Časový průběh…"), QStringLiteral("Krokování…"),
-                                 QStringLiteral("Tabulka přechodů…"), QStringLiteral("Uložit průběh…"),
-                                 QStringLiteral("Uložit obvod…"), QStringLiteral("Tisk…"),
+                                 QStringLiteral("Tabulka přechodů…"), QStringLiteral("Ukázky…"),
+                                 QStringLiteral("Uložit průběh…"), QStringLiteral("Uložit obvod…"), QStringLiteral("Tisk…"),
                                  QStringLiteral("Ukládat a tisknout černobíle"), QStringLiteral("O programu…")}));
     QCOMPARE(f.gateClicks, 0);
     QTest::keyClick(menu, Qt::Key_Escape);
@@ -298,8 +303,10 @@ void ClassroomTest::classroomWindowsByKeyboard()
     // something with a name; the menu has a name.
     choose(f, "timingAction");
     choose(f, "transitionAction");
+    choose(f, "demosAction");
     for (QWidget* window : {static_cast<QWidget*>(f.classroom().timingWindow()),
-                            static_cast<QWidget*>(f.classroom().transitionWindow())}) {
+                            static_cast<QWidget*>(f.classroom().transitionWindow()),
+                            static_cast<QWidget*>(f.classroom().demoWindow())}) {
         QVERIFY(window->isVisible());
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
@@ -313,6 +320,60 @@ void ClassroomTest::classroomWindowsByKeyboard()
     QCOMPARE(f.classroom().contextMenu()->accessibleName(), QStringLiteral("Nabídka"));
     QCOMPARE(f.classroom().timingWindow()->scrollArea()->accessibleName(), QStringLiteral("Časový průběh"));
     QVERIFY(f.form->isVisible());
+}
+
+void ClassroomTest::demonstrationLeadsThroughThePresses()
+{
+    FormFixture f;
+    f.form->Button3->click(); // the demonstration sets its own start
+    choose(f, "demosAction");
+    DemoWindow* window = f.classroom().demoWindow();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Ukázky"));
+    QCOMPARE(window->list()->count(), int(demos().size()));
+    const Demo& demo = demos()[0];
+    QCOMPARE(f.form->levels(), TakeLevels(shownAfter(demo.start)));
+    QCOMPARE(f.form->history().columns().size(), std::size_t(1)); // begun again from there
+    const auto row = [](char key) { return std::optional(std::size_t(buttonOfKey(key) - kPushButtons.data())); };
+    QCOMPARE(f.canvas()->cuedButton(), row(demo.steps[0].key));
+    // The cue is a ring in the highlight colour above the button.
+    const QPoint onRing(32, 114);
+    QCOMPARE(f.grab().pixel(onRing), QRgb(kHighlight));
+    QVERIFY(!window->nextButton()->isEnabled() && !window->backButton()->isEnabled());
+
+    // The window's own button presses what the step asks for.
+    const CircuitLevels before = f.form->levels();
+    window->pressButton()->click();
+    QCOMPARE(f.form->levels().JK, !before.JK);
+    QCOMPARE(window->outcome()->text().toStdString(), pressOutcome(before, f.form->levels()));
+    QVERIFY(!f.canvas()->cuedButton());
+    QVERIFY(f.grab().pixel(onRing) != QRgb(kHighlight));
+    QVERIFY(window->nextButton()->isEnabled());
+    window->nextButton()->click();
+    QCOMPARE(window->instruction()->text().toStdString(), std::string(demo.steps[1].instruction));
+
+    // Another button than the one awaited: Back returns to the step's start.
+    f.form->Button3->click();
+    QVERIFY(window->outcome()->text().contains(QStringLiteral("Zpět")));
+    QVERIFY(!window->nextButton()->isEnabled());
+    window->backButton()->click();
+    QCOMPARE(f.form->levels(), TakeLevels(shownBeforeStep(demo, 1)));
+    QCOMPARE(f.canvas()->cuedButton(), row(demo.steps[1].key));
+
+    // Another demonstration from the list starts at its own start.
+    window->list()->setCurrentRow(3);
+    QCOMPARE(f.form->levels(), TakeLevels(shownAfter(demos()[3].start)));
+    QCOMPARE(f.canvas()->cuedButton(), row(demos()[3].steps[0].key));
+
+    // Closed, it leaves no cue; presses meanwhile are not its own, and it
+    // goes on where it stood when opened again.
+    window->close();
+    QVERIFY(!f.canvas()->cuedButton());
+    f.form->Button3->click();
+    choose(f, "demosAction");
+    QCOMPARE(f.classroom().demoWindow(), window);
+    QCOMPARE(f.form->levels(), TakeLevels(shownAfter(demos()[3].start)));
+    QCOMPARE(f.canvas()->cuedButton(), row(demos()[3].steps[0].key));
 }
 
 void ClassroomTest::closingTheMainWindowClosesTheOthers()

@@ -132,12 +132,13 @@ void FontsTest::windowsHaveTheirGlyphs()
     classroom.contextMenu()->hide();
     classroom.openTimingDiagram();
     classroom.openTrace();
+    classroom.openDemos();
     classroom.openAbout();
     QList<QWidget*> windows{f.form.get(), classroom.contextMenu()};
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && !windows.contains(w))
             windows << w;
-    QCOMPARE(windows.size(), 5); // the main window, the menu and the three it opens
+    QCOMPARE(windows.size(), 6); // the main window, the menu and the four it opens
 
     int checked = 0;
     for (QWidget* window : windows) {

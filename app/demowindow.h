@@ -1,0 +1,59 @@
+// "Ukázky": the demonstrations, a step at a time. The window lists them,
+// says what to press and what to watch, rings the button on the drawing,
+// and after each press says what happened; Back and Next move between the
+// steps, setting the circuit's levels to each step's start.
+#pragma once
+
+#include <demos.h>
+
+#include <QWidget>
+
+class Announcer;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class TForm1;
+
+class DemoWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    DemoWindow(TForm1& form, QWidget* parent);
+
+    // Starts demonstration `index` from its first step.
+    void startDemo(std::size_t index);
+
+    const DemoPlayer& player() const { return m_player; }
+    QListWidget* list() const { return m_list; }
+    QLabel* instruction() const { return m_instruction; }
+    QLabel* outcome() const { return m_outcome; }
+    QPushButton* backButton() const { return m_back; }
+    QPushButton* pressButton() const { return m_press; }
+    QPushButton* nextButton() const { return m_next; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void pressed(std::size_t row, const CircuitLevels& before, const CircuitLevels& after);
+    void back();
+    void next();
+    // Shows the player's view; says the new sentence to a screen reader.
+    void refresh(bool announce);
+
+    TForm1& m_form;
+    DemoPlayer m_player;
+    QListWidget* m_list;
+    QLabel* m_title;
+    QLabel* m_intro;
+    QLabel* m_progress;
+    QLabel* m_instruction;
+    QLabel* m_outcome;
+    QLabel* m_levels;
+    QLabel* m_listener;
+    QPushButton* m_back;
+    QPushButton* m_press;
+    QPushButton* m_next;
+    Announcer* m_announcer;
+};

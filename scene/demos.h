@@ -1,0 +1,129 @@
+// "Ukázky": demonstrations that walk a class through the circuit, a press at
+// a time. Each starts from the levels a few presses give from the start-up
+// ones, asks for one press per step with a sentence on what to watch, and
+// after the press says what happened, from the levels. Both front ends show
+// the same player; the claims each step makes are held to the model by the
+// tests.
+#pragma once
+
+#include "buttons.h"
+#include "translate.h"
+
+#include <trace.h>
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+enum class Change : unsigned char { Stays, Changes };
+
+// What a step's sentence says its press will do.
+struct Claim {
+    Change master;                // either master output
+    Change q;                     // Q
+    std::optional<bool> qAfter{}; // Q's level after the press, where the sentence names it
+    bool settled = true;          // every gate agrees with its inputs afterwards
+    bool masterOnce = false;      // the trace changes each master output at most once
+};
+
+struct DemoStep {
+    char key; // the button to press, by its key in kPushButtons
+    const char* instruction; // in context "demos"
+    Claim claim;
+};
+
+struct Demo {
+    const char* title;        // in context "demos"
+    const char* intro;        // what the demonstration is about
+    std::string_view start;   // the presses, by key, that lead from the start-up levels to its start
+    std::span<const DemoStep> steps;
+    const char* conclusion;   // what to take away, shown after the last step
+};
+
+// The demonstrations, in the order a lesson takes them.
+std::span<const Demo> demos();
+
+// The button that `key` presses; null for a key no button has.
+const PushButton* buttonOfKey(char key);
+
+// The overlays after `presses` (keys) from the start-up levels.
+ShownFlags shownAfter(std::string_view presses);
+
+// The levels of `demo` before its step `step`: its start, then the presses
+// of the steps before.
+ShownFlags shownBeforeStep(const Demo& demo, std::size_t step);
+
+// "Teď: J=K = 1, T = 0, master 0 a 1, Q = 0."
+std::string levelsLine(const CircuitLevels& levels);
+
+// Which latch takes its inputs now: the master while the clock is high, the
+// slave while it is low.
+std::string listenerSentence(const CircuitLevels& levels);
+
+// True when the master holds what a full clock pulse with the present J=K
+// would not have put there: the clock is high, J=K is 0, and the master
+// already differs from Q, so the coming T↓ changes Q. A brief 1 on J=K while
+// the clock was high did it ("ones catching").
+bool caughtOne(const CircuitLevels& levels);
+// The sentence that names it; empty when caughtOne is false.
+std::string caughtSentence(const CircuitLevels& levels);
+
+// What a press did, from the levels before and after it: the master's
+// outputs, Q, and whatever else a student should notice (a caught one, a
+// circuit left unsettled).
+std::string pressOutcome(const CircuitLevels& before, const CircuitLevels& after);
+
+// Whether the press from `before` to `after`, recorded in `trace`, did what
+// `claim` says.
+bool claimHolds(const Claim& claim, const CircuitLevels& before, const CircuitLevels& after, const Trace& trace);
+
+// What a front end shows of a running demonstration.
+struct DemoView {
+    std::string title;
+    std::string intro;
+    std::string progress;    // "Krok 2 z 5", or that the demonstration is done
+    std::string instruction; // the step's sentence, or the conclusion at the end
+    std::string outcome;     // after the step's press: what happened
+    std::string levels;      // levelsLine of the levels now
+    std::optional<std::size_t> cue; // the row of kPushButtons to mark and offer, while one is awaited
+    bool canBack;
+    bool canNext;
+    bool finished;
+};
+
+// Leads through one demonstration at a time. The front end starts it, shows
+// the overlays it returns, and tells it of every press on the circuit.
+class DemoPlayer {
+public:
+    // Begins demonstration `index` at its first step: the overlays to show.
+    ShownFlags start(std::size_t index);
+    bool running() const { return m_demo != nullptr; }
+    void stop() { m_demo = nullptr; }
+    std::size_t demoIndex() const;
+
+    // A press of button `row` of kPushButtons, from `before` to `after`.
+    void pressed(std::size_t row, const CircuitLevels& before, const CircuitLevels& after);
+    // On to the next step, or to the conclusion after the last; only once
+    // the step's press is made.
+    void next();
+    // Back to the start of this step once its press is made (or another
+    // was), else to the start of the one before: the overlays to show.
+    std::optional<ShownFlags> back();
+    // The overlays where the demonstration stands: the start of the step
+    // awaited, or the levels its press led to. For coming back to it after
+    // presses it did not follow.
+    ShownFlags where() const;
+    // The step awaited again from its start: the overlays to show.
+    ShownFlags restartStep();
+
+    DemoView view(const CircuitLevels& now) const;
+
+private:
+    const Demo* m_demo = nullptr;
+    std::size_t m_step = 0;
+    bool m_done = false;    // the step's press was made
+    bool m_offPath = false; // another button was pressed
+    std::string m_outcome;
+};
