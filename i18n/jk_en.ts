@@ -772,6 +772,14 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>Vstupy: %1. Stiskem se otevře průzkumník hradla NAND.</source>
         <translation>Inputs: %1. Pressing it opens the NAND gate explorer.</translation>
     </message>
+    <message>
+        <source>Další ▶</source>
+        <translation>Next ▶</translation>
+    </message>
+    <message>
+        <source>Stisknout %1</source>
+        <translation>Press %1</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>

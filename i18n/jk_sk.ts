@@ -772,6 +772,14 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>Vstupy: %1. Stiskem se otevře průzkumník hradla NAND.</source>
         <translation>Vstupy: %1. Stlačením sa otvorí prieskumník hradla NAND.</translation>
     </message>
+    <message>
+        <source>Další ▶</source>
+        <translation>Ďalej ▶</translation>
+    </message>
+    <message>
+        <source>Stisknout %1</source>
+        <translation>Stlačiť %1</translation>
+    </message>
 </context>
 <context>
     <name>startup</name>

@@ -261,7 +261,7 @@ class WebPage(OneBrowser, PageChecks):
         self.assertTrue(menu.is_displayed())
         items = [b.text for b in menu.find_elements(By.TAG_NAME, "button")]
         self.assertEqual(items, ["100 %", "200 %", "300 %", "400 %", "Časový průběh…", "Krokování…",
-                                 "Tabulka přechodů…", "Uložit průběh jako PNG", "Uložit průběh jako SVG",
+                                 "Tabulka přechodů…", "Ukázky…", "Uložit průběh jako PNG", "Uložit průběh jako SVG",
                                  "Uložit průběh jako CSV", "Uložit obvod jako PNG", "Uložit obvod jako SVG",
                                  "Barvy pro barvoslepé", "Vysoký kontrast", "Klávesy J, T, N, S", "O programu…"])
         self.assertEqual(self.driver.switch_to.active_element.text, "100 %")
@@ -296,6 +296,52 @@ class WebPage(OneBrowser, PageChecks):
         self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
         self.assertFalse(self.driver.find_element(By.ID, "about").is_displayed())
         self.assertEqual(len(self.driver.window_handles), 1, "nothing opened a window or a tab")
+
+    def cued(self):
+        return [b for b in BUTTONS if "cued" in self.driver.find_element(By.ID, b).get_attribute("class").split()]
+
+    def test_a_demonstration_from_start_to_end(self):
+        self.driver.find_element(By.ID, "Button3").click()  # the demonstration sets its own start
+        self.click_at(600, 400, "right")
+        self.driver.find_element(By.CSS_SELECTOR, "[data-open=demos]").click()
+        self.assertEqual(self.driver.find_element(By.ID, "demos-choice").get_attribute("value"), "0")
+        self.assertEqual(self.text_of("demos-progress"), "Krok 1 z 4")
+        self.assertEqual(self.page_levels(), native([])[0])
+        nxt = self.driver.find_element(By.ID, "demos-next")
+        presses = []
+        for step in range(4):
+            cued = self.cued()
+            self.assertEqual(len(cued), 1, "one button ringed at step %d" % (step + 1))
+            self.assertFalse(nxt.is_enabled())
+            if step == 1:
+                # Another button than the one asked for: Back goes to the step's start.
+                other = next(b for b in BUTTONS if b != cued[0])
+                self.driver.find_element(By.ID, other).click()
+                self.assertIn("Zpět", self.text_of("demos-outcome"))
+                self.assertFalse(nxt.is_enabled())
+                self.driver.find_element(By.ID, "demos-back").click()
+                self.assertEqual(self.page_levels(), native(presses)[0])
+                self.assertEqual(self.cued(), cued)
+            # The panel's own button presses it, or the ringed one on the drawing.
+            self.driver.find_element(By.ID, "demos-press" if step % 2 else cued[0]).click()
+            presses.append(PRESS_OF[cued[0]])
+            self.assertEqual(self.page_levels(), native(presses)[0])
+            outcome = self.text_of("demos-outcome")
+            self.assertTrue(outcome.startswith("Master se "), outcome)
+            self.assertEqual(self.text_of_hidden("demos-said"), outcome)
+            self.assertEqual(self.cued(), [])
+            nxt.click()
+        self.assertEqual(presses, ["0", "0", "1", "1"])
+        self.assertEqual(self.text_of("demos-progress"), "Ukázka je u konce.")
+        self.assertIn("sestupné hraně", self.text_of("demos-instruction"))
+        self.assertEqual(self.page_levels()["Q"], 1)
+        self.driver.execute_script("window.scrollTo(0, 0)")
+        self.assert_same_drawing(presses)
+        # Closed, the panel leaves no ring and does not follow presses.
+        self.driver.find_element(By.ID, "demos-back").click()
+        self.assertEqual(self.cued(), ["Button3"])
+        self.driver.find_element(By.CSS_SELECTOR, "#demos [data-close]").click()
+        self.assertEqual(self.cued(), [])
 
     def trace_table(self):
         return self.driver.execute_script(

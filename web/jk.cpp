@@ -10,6 +10,7 @@
 
 #include <arrows.h>
 #include <buttons.h>
+#include <demos.h>
 #include <gates.h>
 #include <hittest.h>
 #include <json.h>
@@ -52,6 +53,8 @@ struct Page {
     std::string text;                                // the last string handed out
     std::array<int, kLabels.size()> labelWidths{};   // of the texts, as the page's font draws them
     const Catalogue* catalogue = nullptr;            // none for Czech
+    DemoPlayer demo;
+    bool demoFollows = false;                        // the demonstrations' panel is open
     char input[256] = {};                            // where the page writes a string for us
 };
 
@@ -173,6 +176,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
         .member("textOne", cssColour(levelTextColour(true)))
         .member("textZero", cssColour(levelTextColour(false)))
         .member("button", cssColour(kButtonFace))
+        .member("highlight", cssColour(kHighlight))
         .end();
     json.key("labels").array();
     for (std::size_t slot = 0; slot < kLabels.size(); ++slot)
@@ -326,10 +330,13 @@ EMSCRIPTEN_KEEPALIVE void jk_press(int button)
     if (button < 0 || button >= int(kPushButtons.size()))
         return;
     ShownFlags shown = p.shown;
+    const CircuitLevels before = TakeLevels(shown);
     const Pressed pressed = press(shown, kPushButtons[std::size_t(button)], &p.recorder);
     show(shown);
     p.history.record(pressed.cause, pressed.levels);
     p.lastCause = pressed.cause;
+    if (p.demoFollows)
+        p.demo.pressed(std::size_t(button), before, pressed.levels);
 }
 
 EMSCRIPTEN_KEEPALIVE void jk_lever(int lever, int closed)
@@ -468,6 +475,83 @@ EMSCRIPTEN_KEEPALIVE const char* jk_transition()
         .member("next", nextCycleSentence(now))
         .member("master", masterSentence(now));
     return hand(json.end().take());
+}
+
+namespace {
+
+// The demonstration's levels as its start: the levers as they are, the
+// timing diagram begun again from them.
+void startFrom(ShownFlags shown)
+{
+    Page& p = page();
+    for (const Switch& which : kSwitches)
+        for (std::size_t lever : {which.openLever, which.closedLever})
+            shown[lever] = p.shown[lever];
+    show(shown);
+    p.history = TimingHistory(levels(), p.history.capacity());
+}
+
+const char* demoView()
+{
+    Page& p = page();
+    const CircuitLevels now = levels();
+    const DemoView view = p.demo.view(now);
+    Json json;
+    json.object().key("titles").array();
+    for (const Demo& demo : demos())
+        json.value(translated("demos", demo.title));
+    json.end();
+    json.member("running", p.demo.running())
+        .member("index", int(p.demo.demoIndex()))
+        .member("title", view.title)
+        .member("intro", view.intro)
+        .member("progress", view.progress)
+        .member("instruction", view.instruction)
+        .member("outcome", view.outcome)
+        .member("levels", view.levels)
+        .member("listener", listenerSentence(now))
+        .member("cue", view.cue ? int(*view.cue) : -1)
+        .member("cueName", view.cue ? buttonName(kPushButtons[*view.cue]) : std::string())
+        .member("canBack", view.canBack)
+        .member("canNext", view.canNext)
+        .member("finished", view.finished)
+        .member("said", spokenText(view.outcome.empty() ? view.progress + ". " + view.instruction : view.outcome));
+    return hand(json.end().take());
+}
+
+} // namespace
+
+EMSCRIPTEN_KEEPALIVE const char* jk_demo_start(int index)
+{
+    if (index < 0 || std::size_t(index) >= demos().size())
+        index = 0;
+    startFrom(page().demo.start(std::size_t(index)));
+    return demoView();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* jk_demo_back()
+{
+    if (const std::optional<ShownFlags> start = page().demo.back())
+        startFrom(*start);
+    return demoView();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* jk_demo_next()
+{
+    page().demo.next();
+    return demoView();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* jk_demo_view() { return demoView(); }
+
+EMSCRIPTEN_KEEPALIVE const char* jk_demo_follow(int open)
+{
+    Page& p = page();
+    p.demoFollows = open != 0;
+    // Presses made while the panel was closed were not the demonstration's.
+    if (p.demoFollows && p.demo.running() && TakeLevels(p.demo.where()) != levels())
+        startFrom(p.demo.restartStep());
+    return demoView();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_nand(int count, int inputs)

@@ -71,6 +71,19 @@ const char* jk_circuit_svg();
 // The table of the flip-flop: {row, next, master}.
 const char* jk_transition();
 
+// The demonstrations: start the one at `index` (setting the circuit to its
+// start and the timing diagram begun again), go back a step or on to the
+// next, show where it stands, and follow the presses while the panel is
+// open (going on where it stood when opened again). Each returns what the
+// panel shows: {titles, running, index, title, intro, progress, instruction, outcome, levels, listener, cue,
+// cueName, canBack, canNext, finished, said}, cue being the button to press
+// or -1.
+const char* jk_demo_start(int index);
+const char* jk_demo_back();
+const char* jk_demo_next();
+const char* jk_demo_view();
+const char* jk_demo_follow(int open);
+
 // The NAND explorer with `count` inputs set as the low bits of `inputs`:
 // {wires, pictures, texts, inputs, head, rows, current}.
 const char* jk_nand(int count, int inputs);

@@ -103,6 +103,7 @@ var PAGE_TEXTS = [
   ['[data-open=timing]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Časový průběh…')],
   ['[data-open=trace]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Krokování…')],
   ['[data-open=transition]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Tabulka přechodů…')],
+  ['[data-open=demos]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Ukázky…')],
   ['[data-save=png]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako PNG')],
   ['[data-save=svg]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako SVG')],
   ['[data-save=csv]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako CSV')],
@@ -133,6 +134,10 @@ var PAGE_TEXTS = [
   ['#transition-table th:nth-child(4)', '', QT_TRANSLATE_NOOP('TransitionWindow', 'Význam')],
   ['#transition-table .holds', '', QT_TRANSLATE_NOOP('transition', 'drží')],
   ['#transition-table .toggles', '', QT_TRANSLATE_NOOP('transition', 'překlopí')],
+  ['#demos-title', '', QT_TRANSLATE_NOOP('DemoWindow', 'Ukázky')],
+  ['#demos-choice', 'aria-label', QT_TRANSLATE_NOOP('DemoWindow', 'Ukázky')],
+  ['#demos-back', '', QT_TRANSLATE_NOOP('page', '◀ Zpět')],
+  ['#demos-next', '', QT_TRANSLATE_NOOP('page', 'Další ▶')],
   ['#about-title', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'O programu')],
   ['#nand-title', '', QT_TRANSLATE_NOOP('NandWindow', 'Hradlo NAND')],
   ['#nand-three-caption', '', QT_TRANSLATE_NOOP('NandWindow', 'Tři vstupy')],
@@ -154,6 +159,9 @@ function useReadersLanguage() {
   var chosen = view(Module._jk_set_languages());
   jk.catalogue = chosen.catalogue;
   jk.layout = view(Module._jk_layout());
+  // The colours a demonstration's ring needs, from the core's look.
+  byId('diagram').style.setProperty('--cue', jk.layout.look.highlight);
+  byId('diagram').style.setProperty('--background', jk.layout.look.background);
   document.documentElement.lang = chosen.language;
   document.title = qsTranslate('TForm1', 'J-K klopný obvod');
   PAGE_TEXTS.forEach(function (entry) {
@@ -578,6 +586,12 @@ function openPanel(name) {
     fillTrace(0);
   if (name === 'transition')
     fillTransition();
+  if (name === 'demos') {
+    // The first opening starts the first demonstration; a later one goes
+    // on where it stood.
+    var demo = view(Module._jk_demo_follow(1));
+    demoMoved(demo.running ? demo : view(Module._jk_demo_start(0)));
+  }
   panel.focus({ preventScroll: true });
   panel.scrollIntoView({ block: 'nearest' });
 }
@@ -589,6 +603,8 @@ function refreshPanels() {
     fillTrace(0);
   if (byId('transition').open)
     fillTransition();
+  if (byId('demos').open)
+    fillDemos(view(Module._jk_demo_view()));
 }
 
 function fillTransition() {
@@ -600,6 +616,64 @@ function fillTransition() {
   byId('transition-next').textContent = transition.next;
   byId('transition-master').textContent = transition.master;
   drawBars(byId('transition'));
+}
+
+// ---- the demonstrations ----
+
+// After the demonstration set the circuit's levels: everything shows them.
+function demoMoved(demo) {
+  drawChanges(view(Module._jk_state()));
+  showReadouts();
+  refreshPanels();
+  fillDemos(demo);
+}
+
+function fillDemos(demo) {
+  var choice = byId('demos-choice');
+  if (!choice.options.length)
+    demo.titles.forEach(function (title, i) { choice.add(new Option(title, i)); });
+  choice.value = demo.index;
+  byId('demos-intro').textContent = demo.intro;
+  byId('demos-progress').textContent = demo.progress;
+  byId('demos-instruction').textContent = demo.instruction;
+  byId('demos-outcome').textContent = demo.outcome;
+  byId('demos-outcome').hidden = !demo.outcome;
+  byId('demos-levels').textContent = demo.levels;
+  byId('demos-listener').textContent = demo.listener;
+  byId('demos-back').disabled = !demo.canBack;
+  byId('demos-next').disabled = !demo.canNext;
+  var press = byId('demos-press');
+  press.hidden = demo.cue < 0;
+  press.textContent = withValues(qsTranslate('page', 'Stisknout %1'), demo.cueName);
+  showCue(demo.cue);
+  if (demo.said !== jk.demoSaid) {
+    jk.demoSaid = demo.said;
+    byId('demos-said').textContent = demo.said;
+  }
+  drawBars(byId('demos'));
+}
+
+// Rings the button the demonstration asks for; none for -1.
+function showCue(cue) {
+  jk.layout.buttons.forEach(function (button, b) { byId(button.id).classList.toggle('cued', b === cue); });
+}
+
+function setUpDemos() {
+  var panel = byId('demos');
+  byId('demos-choice').addEventListener('change', function () {
+    demoMoved(view(Module._jk_demo_start(+byId('demos-choice').value)));
+  });
+  byId('demos-back').addEventListener('click', function () { demoMoved(view(Module._jk_demo_back())); });
+  byId('demos-next').addEventListener('click', function () { fillDemos(view(Module._jk_demo_next())); });
+  byId('demos-press').addEventListener('click', function () {
+    var cue = view(Module._jk_demo_view()).cue;
+    if (cue >= 0)
+      press(cue);
+  });
+  panel.addEventListener('close', function () {
+    Module._jk_demo_follow(0);
+    showCue(-1);
+  });
 }
 
 // ---- saving as downloads ----
@@ -1059,6 +1133,7 @@ function startPage() {
   setUpDrawingClicks();
   setUpMenu();
   setUpPanels();
+  setUpDemos();
   setUpNand();
   // Keys for a demonstration, as in the window: J, T, N and S press their
   // buttons while the focus is in the circuit, which a click on the drawing
