@@ -21,7 +21,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-QString settlingVerdict(const CircuitLevels& levels) { return fromUtf8(verdictOf(levels)); }
+QString settlingVerdict(const CircuitLevels& levels) { return fromUtf8(traceVerdict(levels)); }
 
 TraceWindow::TraceWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)

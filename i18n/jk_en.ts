@@ -597,10 +597,6 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>T = 0: the master is closed and holds, the slave is open and Q follows the master.</translation>
     </message>
     <message>
-        <source>Master zachytil jedničku: při T↓ se Q změní na %1, i když J=K je teď 0.</source>
-        <translation>The master caught a 1: at T↓ Q will change to %1, although J=K is 0 now.</translation>
-    </message>
-    <message>
         <source>Master se změnil: horní výstup %1, dolní %2.</source>
         <translation>The master changed: upper output %1, lower %2.</translation>
     </message>
@@ -849,6 +845,10 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>překlopí</source>
         <translation>toggles</translation>
+    </message>
+    <message>
+        <source>Master zachytil jedničku: při T↓ se Q změní na %1, i když J=K je teď 0.</source>
+        <translation>The master caught a 1: at T↓ Q will change to %1, although J=K is 0 now.</translation>
     </message>
 </context>
 <context>

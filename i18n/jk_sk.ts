@@ -597,10 +597,6 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>T = 0: master je zatvorený a drží, slave je otvorený a Q sleduje master.</translation>
     </message>
     <message>
-        <source>Master zachytil jedničku: při T↓ se Q změní na %1, i když J=K je teď 0.</source>
-        <translation>Master zachytil jednotku: pri T↓ sa Q zmení na %1, hoci J=K je teraz 0.</translation>
-    </message>
-    <message>
         <source>Master se změnil: horní výstup %1, dolní %2.</source>
         <translation>Master sa zmenil: horný výstup %1, dolný %2.</translation>
     </message>
@@ -849,6 +845,10 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>překlopí</source>
         <translation>preklopí</translation>
+    </message>
+    <message>
+        <source>Master zachytil jedničku: při T↓ se Q změní na %1, i když J=K je teď 0.</source>
+        <translation>Master zachytil jednotku: pri T↓ sa Q zmení na %1, hoci J=K je teraz 0.</translation>
     </message>
 </context>
 <context>

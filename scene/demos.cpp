@@ -189,20 +189,6 @@ std::string listenerSentence(const CircuitLevels& levels)
                     : translated("demos", "T = 0: master je zavřený a drží, slave je otevřený a Q sleduje master.");
 }
 
-bool caughtOne(const CircuitLevels& levels)
-{
-    return levels.T && !levels.JK && levels.MasterTop != levels.MasterBottom && levels.MasterTop != levels.Q &&
-           levels.Q != levels.QBar;
-}
-
-std::string caughtSentence(const CircuitLevels& levels)
-{
-    if (!caughtOne(levels))
-        return {};
-    return withValues(translated("demos", "Master zachytil jedničku: při T↓ se Q změní na %1, i když J=K je teď 0."),
-                      {digit(levels.MasterTop)});
-}
-
 std::string pressOutcome(const CircuitLevels& before, const CircuitLevels& after)
 {
     std::string outcome =

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "buttons.h"
+#include "transition.h"
 #include "translate.h"
 
 #include <trace.h>
@@ -61,14 +62,6 @@ std::string levelsLine(const CircuitLevels& levels);
 // Which latch takes its inputs now: the master while the clock is high, the
 // slave while it is low.
 std::string listenerSentence(const CircuitLevels& levels);
-
-// True when the master holds what a full clock pulse with the present J=K
-// would not have put there: the clock is high, J=K is 0, and the master
-// already differs from Q, so the coming T↓ changes Q. A brief 1 on J=K while
-// the clock was high did it ("ones catching").
-bool caughtOne(const CircuitLevels& levels);
-// The sentence that names it; empty when caughtOne is false.
-std::string caughtSentence(const CircuitLevels& levels);
 
 // What a press did, from the levels before and after it: the master's
 // outputs, Q, and whatever else a student should notice (a caught one, a

@@ -46,6 +46,24 @@ std::string masterSentence(const CircuitLevels& levels)
                                      "Oba výstupy master jsou stejné: po sestupné hraně hodin nebude Q opakem Q̄.");
     if (!levels.T)
         return sentence + translated("transition", "Při T = 0 je master odpojen od vstupu J=K a slave ho sleduje.");
-    return sentence +
-           withValues(translated("transition", "Po sestupné hraně hodin bude Q = %1."), {digit(levels.MasterTop)});
+    std::string fall =
+        withValues(translated("transition", "Po sestupné hraně hodin bude Q = %1."), {digit(levels.MasterTop)});
+    if (caughtOne(levels))
+        fall += " " + caughtSentence(levels);
+    return sentence + fall;
 }
+
+bool caughtOne(const CircuitLevels& levels)
+{
+    return levels.T && !levels.JK && levels.MasterTop != levels.MasterBottom && levels.MasterTop != levels.Q &&
+           levels.Q != levels.QBar;
+}
+
+std::string caughtSentence(const CircuitLevels& levels)
+{
+    if (!caughtOne(levels))
+        return {};
+    return withValues(translated("transition", "Master zachytil jedničku: při T↓ se Q změní na %1, i když J=K je teď 0."),
+                      {digit(levels.MasterTop)});
+}
+

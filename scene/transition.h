@@ -35,5 +35,14 @@ std::optional<std::size_t> nextTransitionRow(const CircuitLevels& levels);
 std::string nextCycleSentence(const CircuitLevels& levels);
 
 // A sentence on the master's outputs: what the slave takes from them when
-// the clock falls, or that it follows them while the clock is low.
+// the clock falls, or that it follows them while the clock is low; and a
+// caught one, where the master holds it.
 std::string masterSentence(const CircuitLevels& levels);
+
+// True when the master holds what a full clock pulse with the present J=K
+// would not have put there: the clock is high, J=K is 0, and the master
+// already differs from Q, so the coming T↓ changes Q. A brief 1 on J=K while
+// the clock was high did it ("ones catching").
+bool caughtOne(const CircuitLevels& levels);
+// The sentence that names it; empty when caughtOne is false.
+std::string caughtSentence(const CircuitLevels& levels);

@@ -2,6 +2,7 @@
 
 #include "buttons.h"
 #include "gates.h"
+#include "transition.h"
 #include "translate.h"
 
 #include <utility>
@@ -203,4 +204,10 @@ std::string verdictOf(const CircuitLevels& levels)
                               : translated("wording", "Obvod není ustálený: výstupy hradel %1 a %2 neodpovídají "
                                                       "jejich vstupům."),
                       {names, gateLabel(gates.back())});
+}
+
+std::string traceVerdict(const CircuitLevels& levels)
+{
+    const std::string caught = caughtSentence(levels);
+    return caught.empty() ? verdictOf(levels) : verdictOf(levels) + " " + caught;
 }

@@ -79,3 +79,7 @@ std::string heldSentence(Signal node);
 // One sentence on whether every gate agrees with its inputs, naming those
 // that do not.
 std::string verdictOf(const CircuitLevels& levels);
+
+// The trace's verdict on the levels an operation left: verdictOf, and a one
+// the master caught, where it holds one.
+std::string traceVerdict(const CircuitLevels& levels);

@@ -666,6 +666,14 @@ void ClassroomTest::verdictSentences_data()
     QTest::newRow("two gates") << levels("1 0 1 0 1 0 1 1 0 0 1")
                                << "Obvod není ustálený: výstupy hradel Image35 (MasterInTop) a Image2 (MasterTop) "
                                   "neodpovídají jejich vstupům.";
+    QTest::newRow("settled, a one caught while the clock is high")
+        << levels("0 1 0 1 1 1 0 1 1 0 1")
+        << "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům. Master zachytil jedničku: při T↓ se Q "
+           "změní na 1, i když J=K je teď 0.";
+    QTest::newRow("settled, a one caught at Q = 1") << levels("0 1 0 1 1 0 1 1 1 1 0")
+                                                    << "Obvod je ustálený: výstup každého hradla odpovídá jeho "
+                                                       "vstupům. Master zachytil jedničku: při T↓ se Q změní na 0, "
+                                                       "i když J=K je teď 0.";
     QTest::newRow("every gate, in the order the record lists them")
         << levels("0 0 0 0 0 0 0 0 0 0 0")
         << "Obvod není ustálený: výstupy hradel Image35 (MasterInTop), Image34 (MasterInBottom), "
@@ -699,8 +707,11 @@ void ClassroomTest::verdictNamesTheDisagreeingGates()
     QCOMPARE(gatesNamedIn(verdict), disagreeing);
     QCOMPARE(verdict.contains(QStringLiteral("není ustálený")), !disagreeing.isEmpty());
     QCOMPARE(verdict.contains(QStringLiteral("oba výstupy master")), levels.MasterTop && levels.MasterBottom);
-    // One sentence.
-    QCOMPARE(verdict.count(u'.'), 1);
+    // One sentence, and a second where the master caught a one: the clock is
+    // high, J=K is 0, yet its fall changes Q.
+    const bool caught = levels.T && !levels.JK && levels.Q != levels.QBar && ToggleT(levels).Q != levels.Q;
+    QCOMPARE(verdict.contains(QStringLiteral("Master zachytil jedničku")), caught);
+    QCOMPARE(verdict.count(u'.'), caught ? 2 : 1);
     QVERIFY(verdict.endsWith(u'.'));
 }
 

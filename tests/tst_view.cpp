@@ -432,9 +432,13 @@ void ViewTest::transitionTable()
                                    .arg(int(way.levels.MasterTop))
                                    .arg(int(way.levels.MasterBottom))),
              qPrintable(master));
-    // While the clock is high, what the master holds is what Q becomes.
+    // While the clock is high, what the master holds is what Q becomes; a
+    // one it caught (J=K is 0, yet the fall changes Q) is named.
     if (way.levels.T && way.levels.MasterTop != way.levels.MasterBottom) {
-        QVERIFY(master.endsWith(QStringLiteral("bude Q = %1.").arg(int(ToggleT(way.levels).Q))));
+        const CircuitLevels fallen = ToggleT(way.levels);
+        QVERIFY2(master.contains(QStringLiteral("bude Q = %1.").arg(int(fallen.Q))), qPrintable(master));
+        const bool caught = !way.levels.JK && way.levels.Q != way.levels.QBar && fallen.Q != way.levels.Q;
+        QCOMPARE(master.contains(QStringLiteral("Master zachytil jedničku")), caught);
     }
 }
 

@@ -377,7 +377,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_trace()
     json.object()
         .member("heading", traceHeading(p.lastCause, trace))
         .member("start", traceStart(p.lastCause, trace))
-        .member("verdict", verdictOf(trace.result()));
+        .member("verdict", traceVerdict(trace.result()));
     json.member("held", trace.held ? int(*trace.held) : -1)
         .member("heldSentence", trace.held ? heldSentence(*trace.held) : std::string());
     json.key("rows").array();
