@@ -113,6 +113,10 @@ void DemoWindow::back()
 
 void DemoWindow::next()
 {
+    if (m_player.view(m_form.levels()).finished) {
+        startDemo(m_player.demoIndex() + 1);
+        return;
+    }
     m_player.next();
     refresh(true);
 }

@@ -306,6 +306,7 @@ DemoView DemoPlayer::view(const CircuitLevels& now) const
         view.progress = translated("demos", "Ukázka je u konce.");
         view.instruction = translated("demos", m_demo->conclusion);
         view.canBack = true;
+        view.canNext = demoIndex() + 1 < std::size(kDemos); // on to the next demonstration
         return view;
     }
     view.progress =

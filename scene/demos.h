@@ -82,7 +82,7 @@ struct DemoView {
     std::string levels;      // levelsLine of the levels now
     std::optional<std::size_t> cue; // the row of kPushButtons to mark and offer, while one is awaited
     bool canBack;
-    bool canNext;
+    bool canNext; // at the end: on to the next demonstration
     bool finished;
 };
 

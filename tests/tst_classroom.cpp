@@ -365,6 +365,21 @@ void ClassroomTest::demonstrationLeadsThroughThePresses()
     QCOMPARE(f.form->levels(), TakeLevels(shownAfter(demos()[3].start)));
     QCOMPARE(f.canvas()->cuedButton(), row(demos()[3].steps[0].key));
 
+    // At the end of a demonstration, Next starts the one after.
+    const Demo& fourth = demos()[3];
+    for (const DemoStep& step : fourth.steps) {
+        QCOMPARE(f.canvas()->cuedButton(), row(step.key));
+        window->pressButton()->click();
+        window->nextButton()->click();
+    }
+    QVERIFY(!f.canvas()->cuedButton());
+    QCOMPARE(window->instruction()->text().toStdString(), std::string(fourth.conclusion));
+    QVERIFY(window->nextButton()->isEnabled());
+    window->nextButton()->click();
+    QCOMPARE(window->list()->currentRow(), 4);
+    QCOMPARE(f.form->levels(), TakeLevels(shownAfter(demos()[4].start)));
+    window->list()->setCurrentRow(3);
+
     // Closed, it leaves no cue; presses meanwhile are not its own, and it
     // goes on where it stood when opened again.
     window->close();

@@ -31,6 +31,7 @@ private slots:
     void outcomeSaysWhatChanged_data();
     void outcomeSaysWhatChanged();
     void playerLeadsStepByStep();
+    void playerEndsAfterTheLast();
     void playerCatchesAnotherButton();
 };
 
@@ -201,7 +202,8 @@ void DemosTest::playerLeadsStepByStep()
     DemoView end = player.view(TakeLevels(shown));
     QVERIFY(end.finished);
     QCOMPARE(end.instruction, std::string(demo.conclusion));
-    QVERIFY(!end.cue && !end.canNext && end.canBack);
+    QVERIFY(!end.cue && end.canBack);
+    QVERIFY(end.canNext); // on to the next demonstration
 
     // Back from the end returns to the last step's start, then step by step.
     std::optional<ShownFlags> back = player.back();
@@ -212,6 +214,21 @@ void DemosTest::playerLeadsStepByStep()
     while (player.back()) {
     }
     QCOMPARE(player.view(kInitialLevels).progress, "Krok 1 z " + std::to_string(demo.steps.size()));
+}
+
+void DemosTest::playerEndsAfterTheLast()
+{
+    DemoPlayer player;
+    const std::size_t last = demos().size() - 1;
+    ShownFlags shown = player.start(last);
+    for (const DemoStep& step : demos()[last].steps) {
+        const CircuitLevels before = TakeLevels(shown);
+        press(shown, *buttonOfKey(step.key));
+        player.pressed(rowOfKey(step.key), before, TakeLevels(shown));
+        player.next();
+    }
+    const DemoView end = player.view(TakeLevels(shown));
+    QVERIFY(end.finished && !end.canNext);
 }
 
 void DemosTest::playerCatchesAnotherButton()

@@ -538,7 +538,12 @@ EMSCRIPTEN_KEEPALIVE const char* jk_demo_back()
 
 EMSCRIPTEN_KEEPALIVE const char* jk_demo_next()
 {
-    page().demo.next();
+    // At the end of one demonstration, on to the next.
+    DemoPlayer& demo = page().demo;
+    if (demo.running() && demo.view(levels()).finished && demo.demoIndex() + 1 < demos().size())
+        startFrom(demo.start(demo.demoIndex() + 1));
+    else
+        demo.next();
     return demoView();
 }
 

@@ -664,7 +664,7 @@ function setUpDemos() {
     demoMoved(view(Module._jk_demo_start(+byId('demos-choice').value)));
   });
   byId('demos-back').addEventListener('click', function () { demoMoved(view(Module._jk_demo_back())); });
-  byId('demos-next').addEventListener('click', function () { fillDemos(view(Module._jk_demo_next())); });
+  byId('demos-next').addEventListener('click', function () { demoMoved(view(Module._jk_demo_next())); });
   byId('demos-press').addEventListener('click', function () {
     var cue = view(Module._jk_demo_view()).cue;
     if (cue >= 0)
