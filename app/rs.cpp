@@ -94,7 +94,7 @@ TForm1::TForm1(QWidget* parent)
     m_canvas->setContextMenuPolicy(Qt::CustomContextMenu);
     // Where the classroom windows are, for whoever has not found the menu.
     m_canvas->setToolTip(tr("Pravým tlačítkem myši nebo klávesou Menu se otevře nabídka: časový průběh, krokování, "
-                            "tabulka přechodů, zvětšení, zobrazení, uložení a tisk."));
+                            "tabulka přechodů, ukázky, zvětšení, zobrazení, uložení a tisk."));
     connect(m_canvas, &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { emit menuRequested(m_canvas->mapToGlobal(at)); });
 

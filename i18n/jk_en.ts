@@ -230,8 +230,8 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>Not enough timers available.</translation>
     </message>
     <message>
-        <source>Pravým tlačítkem myši nebo klávesou Menu se otevře nabídka: časový průběh, krokování, tabulka přechodů, zvětšení, zobrazení, uložení a tisk.</source>
-        <translation>A right click or the Menu key opens the menu: the timing diagram, step by step, the transition table, zoom, view, saving and printing.</translation>
+        <source>Pravým tlačítkem myši nebo klávesou Menu se otevře nabídka: časový průběh, krokování, tabulka přechodů, ukázky, zvětšení, zobrazení, uložení a tisk.</source>
+        <translation>A right click or the Menu key opens the menu: the timing diagram, step by step, the transition table, demonstrations, zoom, view, saving and printing.</translation>
     </message>
 </context>
 <context>

@@ -230,8 +230,8 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>Nie je k dispozícii dosť časovačov.</translation>
     </message>
     <message>
-        <source>Pravým tlačítkem myši nebo klávesou Menu se otevře nabídka: časový průběh, krokování, tabulka přechodů, zvětšení, zobrazení, uložení a tisk.</source>
-        <translation>Pravým tlačidlom myši alebo klávesom Menu sa otvorí ponuka: časový priebeh, krokovanie, tabuľka prechodov, zväčšenie, zobrazenie, uloženie a tlač.</translation>
+        <source>Pravým tlačítkem myši nebo klávesou Menu se otevře nabídka: časový průběh, krokování, tabulka přechodů, ukázky, zvětšení, zobrazení, uložení a tisk.</source>
+        <translation>Pravým tlačidlom myši alebo klávesom Menu sa otvorí ponuka: časový priebeh, krokovanie, tabuľka prechodov, ukážky, zväčšenie, zobrazenie, uloženie a tlač.</translation>
     </message>
 </context>
 <context>
