@@ -201,7 +201,8 @@ void ClassroomMenu::openDemos()
 
 QString ClassroomMenu::saveTiming(const QString& path) const
 {
-    return ::saveTiming(path, m_form.history(), windowFont(), m_form.paperLook());
+    return ::saveTiming(path, m_form.history(), windowFont(), m_form.paperLook(),
+                        m_timingWindow && m_timingWindow->edgeRow());
 }
 
 QString ClassroomMenu::saveCircuit(const QString& path) const
@@ -211,7 +212,8 @@ QString ClassroomMenu::saveCircuit(const QString& path) const
 
 Sheet ClassroomMenu::sheet(std::size_t firstColumn) const
 {
-    return {*m_form.canvas(), m_form.history(), windowFont(), m_form.paperLook(), firstColumn};
+    return {*m_form.canvas(), m_form.history(), windowFont(), m_form.paperLook(), firstColumn,
+            m_timingWindow && m_timingWindow->edgeRow()};
 }
 
 QString ClassroomMenu::print(QPrinter& printer, std::size_t firstColumn) const

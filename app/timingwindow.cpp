@@ -3,6 +3,7 @@
 #include <look.h>
 #include <timingchart.h>
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -19,6 +20,7 @@ TimingWindow::TimingWindow(const TimingHistory& history, QWidget* parent)
     , m_legend(new QLabel)
     , m_count(new QLabel)
     , m_clear(new QPushButton(tr("Vymazat průběh")))
+    , m_edgeBox(new QCheckBox(tr("Porovnat s obvodem řízeným hranou")))
 {
     setUpClassroomWindow(*this, "TimingWindow", tr("Časový průběh"));
     m_count->setObjectName(QStringLiteral("count"));
@@ -38,6 +40,9 @@ TimingWindow::TimingWindow(const TimingHistory& history, QWidget* parent)
     m_legend->setWordWrap(true);
     setLevelLook(kClassicLevels);
     m_clear->setToolTip(tr("Začne záznam znovu od současných úrovní."));
+    m_edgeBox->setObjectName(QStringLiteral("edgeRow"));
+    m_edgeBox->setToolTip(tr("Přidá řádek s tím, co by při stejných stiscích ukázal klopný obvod J-K řízený "
+                             "sestupnou hranou."));
 
     auto* chartRow = new QHBoxLayout;
     chartRow->setSpacing(0);
@@ -51,9 +56,11 @@ TimingWindow::TimingWindow(const TimingHistory& history, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_legend);
     layout->addLayout(chartRow);
+    layout->addWidget(m_edgeBox);
     layout->addLayout(buttons);
 
     connect(m_clear, &QPushButton::clicked, this, &TimingWindow::clearRequested);
+    connect(m_edgeBox, &QCheckBox::toggled, this, &TimingWindow::setEdgeRow);
     historyChanged();
     resize(720, sizeHint().height());
 }
@@ -69,11 +76,35 @@ void TimingWindow::setZoom(int from, int to)
 void TimingWindow::setLevelLook(const LevelLook& look)
 {
     m_chart->setLevelLook(look);
-    m_legend->setText(look == kColourBlindLevels
-                          ? tr("Každý sloupec je jedna operace. Čára nahoře je log1 (oranžově), "
-                               "dole log0 (modře).")
-                          : tr("Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), "
-                               "dole log0 (zeleně)."));
+    m_colourBlind = look == kColourBlindLevels;
+    showLegend();
+}
+
+void TimingWindow::showLegend()
+{
+    QString legend = m_colourBlind ? tr("Každý sloupec je jedna operace. Čára nahoře je log1 (oranžově), "
+                                        "dole log0 (modře).")
+                                   : tr("Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), "
+                                        "dole log0 (zeleně).");
+    if (edgeRow())
+        legend += QLatin1Char(' ') + tr("Poslední řádek je klopný obvod J-K řízený sestupnou hranou se stejnými "
+                                        "stisky; kde se liší od Q, je podbarvený.");
+    m_legend->setText(legend);
+}
+
+bool TimingWindow::edgeRow() const { return m_chart->edgeRow(); }
+
+void TimingWindow::setEdgeRow(bool edge)
+{
+    if (edge == edgeRow())
+        return;
+    const QSignalBlocker quiet(m_edgeBox);
+    m_edgeBox->setChecked(edge);
+    m_chart->setEdgeRow(edge);
+    m_names->setEdgeRow(edge);
+    m_scrollArea->setFixedHeight(m_chart->height() + m_scrollArea->horizontalScrollBar()->sizeHint().height());
+    showLegend();
+    scrollToNewest();
 }
 
 void TimingWindow::historyChanged()

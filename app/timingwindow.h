@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -23,6 +24,11 @@ public:
     TimingChart* chart() const { return m_chart; }
     QPushButton* clearButton() const { return m_clear; }
     QScrollArea* scrollArea() const { return m_scrollArea; }
+    QCheckBox* edgeBox() const { return m_edgeBox; }
+    // The row of what an edge-triggered flip-flop would show: saved and
+    // printed with the rest while it is on. Off when the window opens first.
+    bool edgeRow() const;
+    void setEdgeRow(bool edge);
 
     // The chart and its text at `to` times their size, from `from`.
     void setZoom(int from, int to);
@@ -40,6 +46,7 @@ protected:
 
 private:
     void scrollToNewest();
+    void showLegend();
 
     const TimingHistory& m_history;
     TimingChart* m_chart;
@@ -48,4 +55,6 @@ private:
     QLabel* m_legend;
     QLabel* m_count;
     QPushButton* m_clear;
+    QCheckBox* m_edgeBox;
+    bool m_colourBlind = false;
 };

@@ -32,11 +32,11 @@ QByteArray pngBytes(const QImage& image)
     return bytes;
 }
 
-QImage timingImage(const TimingHistory& history, const QFont& font, const LevelLook& look)
+QImage timingImage(const TimingHistory& history, const QFont& font, const LevelLook& look, bool edge)
 {
-    QImage image(timingDiagramSize(history, font), QImage::Format_RGB32);
+    QImage image(timingDiagramSize(history, font, edge), QImage::Format_RGB32);
     QPainter painter(&image);
-    paintTimingDiagram(painter, history, font, look);
+    paintTimingDiagram(painter, history, font, look, edge);
     return image;
 }
 
@@ -61,15 +61,15 @@ QByteArray svgOf(QSize size, const QString& title, Paint paint)
 
 } // namespace
 
-QByteArray timingSvg(const TimingHistory& history, const QFont& font, const LevelLook& look)
+QByteArray timingSvg(const TimingHistory& history, const QFont& font, const LevelLook& look, bool edge)
 {
-    return svgOf(timingDiagramSize(history, font), QCoreApplication::translate("TimingWindow", "Časový průběh"),
-                 [&](QPainter& painter) { paintTimingDiagram(painter, history, font, look); });
+    return svgOf(timingDiagramSize(history, font, edge), QCoreApplication::translate("TimingWindow", "Časový průběh"),
+                 [&](QPainter& painter) { paintTimingDiagram(painter, history, font, look, edge); });
 }
 
-QByteArray timingCsvBytes(const TimingHistory& history)
+QByteArray timingCsvBytes(const TimingHistory& history, bool edge)
 {
-    return QByteArray::fromStdString(timingCsv(history, TimingChart::kRows));
+    return QByteArray::fromStdString(timingCsv(history, TimingChart::kRows, edge));
 }
 
 QByteArray circuitSvg(const Canvas& canvas, const LevelLook& look, const QString& fontFamily)
@@ -113,10 +113,10 @@ SheetLayout sheetLayout(QSize page, const Sheet& sheet)
     layout.scale = double(page.width()) / kDiagramSize.width;
     // The diagram in bands of columns at the circuit's scale, each band as
     // wide as the page.
-    layout.namesWidth = TimingRowNames::namesWidth(sheet.font);
+    layout.namesWidth = TimingRowNames::namesWidth(sheet.font, sheet.edgeRow);
     const auto perBand =
         std::size_t(std::max(1, (kDiagramSize.width - layout.namesWidth) / TimingChart::kColumnWidth));
-    const double bandHeight = (TimingChart::chartHeight() + 12) * layout.scale;
+    const double bandHeight = (TimingChart::chartHeight(sheet.edgeRow) + 12) * layout.scale;
     const std::size_t count = sheet.history.columns().size();
     double top = (kDiagramSize.height + 16) * layout.scale;
     int onPage = 0;
@@ -160,9 +160,9 @@ void printSheet(QPagedPaintDevice& device, const Sheet& sheet)
         painter.translate(0, band.top);
         painter.scale(layout.scale, layout.scale);
         painter.setFont(sheet.font);
-        TimingRowNames::paintNames(painter, layout.namesWidth);
+        TimingRowNames::paintNames(painter, layout.namesWidth, sheet.edgeRow);
         painter.translate(layout.namesWidth - int(band.first) * TimingChart::kColumnWidth, 0);
-        TimingChart::paintColumns(painter, sheet.history, band.first, band.last, sheet.look);
+        TimingChart::paintColumns(painter, sheet.history, band.first, band.last, sheet.look, sheet.edgeRow);
         painter.restore();
     }
 }
@@ -188,14 +188,15 @@ QByteArray sheetPdf(const QPageLayout& layout, int dpi, const QString& title, co
     return bytes;
 }
 
-QString saveTiming(const QString& path, const TimingHistory& history, const QFont& font, const LevelLook& look)
+QString saveTiming(const QString& path, const TimingHistory& history, const QFont& font, const LevelLook& look,
+                   bool edge)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("csv"))
-        return saveFile(path, timingCsvBytes(history));
+        return saveFile(path, timingCsvBytes(history, edge));
     if (suffix == QLatin1String("svg"))
-        return saveFile(path, timingSvg(history, font, look));
-    return saveFile(path, pngBytes(timingImage(history, font, look)));
+        return saveFile(path, timingSvg(history, font, look, edge));
+    return saveFile(path, pngBytes(timingImage(history, font, look, edge)));
 }
 
 QString saveCircuit(const QString& path, Canvas& canvas, const LevelLook& look)

@@ -19,10 +19,11 @@ class QPagedPaintDevice;
 
 QByteArray pngBytes(const QImage& image);
 
-// The timing diagram, its row names at its left.
-QImage timingImage(const TimingHistory& history, const QFont& font, const LevelLook& look);
-QByteArray timingSvg(const TimingHistory& history, const QFont& font, const LevelLook& look);
-QByteArray timingCsvBytes(const TimingHistory& history);
+// The timing diagram, its row names at its left; the edge-triggered
+// comparison's row too when `edge` is set.
+QImage timingImage(const TimingHistory& history, const QFont& font, const LevelLook& look, bool edge = false);
+QByteArray timingSvg(const TimingHistory& history, const QFont& font, const LevelLook& look, bool edge = false);
+QByteArray timingCsvBytes(const TimingHistory& history, bool edge = false);
 
 // The circuit as the window shows it: the core's drawing in layout pixels,
 // with the window's label texts and the inputs' buttons, the texts in the
@@ -33,7 +34,8 @@ QByteArray circuitSvg(const Canvas& canvas, const LevelLook& look, const QString
 // What the menu's saving writes, in the format the name's suffix says (PNG,
 // SVG, or for the timing diagram CSV): an empty string when done, else what
 // went wrong.
-QString saveTiming(const QString& path, const TimingHistory& history, const QFont& font, const LevelLook& look);
+QString saveTiming(const QString& path, const TimingHistory& history, const QFont& font, const LevelLook& look,
+                   bool edge = false);
 QString saveCircuit(const QString& path, Canvas& canvas, const LevelLook& look);
 
 // Asks where to save, offering `name` and the formats of `filters` ("Obrázek
@@ -51,6 +53,7 @@ struct Sheet {
     QFont font;
     LevelLook look;
     std::size_t firstColumn = 0;
+    bool edgeRow = false; // the edge-triggered comparison's row
 };
 
 void printSheet(QPagedPaintDevice& device, const Sheet& sheet);

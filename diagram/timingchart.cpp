@@ -57,13 +57,13 @@ void TimingChart::historyChanged()
 
 QSize TimingChart::sizeHint() const
 {
-    return QSize(int(m_history.columns().size()) * kColumnWidth, chartHeight()) * m_zoom;
+    return QSize(int(m_history.columns().size()) * kColumnWidth, chartHeight(m_edge)) * m_zoom;
 }
 
 std::optional<std::size_t> TimingChart::columnAt(QPoint point) const
 {
     point /= m_zoom;
-    if (point.x() < 0 || point.y() < 0 || point.y() >= chartHeight())
+    if (point.x() < 0 || point.y() < 0 || point.y() >= chartHeight(m_edge))
         return std::nullopt;
     const auto column = std::size_t(point.x() / kColumnWidth);
     if (column >= m_history.columns().size())
@@ -73,7 +73,7 @@ std::optional<std::size_t> TimingChart::columnAt(QPoint point) const
 
 QString TimingChart::describe(const TimingColumn& column) const
 {
-    return QString::fromStdString(columnDescription(column));
+    return QString::fromStdString(columnDescription(column, m_edge));
 }
 
 void TimingChart::paintEvent(QPaintEvent* event)
@@ -84,11 +84,11 @@ void TimingChart::paintEvent(QPaintEvent* event)
     painter.fillRect(rect, QColor(m_look.background));
     const auto first = std::size_t(std::max(0, rect.left() / kColumnWidth));
     const std::size_t last = std::size_t(rect.right() / kColumnWidth) + 1;
-    paintColumns(painter, m_history, first, last, m_look);
+    paintColumns(painter, m_history, first, last, m_look, m_edge);
 }
 
 void TimingChart::paintColumns(QPainter& painter, const TimingHistory& history, std::size_t first,
-                               std::size_t last, const LevelLook& look)
+                               std::size_t last, const LevelLook& look, bool edge)
 {
     const auto& columns = history.columns();
     last = std::min(last, columns.size());
@@ -97,19 +97,22 @@ void TimingChart::paintColumns(QPainter& painter, const TimingHistory& history, 
         const int left = int(c) * kColumnWidth;
         const QRect header(left, 0, kColumnWidth, kHeaderHeight);
 
+        if (edge && edgeDiffers(column))
+            painter.fillRect(QRect(left, kHeaderHeight + int(kEdgeRow) * kRowHeight, kColumnWidth, kRowHeight),
+                             QColor(TimingGeometry::kDiffers));
         painter.setPen(QColor(kGrid));
-        painter.drawLine(left, 0, left, chartHeight());
+        painter.drawLine(left, 0, left, chartHeight(edge));
         painter.setPen(QColor(kBlack));
         painter.drawText(header.adjusted(0, 2, 0, -kHeaderHeight / 2), Qt::AlignCenter,
                          QString::number(column.index));
         painter.drawText(header.adjusted(0, kHeaderHeight / 2, 0, -2), Qt::AlignCenter,
                          causeCaption(column.cause));
 
-        for (std::size_t row = 0; row < kRows.size(); ++row) {
-            const bool now = level(column.levels, kRows[row]);
+        for (std::size_t row = 0; row < timingRowCount(edge); ++row) {
+            const bool now = rowLevel(column, row);
             const int y = levelY(row, now);
             if (c > 0) {
-                const bool before = level(columns[c - 1].levels, kRows[row]);
+                const bool before = rowLevel(columns[c - 1], row);
                 if (before != now) {
                     painter.setPen(QPen(QColor(kEdge), look.dashedZero ? 1 : kPenWidth, Qt::SolidLine, Qt::FlatCap));
                     painter.drawLine(left, levelY(row, before), left, y);
@@ -144,6 +147,15 @@ void TimingChart::setLevelLook(const LevelLook& look)
     update();
 }
 
+void TimingChart::setEdgeRow(bool edge)
+{
+    if (edge == m_edge)
+        return;
+    m_edge = edge;
+    m_shownCount = 0; // drawn whole again, at its new height
+    historyChanged();
+}
+
 bool TimingChart::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
@@ -163,13 +175,20 @@ TimingRowNames::TimingRowNames(QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 }
 
-int TimingRowNames::namesWidth(const QFont& font)
+int TimingRowNames::namesWidth(const QFont& font, bool edge)
 {
     const QFontMetrics metrics(font);
     int width = 0;
-    for (Signal signal : TimingChart::kRows)
-        width = std::max(width, metrics.horizontalAdvance(signalLabel(signal)));
+    for (std::size_t row = 0; row < timingRowCount(edge); ++row)
+        width = std::max(width, metrics.horizontalAdvance(fromUtf8(rowName(row))));
     return width + 16;
+}
+
+void TimingRowNames::setEdgeRow(bool edge)
+{
+    m_edge = edge;
+    updateGeometry();
+    update();
 }
 
 void TimingRowNames::setZoom(int zoom)
@@ -181,41 +200,42 @@ void TimingRowNames::setZoom(int zoom)
 
 QSize TimingRowNames::sizeHint() const
 {
-    return QSize(namesWidth(font()), TimingChart::chartHeight()) * m_zoom;
+    return QSize(namesWidth(font(), m_edge), TimingChart::chartHeight(m_edge)) * m_zoom;
 }
 
 void TimingRowNames::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.scale(m_zoom, m_zoom);
-    paintNames(painter, width() / m_zoom);
+    paintNames(painter, width() / m_zoom, m_edge);
 }
 
-void TimingRowNames::paintNames(QPainter& painter, int width)
+void TimingRowNames::paintNames(QPainter& painter, int width, bool edge)
 {
     painter.setPen(QColor(kBlack));
-    for (std::size_t row = 0; row < TimingChart::kRows.size(); ++row) {
+    for (std::size_t row = 0; row < timingRowCount(edge); ++row) {
         const int indent = TimingGeometry::kNameIndent;
         const QRect box(indent, TimingChart::kHeaderHeight + int(row) * TimingChart::kRowHeight, width - indent,
                         TimingChart::kRowHeight);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, signalLabel(TimingChart::kRows[row]));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, fromUtf8(rowName(row)));
     }
 }
 
-QSize timingDiagramSize(const TimingHistory& history, const QFont& font)
+QSize timingDiagramSize(const TimingHistory& history, const QFont& font, bool edge)
 {
-    return {TimingRowNames::namesWidth(font) + int(history.columns().size()) * TimingChart::kColumnWidth,
-            TimingChart::chartHeight()};
+    return {TimingRowNames::namesWidth(font, edge) + int(history.columns().size()) * TimingChart::kColumnWidth,
+            TimingChart::chartHeight(edge)};
 }
 
-void paintTimingDiagram(QPainter& painter, const TimingHistory& history, const QFont& font, const LevelLook& look)
+void paintTimingDiagram(QPainter& painter, const TimingHistory& history, const QFont& font, const LevelLook& look,
+                        bool edge)
 {
     painter.save();
     painter.setFont(font);
-    painter.fillRect(QRect(QPoint(), timingDiagramSize(history, font)), QColor(look.background));
-    const int names = TimingRowNames::namesWidth(font);
-    TimingRowNames::paintNames(painter, names);
+    painter.fillRect(QRect(QPoint(), timingDiagramSize(history, font, edge)), QColor(look.background));
+    const int names = TimingRowNames::namesWidth(font, edge);
+    TimingRowNames::paintNames(painter, names, edge);
     painter.translate(names, 0);
-    TimingChart::paintColumns(painter, history, 0, history.columns().size(), look);
+    TimingChart::paintColumns(painter, history, 0, history.columns().size(), look, edge);
     painter.restore();
 }

@@ -36,16 +36,20 @@ public:
     std::optional<std::size_t> columnAt(QPoint point) const;
     // The row's waveform at one column: the y of its level line.
     static int levelY(std::size_t row, bool level) { return TimingGeometry::levelY(row, level); }
-    static int chartHeight() { return TimingGeometry::height(); }
+    static int chartHeight(bool edge = false) { return TimingGeometry::height(edge); }
     // The pen of a level's line.
     static QPen levelPen(bool level, const LevelLook& look);
-    // Columns first to last (one past), in chart pixels.
+    // Columns first to last (one past), in chart pixels; the comparison row
+    // too when `edge` is set.
     static void paintColumns(QPainter& painter, const TimingHistory& history, std::size_t first, std::size_t last,
-                             const LevelLook& look);
+                             const LevelLook& look, bool edge = false);
 
     // Every chart pixel as a zoom × zoom block, for a projector.
     void setZoom(int zoom);
     void setLevelLook(const LevelLook& look);
+    // The edge-triggered flip-flop's row below Q̄; off by default.
+    bool edgeRow() const { return m_edge; }
+    void setEdgeRow(bool edge);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,6 +64,7 @@ private:
     std::size_t m_shownFirst = 0;
     int m_zoom = 1;
     LevelLook m_look = kClassicLevels;
+    bool m_edge = false;
 };
 
 // The row names beside the chart; they stay put while the chart scrolls.
@@ -68,18 +73,21 @@ public:
     explicit TimingRowNames(QWidget* parent = nullptr);
     QSize sizeHint() const override;
     void setZoom(int zoom);
+    void setEdgeRow(bool edge);
 
-    static int namesWidth(const QFont& font);
-    static void paintNames(QPainter& painter, int width);
+    static int namesWidth(const QFont& font, bool edge = false);
+    static void paintNames(QPainter& painter, int width, bool edge = false);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int m_zoom = 1;
+    bool m_edge = false;
 };
 
 // The whole diagram, the row names at its left, as saved and printed: its
 // size in pixels and its picture.
-QSize timingDiagramSize(const TimingHistory& history, const QFont& font);
-void paintTimingDiagram(QPainter& painter, const TimingHistory& history, const QFont& font, const LevelLook& look);
+QSize timingDiagramSize(const TimingHistory& history, const QFont& font, bool edge = false);
+void paintTimingDiagram(QPainter& painter, const TimingHistory& history, const QFont& font, const LevelLook& look,
+                        bool edge = false);

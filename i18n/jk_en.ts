@@ -240,6 +240,14 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>Sloupců: %1. Poslední: %2</source>
         <translation>Columns: %1. Last: %2</translation>
     </message>
+    <message>
+        <source>Q řízený hranou</source>
+        <translation>edge-triggered Q</translation>
+    </message>
+    <message>
+        <source>řízený hranou by se lišil od Q</source>
+        <translation>edge-triggered would differ from Q</translation>
+    </message>
 </context>
 <context>
     <name>TimingWindow</name>
@@ -270,6 +278,18 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>Sloupců: %1 (starší se zahazují)</source>
         <translation>Columns: %1 (older ones are dropped)</translation>
+    </message>
+    <message>
+        <source>Porovnat s obvodem řízeným hranou</source>
+        <translation>Compare with an edge-triggered flip-flop</translation>
+    </message>
+    <message>
+        <source>Přidá řádek s tím, co by při stejných stiscích ukázal klopný obvod J-K řízený sestupnou hranou.</source>
+        <translation>Adds a row with what a J-K flip-flop triggered on the falling edge would show for the same presses.</translation>
+    </message>
+    <message>
+        <source>Poslední řádek je klopný obvod J-K řízený sestupnou hranou se stejnými stisky; kde se liší od Q, je podbarvený.</source>
+        <translation>The last row is a J-K flip-flop triggered on the falling edge, with the same presses; where it differs from Q it is shaded.</translation>
     </message>
 </context>
 <context>

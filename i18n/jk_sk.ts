@@ -240,6 +240,14 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>Sloupců: %1. Poslední: %2</source>
         <translation>Stĺpcov: %1. Posledný: %2</translation>
     </message>
+    <message>
+        <source>Q řízený hranou</source>
+        <translation>Q riadený hranou</translation>
+    </message>
+    <message>
+        <source>řízený hranou by se lišil od Q</source>
+        <translation>riadený hranou by sa líšil od Q</translation>
+    </message>
 </context>
 <context>
     <name>TimingWindow</name>
@@ -270,6 +278,18 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>Sloupců: %1 (starší se zahazují)</source>
         <translation>Stĺpcov: %1 (staršie sa zahadzujú)</translation>
+    </message>
+    <message>
+        <source>Porovnat s obvodem řízeným hranou</source>
+        <translation>Porovnať s obvodom riadeným hranou</translation>
+    </message>
+    <message>
+        <source>Přidá řádek s tím, co by při stejných stiscích ukázal klopný obvod J-K řízený sestupnou hranou.</source>
+        <translation>Pridá riadok s tým, čo by pri rovnakých stlačeniach ukázal klopný obvod J-K riadený zostupnou hranou.</translation>
+    </message>
+    <message>
+        <source>Poslední řádek je klopný obvod J-K řízený sestupnou hranou se stejnými stisky; kde se liší od Q, je podbarvený.</source>
+        <translation>Posledný riadok je klopný obvod J-K riadený zostupnou hranou s rovnakými stlačeniami; kde sa líši od Q, je podfarbený.</translation>
     </message>
 </context>
 <context>

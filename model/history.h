@@ -19,7 +19,16 @@ struct TimingColumn {
     std::size_t index; // operations since the record began
     Cause cause;
     CircuitLevels levels;
+    // What an edge-triggered J-K flip-flop with J and K tied would show for
+    // the same presses: clocked on T's fall, taking J=K as it stands then,
+    // its direct inputs acting at once for the two switches; from Q where
+    // the record begins.
+    bool edgeQ;
 };
+
+// The edge-triggered flip-flop's output after `cause`, from `before`, with
+// the circuit's levels `levels` after it.
+bool EdgeTriggeredQ(bool before, Cause cause, const CircuitLevels& levels);
 
 class TimingHistory {
 public:

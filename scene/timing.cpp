@@ -34,12 +34,25 @@ std::string levelLine(int left, int y, bool level, const LevelLook& look)
 
 } // namespace
 
-std::string columnDescription(const TimingColumn& column)
+bool rowLevel(const TimingColumn& column, std::size_t row)
+{
+    return row < kTimingRows.size() ? level(column.levels, kTimingRows[row]) : column.edgeQ;
+}
+
+std::string rowName(std::size_t row)
+{
+    return row < kTimingRows.size() ? labelOf(kTimingRows[row]) : translated("TimingChart", "Q řízený hranou");
+}
+
+std::string columnDescription(const TimingColumn& column, bool edge)
 {
     std::string levels;
-    for (Signal signal : kTimingRows)
-        levels += (levels.empty() ? "" : ", ") + labelOf(signal) + " = " + (level(column.levels, signal) ? "1" : "0");
-    return std::to_string(column.index) + " (" + captionOf(column.cause) + "): " + levels;
+    for (std::size_t row = 0; row < timingRowCount(edge); ++row)
+        levels += (levels.empty() ? "" : ", ") + rowName(row) + " = " + (rowLevel(column, row) ? "1" : "0");
+    std::string description = std::to_string(column.index) + " (" + captionOf(column.cause) + "): " + levels;
+    if (edge && edgeDiffers(column))
+        description += "; " + translated("TimingChart", "řízený hranou by se lišil od Q");
+    return description;
 }
 
 std::string columnCount(const TimingHistory& history)
@@ -50,29 +63,33 @@ std::string columnCount(const TimingHistory& history)
                       {std::to_string(count)});
 }
 
-std::string timingChartDescription(const TimingHistory& history)
+std::string timingChartDescription(const TimingHistory& history, bool edge)
 {
     const auto& columns = history.columns();
     return withValues(translated("TimingChart", "Sloupců: %1. Poslední: %2"),
-                      {std::to_string(columns.size()), columnDescription(columns.back())});
+                      {std::to_string(columns.size()), columnDescription(columns.back(), edge)});
 }
 
-std::string timingColumnSvg(const TimingHistory& history, std::size_t c, int left, const LevelLook& look)
+std::string timingColumnSvg(const TimingHistory& history, std::size_t c, int left, const LevelLook& look, bool edge)
 {
     const auto& columns = history.columns();
     const TimingColumn& column = columns[c];
-    const int height = G::height();
+    const int height = G::height(edge);
     const std::string x = decimal(left);
-    std::string svg = "<g><title>" + xmlEscaped(columnDescription(column)) + "</title>";
+    std::string svg = "<g><title>" + xmlEscaped(columnDescription(column, edge)) + "</title>";
     svg += "<rect x=\"" + x + "\" y=\"0\" width=\"" + decimal(G::kColumnWidth) + "\" height=\"" + decimal(height) +
            "\" fill=\"transparent\"/>";
+    if (edge && edgeDiffers(column))
+        svg += "<rect x=\"" + x + "\" y=\"" + decimal(G::kHeaderHeight + int(kEdgeRow) * G::kRowHeight) +
+               "\" width=\"" + decimal(G::kColumnWidth) + "\" height=\"" + decimal(G::kRowHeight) + "\" fill=\"" +
+               cssColour(G::kDiffers) + "\" class=\"differs\"/>";
     svg += line(x + ".5", 0, x + ".5", height, G::kGrid, 1) + "/>";
     svg += centredText(left + G::kColumnWidth / 2, G::numberY(), std::to_string(column.index));
     svg += centredText(left + G::kColumnWidth / 2, G::causeY(), captionOf(column.cause));
-    for (std::size_t row = 0; row < kTimingRows.size(); ++row) {
-        const bool now = level(column.levels, kTimingRows[row]);
+    for (std::size_t row = 0; row < timingRowCount(edge); ++row) {
+        const bool now = rowLevel(column, row);
         if (c > 0) {
-            const bool before = level(columns[c - 1].levels, kTimingRows[row]);
+            const bool before = rowLevel(columns[c - 1], row);
             if (before != now)
                 svg += line(x, G::levelY(row, before), x, G::levelY(row, now), G::kEdge,
                             look.dashedZero ? 1 : G::kPenWidth) +
@@ -83,45 +100,50 @@ std::string timingColumnSvg(const TimingHistory& history, std::size_t c, int lef
     return svg + "</g>";
 }
 
-std::string timingChartSvg(const TimingHistory& history, const LevelLook& look)
+std::string timingChartSvg(const TimingHistory& history, const LevelLook& look, bool edge)
 {
     const auto& columns = history.columns();
-    std::string svg = "<desc>" + xmlEscaped(timingChartDescription(history)) + "</desc>";
+    std::string svg = "<desc>" + xmlEscaped(timingChartDescription(history, edge)) + "</desc>";
     svg.reserve(columns.size() * 1400);
     for (std::size_t c = 0; c < columns.size(); ++c)
-        svg += timingColumnSvg(history, c, int(c) * G::kColumnWidth, look);
+        svg += timingColumnSvg(history, c, int(c) * G::kColumnWidth, look, edge);
     return svg;
 }
 
-std::string timingNamesSvg()
+std::string timingNamesSvg(bool edge)
 {
     std::string svg;
-    for (std::size_t row = 0; row < kTimingRows.size(); ++row)
+    for (std::size_t row = 0; row < timingRowCount(edge); ++row)
         svg += "<text x=\"" + decimal(G::kNameIndent) + "\" y=\"" + decimal(G::rowMiddle(row)) +
-               "\" dominant-baseline=\"middle\">" + xmlEscaped(labelOf(kTimingRows[row])) + "</text>";
+               "\" dominant-baseline=\"middle\">" + xmlEscaped(rowName(row)) + "</text>";
     return svg;
 }
 
-std::string timingDiagramSvg(const TimingHistory& history, const LevelLook& look, int namesWidth)
+std::string timingDiagramSvg(const TimingHistory& history, const LevelLook& look, int namesWidth, bool edge)
 {
     const int width = namesWidth + int(history.columns().size()) * G::kColumnWidth;
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + decimal(width) + "\" height=\"" +
-           decimal(G::height()) + "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">" +
-           "<rect width=\"100%\" height=\"100%\" fill=\"" + cssColour(look.background) + "\"/>" + timingNamesSvg() +
-           "<g transform=\"translate(" + decimal(namesWidth) + ")\">" + timingChartSvg(history, look) + "</g></svg>";
+           decimal(G::height(edge)) + "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">" +
+           "<rect width=\"100%\" height=\"100%\" fill=\"" + cssColour(look.background) + "\"/>" +
+           timingNamesSvg(edge) + "<g transform=\"translate(" + decimal(namesWidth) + ")\">" +
+           timingChartSvg(history, look, edge) + "</g></svg>";
 }
 
-std::string timingCsv(const TimingHistory& history, std::span<const Signal> rows)
+std::string timingCsv(const TimingHistory& history, std::span<const Signal> rows, bool edge)
 {
     std::string csv = "\xEF\xBB\xBFindex,cause";
     for (Signal row : rows)
         csv += "," + labelOf(row);
+    if (edge)
+        csv += "," + rowName(kEdgeRow);
     csv += "\r\n";
     for (const TimingColumn& column : history.columns()) {
         csv += std::to_string(column.index) + ",";
         csv += captionOf(column.cause);
         for (Signal row : rows)
             csv += level(column.levels, row) ? ",1" : ",0";
+        if (edge)
+            csv += column.edgeQ ? ",1" : ",0";
         csv += "\r\n";
     }
     return csv;

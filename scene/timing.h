@@ -17,6 +17,18 @@
 inline constexpr std::array<Signal, 6> kTimingRows{Signal::JK,           Signal::T, Signal::MasterTop,
                                                    Signal::MasterBottom, Signal::Q, Signal::QBar};
 
+// With the comparison asked for, one more row at the bottom: what an
+// edge-triggered flip-flop would show for the same presses (its columns
+// marked where it differs from Q).
+inline constexpr std::size_t kEdgeRow = kTimingRows.size();
+constexpr std::size_t timingRowCount(bool edge) { return kTimingRows.size() + (edge ? 1 : 0); }
+// Row `row`'s level in `column`, the comparison row's too.
+bool rowLevel(const TimingColumn& column, std::size_t row);
+// "J=K", … and "Q řízený hranou".
+std::string rowName(std::size_t row);
+// Whether the edge-triggered flip-flop differs from Q in `column`.
+constexpr bool edgeDiffers(const TimingColumn& column) { return column.edgeQ != column.levels.Q; }
+
 // In chart pixels: a column per operation under a header of two lines (its
 // number and its cause), a row per signal.
 struct TimingGeometry {
@@ -30,8 +42,11 @@ struct TimingGeometry {
     static constexpr int kPageNamesWidth = 110;
     static constexpr Rgb kEdge = 0xff404040; // the rise or fall between two columns
     static constexpr Rgb kGrid = 0xffb0aca4;
+    // Behind the comparison row where it differs from Q: light enough for
+    // either level's line over it, grey on a monochrome page.
+    static constexpr Rgb kDiffers = 0xffc8d8e8;
 
-    static constexpr int height() { return kHeaderHeight + int(kTimingRows.size()) * kRowHeight; }
+    static constexpr int height(bool edge = false) { return kHeaderHeight + int(timingRowCount(edge)) * kRowHeight; }
     // The y of row `row`'s level line.
     static constexpr int levelY(std::size_t row, bool level)
     {
@@ -45,28 +60,33 @@ struct TimingGeometry {
     static constexpr int rowMiddle(std::size_t row) { return kHeaderHeight + int(row) * kRowHeight + kRowHeight / 2; }
 };
 
-// "3 (J=K): J=K = 0, T = 0, …": a column as its tooltip and a screen reader say it.
-std::string columnDescription(const TimingColumn& column);
+// "3 (J=K): J=K = 0, T = 0, …": a column as its tooltip and a screen reader
+// say it; with the comparison, what the edge-triggered flip-flop shows too.
+std::string columnDescription(const TimingColumn& column, bool edge = false);
 
 // "Sloupců: 4", and that the oldest go once the history is full.
 std::string columnCount(const TimingHistory& history);
 
+// Each of these draws the comparison row too when `edge` is set.
 // The chart's contents, for an <svg> of width columns × kColumnWidth: a
 // description, then a group per column with its title, grid line, header and
 // waveforms, in `look`'s colours.
-std::string timingChartSvg(const TimingHistory& history, const LevelLook& look);
+std::string timingChartSvg(const TimingHistory& history, const LevelLook& look, bool edge = false);
 // What the chart's description says: how many columns, and the last one.
-std::string timingChartDescription(const TimingHistory& history);
+std::string timingChartDescription(const TimingHistory& history, bool edge = false);
 // Column `c` of the history as the chart draws it, its left edge at `left`:
 // what a view that adds the newest columns to those it shows appends.
-std::string timingColumnSvg(const TimingHistory& history, std::size_t c, int left, const LevelLook& look);
+std::string timingColumnSvg(const TimingHistory& history, std::size_t c, int left, const LevelLook& look,
+                            bool edge = false);
 // The row names' contents, for an <svg> beside the chart.
-std::string timingNamesSvg();
+std::string timingNamesSvg(bool edge = false);
 // The whole diagram as a file: the names in a column `namesWidth` wide at
 // its left, then the chart, on the look's background.
-std::string timingDiagramSvg(const TimingHistory& history, const LevelLook& look, int namesWidth);
+std::string timingDiagramSvg(const TimingHistory& history, const LevelLook& look, int namesWidth,
+                             bool edge = false);
 
 // The timing diagram as comma-separated values: a byte-order mark, so that
 // spreadsheets read it as UTF-8, a header row and a row per column; lines end
-// in CR LF. The columns after the cause are `rows`, as the diagram shows them.
-std::string timingCsv(const TimingHistory& history, std::span<const Signal> rows = kTimingRows);
+// in CR LF. The columns after the cause are `rows`, as the diagram shows them,
+// and the comparison's when `edge` is set.
+std::string timingCsv(const TimingHistory& history, std::span<const Signal> rows = kTimingRows, bool edge = false);

@@ -8,8 +8,10 @@
 #include <gates.h>
 #include <look.h>
 #include <timingchart.h>
+#include <timingwindow.h>
 #include <wording.h>
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -106,6 +108,7 @@ private slots:
     void timingSvgHasALinePerColumnAndRow_data();
     void timingSvgHasALinePerColumnAndRow();
     void timingCsvIsTheHistory();
+    void edgeRowIsSavedAndMarked();
     void circuitPngIsTheWindowAtItsZoom();
     void circuitSvgAndMonochrome();
     void circuitSvgIsTheCorePixels_data();
@@ -194,6 +197,47 @@ void ExportTest::timingCsvIsTheHistory()
     }
     QCOMPARE(rows[1].section(QLatin1Char(','), 1, 1), QStringLiteral("začátek"));
     QCOMPARE(rows[2].section(QLatin1Char(','), 1, 1), QStringLiteral("T↑"));
+}
+
+// With the comparison on in the timing window, the saved picture and table
+// carry the edge-triggered flip-flop's row, its differing columns shaded.
+void ExportTest::edgeRowIsSavedAndMarked()
+{
+    FormFixture f;
+    for (QPushButton* b : {f.form->Button1, f.form->Button3, f.form->Button1, f.form->Button1, f.form->Button3})
+        b->click(); // ones catching: only the last column differs
+    f.classroom().openTimingDiagram();
+    f.classroom().timingWindow()->edgeBox()->click();
+    QVERIFY(f.classroom().timingWindow()->edgeRow());
+
+    QCOMPARE(f.classroom().saveTiming(path("e.png")), QString());
+    const QImage image(path("e.png"));
+    const auto& columns = f.form->history().columns();
+    const int names = TimingRowNames::namesWidth(windowFont(), true);
+    QCOMPARE(image.size(),
+             QSize(names + int(columns.size()) * TimingChart::kColumnWidth, TimingChart::chartHeight(true)));
+    int differing = 0;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const bool value = columns[c].edgeQ;
+        const int x = names + int(c) * TimingChart::kColumnWidth + TimingChart::kColumnWidth / 2;
+        QCOMPARE(image.pixel(x, TimingChart::levelY(kEdgeRow, value)), levelColour(value));
+        const bool differs = value != columns[c].levels.Q;
+        QCOMPARE(image.pixel(x, TimingChart::levelY(kEdgeRow, !value)),
+                 differs ? TimingGeometry::kDiffers : kBackground);
+        differing += differs;
+    }
+    QCOMPARE(differing, 1);
+
+    QCOMPARE(f.classroom().saveTiming(path("e.csv")), QString());
+    const QStringList rows = QString::fromUtf8(read(path("e.csv")).mid(3)).split(QStringLiteral("\r\n"));
+    QVERIFY(rows.front().endsWith(QStringLiteral(",Q̄,Q řízený hranou")));
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        QCOMPARE(rows[qsizetype(c) + 1].section(QLatin1Char(','), -1), QString::number(int(columns[c].edgeQ)));
+
+    // Off again, the files are as before.
+    f.classroom().timingWindow()->edgeBox()->click();
+    QCOMPARE(f.classroom().saveTiming(path("plain.png")), QString());
+    QCOMPARE(QImage(path("plain.png")).height(), TimingChart::chartHeight());
 }
 
 void ExportTest::circuitPngIsTheWindowAtItsZoom()

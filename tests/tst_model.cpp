@@ -2,6 +2,8 @@
 
 #include "reachable.h"
 
+#include <history.h>
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(Operation)
@@ -33,6 +35,9 @@ private slots:
     void initialLevelsAreAFixedPoint();
     void twelveRecordsAreReachable();
     void readoutText();
+    void edgeTriggeredRow_data();
+    void edgeTriggeredRow();
+    void edgeTriggeredRowBeginsAgainWithTheRecord();
 };
 
 void ModelTest::operations_data()
@@ -156,6 +161,79 @@ void ModelTest::readoutText()
 {
     QCOMPARE(ReadoutText(true), "1");
     QCOMPARE(ReadoutText(false), "0");
+}
+
+namespace {
+
+// Presses by key, as the timing diagram records them.
+TimingHistory recorded(const char* presses)
+{
+    TimingHistory history(kInitialLevels);
+    CircuitLevels levels = kInitialLevels;
+    for (const char* key = presses; *key; ++key) {
+        switch (*key) {
+        case 'J': history.record(Cause::InputJK, levels = ToggleJK(levels)); break;
+        case 'T':
+            levels = ToggleT(levels);
+            history.record(levels.T ? Cause::ClockRise : Cause::ClockFall, levels);
+            break;
+        case 'N': history.record(Cause::ResetPulse, levels = ResetPulse(levels)); break;
+        case 'S': history.record(Cause::SetPulse, levels = SetPulse(levels)); break;
+        }
+    }
+    return history;
+}
+
+} // namespace
+
+void ModelTest::edgeTriggeredRow_data()
+{
+    QTest::addColumn<QByteArray>("presses");
+    QTest::addColumn<QByteArray>("edge"); // what the edge-triggered flip-flop shows, a column each
+    QTest::addColumn<QByteArray>("q");    // and Q, worked out by hand
+    QTest::newRow("J=K at 1: both toggle at each fall") << QByteArray("TTTT") << QByteArray("00110")
+                                                        << QByteArray("00110");
+    QTest::newRow("a change of J=K is no edge") << QByteArray("JJ") << QByteArray("000") << QByteArray("000");
+    QTest::newRow("ones catching: J=K is 0 at both edges, Q still changes")
+        << QByteArray("JTJJT") << QByteArray("000000") << QByteArray("000001");
+    QTest::newRow("ones catching at Q = 1") << QByteArray("TTJTJJT") << QByteArray("00111111")
+                                            << QByteArray("00111110");
+    QTest::newRow("the switches at T = 0: both at once") << QByteArray("TTNS") << QByteArray("00101")
+                                                         << QByteArray("00101");
+    QTest::newRow("reset at T = 1: Q waits for the fall, which then toggles the edge-triggered one")
+        << QByteArray("TNT") << QByteArray("0001") << QByteArray("0000");
+}
+
+void ModelTest::edgeTriggeredRow()
+{
+    QFETCH(QByteArray, presses);
+    QFETCH(QByteArray, edge);
+    QFETCH(QByteArray, q);
+    QByteArray shownEdge, shownQ;
+    for (const TimingColumn& column : recorded(presses.constData()).columns()) {
+        shownEdge += column.edgeQ ? '1' : '0';
+        shownQ += column.levels.Q ? '1' : '0';
+    }
+    QCOMPARE(shownQ, q);
+    QCOMPARE(shownEdge, edge);
+}
+
+void ModelTest::edgeTriggeredRowBeginsAgainWithTheRecord()
+{
+    // Cleared, it starts from Q as it stands; past the capacity it goes on.
+    TimingHistory history = recorded("JTJJT");
+    QVERIFY(!history.columns().back().edgeQ && history.columns().back().levels.Q);
+    history.clear();
+    QVERIFY(history.columns().front().edgeQ);
+    TimingHistory small(kInitialLevels, 2);
+    CircuitLevels levels = kInitialLevels;
+    for (int i = 0; i < 4; ++i) {
+        levels = ToggleT(levels);
+        small.record(levels.T ? Cause::ClockRise : Cause::ClockFall, levels);
+    }
+    QCOMPARE(small.columns().size(), std::size_t(2));
+    for (const TimingColumn& column : small.columns())
+        QCOMPARE(column.edgeQ, column.levels.Q);
 }
 
 QTEST_APPLESS_MAIN(ModelTest)

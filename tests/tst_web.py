@@ -297,6 +297,26 @@ class WebPage(OneBrowser, PageChecks):
         self.assertFalse(self.driver.find_element(By.ID, "about").is_displayed())
         self.assertEqual(len(self.driver.window_handles), 1, "nothing opened a window or a tab")
 
+    def test_timing_diagram_compares_an_edge_triggered_flip_flop(self):
+        for name in ["Button1", "Button3", "Button1", "Button1", "Button3"]:  # ones catching
+            self.driver.find_element(By.ID, name).click()
+        self.click_at(600, 400, "right")
+        self.driver.find_element(By.CSS_SELECTOR, "[data-open=timing]").click()
+        names = self.driver.find_element(By.ID, "timing-names")
+        self.assertNotIn("Q řízený hranou", names.text)
+        self.driver.find_element(By.ID, "timing-edge").click()
+        self.assertIn("Q řízený hranou", self.text_of_hidden("timing-names"))
+        self.assertEqual(self.driver.find_element(By.ID, "timing-svg").get_attribute("height"), "292")
+        differs = self.driver.find_elements(By.CSS_SELECTOR, "#timing-columns .differs")
+        self.assertEqual(len(differs), 1, "only the last column, where the master caught a one")
+        self.assertIn("podbarvený", self.text_of("timing-legend"))
+        # A new press follows with the row; the table saved has its column.
+        self.driver.find_element(By.ID, "Button3").click()
+        self.assertEqual(len(self.driver.find_elements(By.CSS_SELECTOR, "#timing-columns > g")), 7)
+        name, csv = self.downloaded("csv")
+        self.assertTrue(csv.splitlines()[0].endswith(",Q řízený hranou"), csv.splitlines()[0])
+        self.assertEqual([line.split(",")[-1] for line in csv.splitlines()[1:]], ["0"] * 7)
+
     def cued(self):
         return [b for b in BUTTONS if "cued" in self.driver.find_element(By.ID, b).get_attribute("class").split()]
 

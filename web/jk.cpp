@@ -54,6 +54,7 @@ struct Page {
     std::array<int, kLabels.size()> labelWidths{};   // of the texts, as the page's font draws them
     const Catalogue* catalogue = nullptr;            // none for Czech
     DemoPlayer demo;
+    bool edgeRow = false;                            // the timing diagram's edge-triggered comparison
     bool demoFollows = false;                        // the demonstrations' panel is open
     char input[256] = {};                            // where the page writes a string for us
 };
@@ -420,13 +421,13 @@ void timingColumns(Json& json, std::size_t after, std::size_t base, bool all)
     std::string added;
     for (std::size_t c = all ? 0 : after + 1 - first; c < columns.size(); ++c)
         added += timingColumnSvg(history, c, int(columns[c].index - base) * TimingGeometry::kColumnWidth,
-                                 page().look);
+                                 page().look, page().edgeRow);
     json.member("first", int(first))
         .member("last", int(last))
         .member("columns", added)
         .member("width", int(columns.size()) * TimingGeometry::kColumnWidth)
         .member("count", columnCount(history))
-        .member("description", timingChartDescription(history));
+        .member("description", timingChartDescription(history, page().edgeRow));
 }
 
 } // namespace
@@ -436,7 +437,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_timing()
     Json json;
     json.object();
     timingColumns(json, 0, page().history.columns().front().index, true);
-    json.member("names", timingNamesSvg());
+    json.member("names", timingNamesSvg(page().edgeRow)).member("height", TimingGeometry::height(page().edgeRow));
     return hand(json.end().take());
 }
 
@@ -452,9 +453,14 @@ EMSCRIPTEN_KEEPALIVE void jk_timing_clear() { page().history.clear(); }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_timing_svg()
 {
-    return hand(timingDiagramSvg(page().history, page().look, TimingGeometry::kPageNamesWidth));
+    return hand(timingDiagramSvg(page().history, page().look, TimingGeometry::kPageNamesWidth, page().edgeRow));
 }
-EMSCRIPTEN_KEEPALIVE const char* jk_timing_csv() { return hand(timingCsv(page().history)); }
+EMSCRIPTEN_KEEPALIVE const char* jk_timing_csv()
+{
+    return hand(timingCsv(page().history, kTimingRows, page().edgeRow));
+}
+
+EMSCRIPTEN_KEEPALIVE void jk_timing_edge(int on) { page().edgeRow = on != 0; }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_circuit_svg()
 {

@@ -53,7 +53,7 @@ const std::uint32_t* jk_picture(int picture, int scale);
 // rows, levels}.
 const char* jk_trace();
 
-// The timing diagram: {names, columns, first, last, width, count,
+// The timing diagram: {names, height, columns, first, last, width, count,
 // description}, the columns placed from the oldest at the left edge; the
 // columns after index `after` placed as if index `base` stood at the left
 // edge, with the rest but the names, or {reset: true} when they do not
@@ -64,6 +64,10 @@ const char* jk_timing_since(int after, int base);
 void jk_timing_clear();
 const char* jk_timing_svg();
 const char* jk_timing_csv();
+// With `on`, every one of these adds the row of what an edge-triggered
+// flip-flop would show, its columns marked where it differs from Q; jk_timing
+// then gives the chart's height too.
+void jk_timing_edge(int on);
 
 // The circuit as SVG, its labels and the inputs' captions in the page's font.
 const char* jk_circuit_svg();

@@ -118,6 +118,9 @@ var PAGE_TEXTS = [
   ['#timing-title', '', QT_TRANSLATE_NOOP('TimingWindow', 'Časový průběh')],
   ['#timing-clear', '', QT_TRANSLATE_NOOP('TimingWindow', 'Vymazat průběh')],
   ['#timing-clear', 'title', QT_TRANSLATE_NOOP('TimingWindow', 'Začne záznam znovu od současných úrovní.')],
+  ['#timing-edge-caption', '', QT_TRANSLATE_NOOP('TimingWindow', 'Porovnat s obvodem řízeným hranou')],
+  ['#timing-edge', 'title', QT_TRANSLATE_NOOP('TimingWindow',
+    'Přidá řádek s tím, co by při stejných stiscích ukázal klopný obvod J-K řízený sestupnou hranou.')],
   ['#trace-title', '', QT_TRANSLATE_NOOP('TraceWindow', 'Krokování')],
   ['#trace-table th:nth-child(1)', '', QT_TRANSLATE_NOOP('TraceWindow', 'Krok')],
   ['#trace-table th:nth-child(2)', '', QT_TRANSLATE_NOOP('TraceWindow', 'Hradlo')],
@@ -387,9 +390,11 @@ function setZoom(zoom) {
 
 // The timing diagram's legend names the look's colours.
 function showTimingLegend() {
-  byId('timing-legend').textContent = jk.look === 1
+  byId('timing-legend').textContent = (jk.look === 1
     ? qsTranslate('TimingWindow', 'Každý sloupec je jedna operace. Čára nahoře je log1 (oranžově), dole log0 (modře).')
-    : qsTranslate('TimingWindow', 'Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), dole log0 (zeleně).');
+    : qsTranslate('TimingWindow', 'Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), dole log0 (zeleně).')) +
+    (byId('timing-edge').checked ? ' ' + qsTranslate('TimingWindow', 'Poslední řádek je klopný obvod J-K řízený ' +
+      'sestupnou hranou se stejnými stisky; kde se liší od Q, je podbarvený.') : '');
 }
 
 // One of the looks at a time, or neither: the drawing, the timing diagram
@@ -768,6 +773,11 @@ function setUpPanels() {
     var scroll = byId('timing-scroll');
     jk.timingAtEnd = scroll.scrollLeft + scroll.clientWidth >= scroll.scrollWidth - 1;
   }, { passive: true });
+  byId('timing-edge').addEventListener('change', function () {
+    Module._jk_timing_edge(byId('timing-edge').checked ? 1 : 0);
+    showTimingLegend();
+    fillTiming(true);
+  });
   byId('timing-clear').addEventListener('click', function () {
     Module._jk_timing_clear();
     fillTiming(true);
@@ -807,7 +817,7 @@ function fillTiming(toNewest) {
   var timing = shown && room && !toNewest ? view(Module._jk_timing_since(shown.last, shown.base)) : { reset: true };
   if (timing.reset) {
     timing = view(Module._jk_timing());
-    var height = jk.layout.timing.height;
+    var height = timing.height;
     var names = byId('timing-names');
     names.setAttribute('width', jk.layout.timing.namesWidth);
     names.setAttribute('height', height);
