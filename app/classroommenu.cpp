@@ -68,6 +68,7 @@ void ClassroomMenu::buildMenu()
     QMenu* view = m_menu->addMenu(tr("Zobrazení"));
     view->setObjectName(QStringLiteral("viewMenu"));
     addCheck(view, tr("Úrovně číslicemi"), "digitsAction", [this](bool on) { m_form.setShowsDigits(on); });
+    addCheck(view, tr("Kdo poslouchá"), "listeningAction", [this](bool on) { m_form.setShowsListening(on); });
     addCheck(view, tr("Barvy pro barvoslepé"), "colourBlindAction",
              [this](bool on) { m_form.setColourBlind(on); });
     addCheck(view, tr("Vysoký kontrast"), "highContrastAction", [this](bool on) { m_form.setHighContrast(on); });
@@ -95,6 +96,7 @@ void ClassroomMenu::popup(QPoint global)
     for (QAction* action : m_zooms->actions())
         action->setChecked(action->data().toInt() == m_form.zoom());
     for (auto [name, on] : {std::pair{"digitsAction", m_form.showsDigits()},
+                            std::pair{"listeningAction", m_form.showsListening()},
                             std::pair{"colourBlindAction", m_form.colourBlind()},
                             std::pair{"highContrastAction", m_form.highContrast()},
                             std::pair{"letterKeysAction", m_form.letterKeys()},

@@ -2,8 +2,10 @@
 
 #include <announcer.h>
 #include <buttons.h>
+#include <captions.h>
 #include <colours.h>
 #include <gates.h>
+#include <listening.h>
 #include <look.h>
 #include <screenlimit.h>
 #include <wording.h>
@@ -12,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScreen>
@@ -171,11 +174,31 @@ void TForm1::placeButtons()
         if (kPushButtons[i].inverts)
             buttons[i]->setFont(labelFont(16 * zoom));
     }
+    if (m_listener) {
+        m_listener->setFont(labelFont(13 * zoom));
+        m_listener->adjustSize();
+        m_listener->move(kListenerLeft * zoom, kListenerMiddle * zoom - m_listener->height() / 2);
+    }
 }
 
 void TForm1::setShowsDigits(bool shows)
 {
     m_canvas->setShowsDigits(shows, levels());
+}
+
+void TForm1::setShowsListening(bool shows)
+{
+    m_canvas->setShowsListening(shows);
+    if (shows && !m_listener) {
+        m_listener = new QLabel(m_canvas);
+        m_listener->setObjectName(QStringLiteral("listener"));
+        placeButtons();
+    }
+    if (m_listener) {
+        m_listener->setText(fromUtf8(listenerCaption(levels().T)));
+        m_listener->adjustSize();
+        m_listener->setVisible(shows);
+    }
 }
 
 void TForm1::setColourBlind(bool colourBlind)
@@ -202,6 +225,10 @@ void TForm1::showLevels(const CircuitLevels& levels, const ShownFlags& shown)
     m_canvas->setGateLevels(levels);
     m_canvas->setLabelText(element("Label5"), QString::fromLatin1(ReadoutText(levels.Q)));
     m_canvas->setLabelText(element("Label6"), QString::fromLatin1(ReadoutText(levels.QBar)));
+    if (m_listener && m_listener->isVisible()) {
+        m_listener->setText(fromUtf8(listenerCaption(levels.T)));
+        m_listener->adjustSize();
+    }
 }
 
 void TForm1::toggleInput(Signal input)

@@ -16,6 +16,7 @@
 
 #include <functional>
 
+class QLabel;
 class QScrollArea;
 class QShortcut;
 
@@ -67,6 +68,11 @@ public:
     // "Úrovně číslicemi": each gate's output level as a digit beside it.
     bool showsDigits() const { return m_canvas->showsDigits(); }
     void setShowsDigits(bool shows);
+    // "Kdo poslouchá": the latch closed at the clock's level drawn pale, and
+    // a line in the drawing's corner naming the one that listens.
+    bool showsListening() const { return m_canvas->showsListening(); }
+    void setShowsListening(bool shows);
+    QLabel* listenerLine() const { return m_listener; }
     // "Barvy pro barvoslepé": orange and blue for 1 and 0.
     bool colourBlind() const { return m_canvas->levelLook() == kColourBlindLevels; }
     void setColourBlind(bool colourBlind);
@@ -156,4 +162,5 @@ private:
     TraceRecorder m_recorder;
     std::optional<Cause> m_lastCause;
     Announcer* m_announcer = nullptr;
+    QLabel* m_listener = nullptr; // made when first asked for
 };

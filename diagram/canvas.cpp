@@ -4,6 +4,7 @@
 #include "look.h"
 
 #include <labels.h>
+#include <listening.h>
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -90,8 +91,10 @@ void Canvas::prepareLabels()
 void Canvas::setShown(const ShownFlags& shown)
 {
     std::vector<QRect>& dirty = m_planner.boxes();
+    // A new clock level turns which latch is drawn pale: both are drawn again.
+    const bool relisten = m_showsListening && TakeLevels(shown).T != TakeLevels(m_shown).T;
     for (std::size_t i = 0; i < kElementCount; ++i)
-        if (m_shown[i] != shown[i]) {
+        if (m_shown[i] != shown[i] || (relisten && latchOfElements()[i] != Latch::None)) {
             dirty.push_back(toQRect(kDrawnBoxes[i]));
             markChanged(i);
         }
@@ -228,11 +231,15 @@ void Canvas::paintEvent(QPaintEvent* event)
     std::optional<Frame> target = deviceFrame(painter, scale);
     std::optional<Frame> own;
     QImage ownImage;
-    if (target)
+    const ShownFlags pale = m_showsListening ? subduedElements(TakeLevels(m_shown).T) : ShownFlags{};
+    if (target) {
         target->setLevels(m_look);
+        target->setSubdued(pale);
+    }
     if (!target) {
         own.emplace(scale, PixelOrder::NativeArgb);
         own->setLevels(m_look);
+        own->setSubdued(pale);
         drawScene(*own, m_shown);
         ownImage = frameImage(*own);
     }
@@ -305,6 +312,15 @@ void Canvas::paintEvent(QPaintEvent* event)
     }
 }
 
+void Canvas::setShowsListening(bool shows)
+{
+    if (shows == m_showsListening)
+        return;
+    m_showsListening = shows;
+    m_requested = QRegion();
+    update();
+}
+
 void Canvas::setCuedButton(std::optional<std::size_t> row)
 {
     if (row == m_cuedButton || (row && *row >= kPushButtons.size()))
@@ -323,8 +339,10 @@ QImage Canvas::drawingImage(const LevelLook& look)
     const LevelLook shown = std::exchange(m_look, look);
     const std::optional<std::size_t> marked = std::exchange(m_markedStop, std::nullopt); // not in a saved picture
     const std::optional<std::size_t> cued = std::exchange(m_cuedButton, std::nullopt);
+    const bool listening = std::exchange(m_showsListening, false);
     render(&image, {}, QRegion(image.rect()));
     m_cuedButton = cued;
+    m_showsListening = listening;
     m_look = shown;
     m_markedStop = marked;
     return image;

@@ -49,6 +49,10 @@ public:
     // Writes each gate's output level beside it, with its level in `levels`.
     bool showsDigits() const { return m_showsDigits; }
     void setShowsDigits(bool shows, const CircuitLevels& levels);
+    // "Kdo poslouchá": the latch that is closed at the clock's level drawn
+    // pale. Off by default; saved and printed pictures leave it out.
+    bool showsListening() const { return m_showsListening; }
+    void setShowsListening(bool shows);
     // Call after every operation: the digits and the gates' names for a
     // screen reader follow it.
     void setGateLevels(const CircuitLevels& levels);
@@ -138,6 +142,7 @@ private:
     int m_zoom = 1;
     LevelLook m_look = kClassicLevels;
     bool m_showsDigits = false;
+    bool m_showsListening = false;
     std::array<QString, kGates.size()> m_digits;
     RepaintPlanner m_planner;
     std::optional<std::size_t> m_markedStop;

@@ -152,6 +152,10 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>Ukázky…</source>
         <translation>Demonstrations…</translation>
     </message>
+    <message>
+        <source>Kdo poslouchá</source>
+        <translation>Who listens</translation>
+    </message>
 </context>
 <context>
     <name>DemoWindow</name>
@@ -666,6 +670,14 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>nastavení</source>
         <translation>set</translation>
+    </message>
+    <message>
+        <source>Poslouchá master (T = 1)</source>
+        <translation>The master listens (T = 1)</translation>
+    </message>
+    <message>
+        <source>Poslouchá slave (T = 0)</source>
+        <translation>The slave listens (T = 0)</translation>
     </message>
 </context>
 <context>

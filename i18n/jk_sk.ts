@@ -152,6 +152,10 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>Ukázky…</source>
         <translation>Ukážky…</translation>
     </message>
+    <message>
+        <source>Kdo poslouchá</source>
+        <translation>Kto počúva</translation>
+    </message>
 </context>
 <context>
     <name>DemoWindow</name>
@@ -666,6 +670,14 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>nastavení</source>
         <translation>nastavenie</translation>
+    </message>
+    <message>
+        <source>Poslouchá master (T = 1)</source>
+        <translation>Počúva master (T = 1)</translation>
+    </message>
+    <message>
+        <source>Poslouchá slave (T = 0)</source>
+        <translation>Počúva slave (T = 0)</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,33 @@ std::uint32_t Frame::word(Rgb colour) const
     return m_order == PixelOrder::Rgba ? rgbaWord(colour) : colour;
 }
 
+Rgb Frame::shade(Rgb colour) const
+{
+    const Rgb shown = m_levels.recolour(colour);
+    if (!m_pale)
+        return shown;
+    // Five eighths of the way to the background: still readable, plainly apart.
+    const auto channel = [&](int shift) {
+        const int c = int(shown >> shift & 0xff), b = int(m_levels.background >> shift & 0xff);
+        return Rgb(c + (b - c) * 5 / 8) << shift;
+    };
+    return 0xff000000u | channel(16) | channel(8) | channel(0);
+}
+
+void Frame::setSubdued(const ShownFlags& elements)
+{
+    m_subdued = elements;
+    m_subduing = std::find(elements.begin(), elements.end(), true) != elements.end();
+}
+
+void Frame::drawElement(std::size_t element, const Rect& clip)
+{
+    const Element& e = kElements[element];
+    m_pale = m_subduing && m_subdued[element];
+    drawPicture(e.picture, e.left, e.top, clip);
+    m_pale = false;
+}
+
 Rgb Frame::pixel(int x, int y) const
 {
     return word(m_data[std::size_t(y) * m_stride + std::size_t(x)]);
@@ -57,7 +84,7 @@ void Frame::fill(const Rect& r, Rgb colour)
     Rect cut;
     if (!device(r, cut))
         return;
-    const std::uint32_t word = this->word(m_levels.recolour(colour));
+    const std::uint32_t word = this->word(shade(colour));
     const auto width = std::size_t(cut.width);
     std::uint32_t* row = m_data + std::size_t(cut.top) * m_stride + std::size_t(cut.left);
     std::uint32_t* const end = row + std::size_t(cut.height) * m_stride;
@@ -95,8 +122,7 @@ void Frame::drawPicture(Picture picture, int pictureLeft, int pictureTop, const 
             const int right = std::min((x + 1) * s + m_originX, cut.right());
             if (left >= right)
                 continue;
-            const std::uint32_t word =
-                this->word(m_levels.recolour(picturePixel(picture, x - pictureLeft, y - pictureTop)));
+            const std::uint32_t word = this->word(shade(picturePixel(picture, x - pictureLeft, y - pictureTop)));
             std::uint32_t* row = m_data + std::size_t(top) * m_stride + std::size_t(left);
             for (int dy = top; dy < bottom; ++dy, row += m_stride)
                 std::fill(row, row + (right - left), word);
@@ -129,7 +155,7 @@ void drawScene(Frame& frame, const ShownFlags& shown, const Rect& clip)
         if (e.picture == Picture::Label)
             frame.fill(boxOf(e).intersected(clip), kBackground);
         else
-            frame.drawPicture(e.picture, e.left, e.top, boxOf(e).intersected(clip));
+            frame.drawElement(i, boxOf(e).intersected(clip));
     }
 }
 
@@ -201,7 +227,7 @@ void redrawElement(Frame& frame, const ShownFlags& shown, std::size_t element, c
     };
     // An element just shown with nothing shown above it is simply drawn.
     if (shown[element] && changed.picture != Picture::Label && !anyShown(redraw.above))
-        return frame.drawPicture(changed.picture, changed.left, changed.top, box);
+        return frame.drawElement(element, box);
     frame.fill(box, kBackground);
     for (const Layer& layer : redraw.layers) {
         // What a later one-colour element paints over entirely need not be
@@ -213,7 +239,7 @@ void redrawElement(Frame& frame, const ShownFlags& shown, std::size_t element, c
         if (e.picture == Picture::Label)
             frame.fill(part, kBackground);
         else
-            frame.drawPicture(e.picture, e.left, e.top, part);
+            frame.drawElement(layer.element, part);
     }
 }
 

@@ -43,17 +43,24 @@ public:
 
     // How the levels are drawn from now on: classic red and green by default.
     void setLevels(const LevelLook& look) { m_levels = look; }
+    // The elements drawn pale, towards the background, from now on; none by
+    // default.
+    void setSubdued(const ShownFlags& elements);
 
     // Fills the device pixels of client rectangle `r`, cut to the frame,
     // with `colour` as the levels' look draws it.
     void fill(const Rect& r, Rgb colour);
     // Draws `picture` with its top-left at (left, top), only inside `clip`.
     void drawPicture(Picture picture, int left, int top, const Rect& clip);
+    // Draws element `element`'s picture, pale where it is subdued.
+    void drawElement(std::size_t element, const Rect& clip);
 
 private:
     struct Borrowed {};
     explicit Frame(Borrowed) {}
     std::uint32_t word(Rgb colour) const;
+    // A colour of the classic drawing as this frame draws it now.
+    Rgb shade(Rgb colour) const;
     // A level-0 wire as a thin dashed line, for a monochrome page.
     void drawDashed(Picture picture, int left, int top, const Rect& drawn);
     // The device rectangle of client rectangle `r`, cut to the buffer;
@@ -62,6 +69,9 @@ private:
 
     int m_scale = 1;
     LevelLook m_levels = kClassicLevels;
+    ShownFlags m_subdued{};
+    bool m_subduing = false; // any element is subdued
+    bool m_pale = false;     // the element being drawn is
     PixelOrder m_order = PixelOrder::Rgba;
     int m_width = 0; // of the buffer, in device pixels
     int m_height = 0;

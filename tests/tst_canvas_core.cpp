@@ -7,6 +7,7 @@
 
 #include <canvas.h>
 #include <gates.h>
+#include <listening.h>
 #include <svg.h>
 
 #include <QPainter>
@@ -74,21 +75,26 @@ void CanvasCoreTest::samePixelsAsTheCore_data()
 {
     QTest::addColumn<int>("scale");
     QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("listening"); // the closed latch drawn pale
     // What the window shows after its own repaints, which draw only what
     // changed; a grab, which draws the core's frame and copies it; and a
     // paint into an image, which the core draws straight into.
-    QTest::newRow("scale 1, on screen") << 1 << "screen";
-    QTest::newRow("zoom 2, on screen") << 2 << "screen";
-    QTest::newRow("scale 1, grabbed") << 1 << "grab";
-    QTest::newRow("scale 1, into an image") << 1 << "image";
-    QTest::newRow("scale 2, into an image") << 2 << "image";
+    QTest::newRow("scale 1, on screen") << 1 << "screen" << false;
+    QTest::newRow("zoom 2, on screen") << 2 << "screen" << false;
+    QTest::newRow("scale 1, grabbed") << 1 << "grab" << false;
+    QTest::newRow("scale 1, into an image") << 1 << "image" << false;
+    QTest::newRow("scale 2, into an image") << 2 << "image" << false;
+    QTest::newRow("who listens, on screen") << 1 << "screen" << true;
+    QTest::newRow("who listens, grabbed") << 1 << "grab" << true;
 }
 
 void CanvasCoreTest::samePixelsAsTheCore()
 {
     QFETCH(int, scale);
     QFETCH(QString, how);
+    QFETCH(bool, listening);
     Canvas canvas;
+    canvas.setShowsListening(listening);
     // On screen, the scale is the canvas's zoom: each layout pixel a block.
     const int zoom = how == "screen" ? scale : 1;
     canvas.setZoom(zoom);
@@ -116,6 +122,8 @@ void CanvasCoreTest::samePixelsAsTheCore()
         QCOMPARE(shown.width(), kDiagramSize.width * scale);
 
         Frame core(scale);
+        if (listening)
+            core.setSubdued(subduedElements(TakeLevels(state.shown).T));
         drawScene(core, state.shown);
         int differing = 0, text = 0;
         for (int y = 0; y < core.height(); ++y)

@@ -87,6 +87,7 @@ private slots:
     void drawingSaysHowToOpenTheMenu();
     void viewOptionsFollowTheModel_data() { addRecordRows(); }
     void viewOptionsFollowTheModel();
+    void whoListensPalesTheClosedLatch();
     void transitionTable_data() { addRecordRows(); }
     void transitionTable();
 };
@@ -399,6 +400,42 @@ void ViewTest::viewOptionsFollowTheModel()
     FormFixture plain;
     follow(plain, way);
     QCOMPARE(f.grab(), plain.grab());
+}
+
+// "Kdo poslouchá": at T = 0 the master is closed and drawn pale, at T = 1
+// the slave; the line in the corner names the latch that listens.
+void ViewTest::whoListensPalesTheClosedLatch()
+{
+    FormFixture f;
+    const QImage plain = f.grab();
+    // The left edge of a gate's outline, black at full strength.
+    const QPoint masterGate(288, 137), slaveGate(519, 153), inputGate(401, 145);
+    const auto pale = [](QRgb p) { return p != QRgb(kBlack) && qGray(p) > 100 && qGray(p) < 180; };
+    QCOMPARE(plain.pixel(masterGate), QRgb(kBlack));
+
+    f.form->setShowsListening(true);
+    QImage image = f.grab();
+    QVERIFY(pale(image.pixel(masterGate)));
+    QCOMPARE(image.pixel(slaveGate), QRgb(kBlack));
+    QCOMPARE(image.pixel(inputGate), QRgb(kBlack));
+    QVERIFY(f.form->listenerLine()->isVisible());
+    QCOMPARE(f.form->listenerLine()->text(), QStringLiteral("Poslouchá slave (T = 0)"));
+
+    f.form->Button3->click();
+    image = f.grab();
+    QCOMPARE(image.pixel(masterGate), QRgb(kBlack));
+    QVERIFY(pale(image.pixel(slaveGate)));
+    QVERIFY(pale(image.pixel(inputGate)));
+    QCOMPARE(f.form->listenerLine()->text(), QStringLiteral("Poslouchá master (T = 1)"));
+
+    // Off again, the window is the one of today, and no saved picture has it.
+    f.form->setShowsListening(true);
+    QCOMPARE(f.canvas()->drawingImage(kClassicLevels).pixel(slaveGate), QRgb(kBlack));
+    f.form->setShowsListening(false);
+    QVERIFY(!f.form->listenerLine()->isVisible());
+    FormFixture again;
+    again.form->Button3->click();
+    QCOMPARE(f.grab(), again.grab());
 }
 
 void ViewTest::transitionTable()

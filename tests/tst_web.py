@@ -263,7 +263,8 @@ class WebPage(OneBrowser, PageChecks):
         self.assertEqual(items, ["100 %", "200 %", "300 %", "400 %", "Časový průběh…", "Krokování…",
                                  "Tabulka přechodů…", "Ukázky…", "Uložit průběh jako PNG", "Uložit průběh jako SVG",
                                  "Uložit průběh jako CSV", "Uložit obvod jako PNG", "Uložit obvod jako SVG",
-                                 "Barvy pro barvoslepé", "Vysoký kontrast", "Klávesy J, T, N, S", "O programu…"])
+                                 "Kdo poslouchá", "Barvy pro barvoslepé", "Vysoký kontrast", "Klávesy J, T, N, S",
+                                 "O programu…"])
         self.assertEqual(self.driver.switch_to.active_element.text, "100 %")
 
         self.driver.find_element(By.CSS_SELECTOR, "[data-open=trace]").click()
@@ -296,6 +297,34 @@ class WebPage(OneBrowser, PageChecks):
         self.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
         self.assertFalse(self.driver.find_element(By.ID, "about").is_displayed())
         self.assertEqual(len(self.driver.window_handles), 1, "nothing opened a window or a tab")
+
+    def test_who_listens_pales_the_closed_latch(self):
+        master_gate, slave_gate = (288, 137), (519, 153)
+
+        def pale(pixel):
+            return pixel != (0, 0, 0) and 100 < sum(pixel) / 3 < 180
+        self.assertEqual(self.drawing().getpixel(master_gate), (0, 0, 0))
+        self.click_at(600, 400, "right")
+        item = self.driver.find_element(By.CSS_SELECTOR, "[data-listen]")
+        self.assertEqual(item.text, "Kdo poslouchá")
+        item.click()
+        self.driver.execute_script("window.scrollTo(0, 0)")
+        shot = self.drawing()
+        self.assertTrue(pale(shot.getpixel(master_gate)), shot.getpixel(master_gate))
+        self.assertEqual(shot.getpixel(slave_gate), (0, 0, 0))
+        self.assertEqual(self.text_of("listener"), "Poslouchá slave (T = 0)")
+        self.driver.find_element(By.ID, "Button3").click()
+        shot = self.drawing()
+        self.assertEqual(shot.getpixel(master_gate), (0, 0, 0))
+        self.assertTrue(pale(shot.getpixel(slave_gate)), shot.getpixel(slave_gate))
+        self.assertEqual(self.text_of("listener"), "Poslouchá master (T = 1)")
+        # Off again, the drawing is the core's of today.
+        self.click_at(600, 400, "right")
+        self.assertEqual(item.get_attribute("aria-checked"), "true")
+        item.click()
+        self.assertFalse(self.driver.find_element(By.ID, "listener").is_displayed())
+        self.driver.execute_script("window.scrollTo(0, 0)")
+        self.assert_same_drawing(["1"])
 
     def test_timing_diagram_compares_an_edge_triggered_flip_flop(self):
         for name in ["Button1", "Button3", "Button1", "Button1", "Button3"]:  # ones catching

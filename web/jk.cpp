@@ -15,6 +15,7 @@
 #include <hittest.h>
 #include <json.h>
 #include <labels.h>
+#include <listening.h>
 #include <nand.h>
 #include <press.h>
 #include <render.h>
@@ -55,6 +56,7 @@ struct Page {
     const Catalogue* catalogue = nullptr;            // none for Czech
     DemoPlayer demo;
     bool edgeRow = false;                            // the timing diagram's edge-triggered comparison
+    bool listening = false;                          // the closed latch drawn pale
     bool demoFollows = false;                        // the demonstrations' panel is open
     char input[256] = {};                            // where the page writes a string for us
 };
@@ -78,13 +80,25 @@ void addDirty(const Rect& r)
     d = {left, top, std::max(d.right(), r.right()) - left, std::max(d.bottom(), r.bottom()) - top};
 }
 
-// Brings the frame up to new flags, drawing again only what changed.
+// Which latch is drawn pale, from the levels the flags hold.
+void subdue(Frame& frame, const ShownFlags& shown, bool listening)
+{
+    frame.setSubdued(listening ? subduedElements(TakeLevels(shown).T) : ShownFlags{});
+}
+
+// Brings the frame up to new flags, drawing again only what changed; both
+// latches when the clock's new level turns which one is pale.
 void show(const ShownFlags& shown)
 {
     Page& p = page();
+    const bool relisten = p.listening && TakeLevels(shown).T != TakeLevels(p.shown).T;
+    std::array<bool, kElementCount> changed{};
     for (std::size_t i = 0; i < kElementCount; ++i)
-        if (p.shown[i] != shown[i]) {
-            p.shown[i] = shown[i];
+        changed[i] = p.shown[i] != shown[i] || (relisten && latchOfElements()[i] != Latch::None);
+    p.shown = shown;
+    subdue(p.frame, p.shown, p.listening);
+    for (std::size_t i = 0; i < kElementCount; ++i)
+        if (changed[i]) {
             redrawElement(p.frame, p.shown, i);
             addDirty(drawnBoxOf(kElements[i]));
         }
@@ -168,6 +182,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
     json.object();
     json.key("size").array().value(kDiagramSize.width).value(kDiagramSize.height).end();
     json.member("maxZoom", kMaxZoom).member("leverMilliseconds", kLeverMilliseconds);
+    json.key("listener").array().value(kListenerLeft).value(kListenerMiddle).end();
     json.key("look")
         .object()
         .member("one", cssColour(kClassicLevels.one))
@@ -260,11 +275,14 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_frame()
 {
     Page& p = page();
     p.frame.setLevels(p.look);
+    subdue(p.frame, p.shown, p.listening);
     drawScene(p.frame, p.shown);
     p.dirty = {0, 0, kDiagramSize.width, kDiagramSize.height};
     p.labelsStale = true;
     return p.frame.bytes();
 }
+
+EMSCRIPTEN_KEEPALIVE void jk_listening(int on) { page().listening = on != 0; }
 
 EMSCRIPTEN_KEEPALIVE void jk_look(int look)
 {
@@ -318,6 +336,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_state()
         json.value(readoutName(labelSlot(readout), now));
     json.end();
     json.member("said", p.lastCause ? pressResult(*p.lastCause, now) : std::string());
+    json.member("listener", p.listening ? listenerCaption(now.T) : std::string());
     json.key("closed").array();
     for (const Switch& which : kSwitches)
         json.value(bool(p.shown[which.closedLever]));

@@ -17,8 +17,8 @@ char* jk_input(int size);
 // translation under its context and source joined by U+0004, as Qt joins them.
 const char* jk_set_languages();
 
-// What stays put: {size, maxZoom, leverMilliseconds, look, labels, buttons,
-// gates, signals, traceBands, timing, nand}.
+// What stays put: {size, maxZoom, leverMilliseconds, listener, look, labels,
+// buttons, gates, signals, traceBands, timing, nand}.
 const char* jk_layout();
 
 // The page measured the labels' texts in its font: their widths in the
@@ -33,9 +33,12 @@ const std::uint8_t* jk_frame();
 // Draws the levels, from the next frame on, in kScreenLooks[look]: the
 // drawing, the timing diagram and the saved pictures.
 void jk_look(int look);
+// "Kdo poslouchá", from the next frame on: the latch closed at the clock's
+// level drawn pale, and jk_state's listener the line that names the other.
+void jk_listening(int on);
 
 // What the page shows now and what to draw again since the last call:
-// {levels, dirty, labels, buttons, gates, readouts, said, closed}.
+// {levels, dirty, labels, buttons, gates, readouts, said, listener, closed}.
 const char* jk_state();
 
 // A press of the layout's button `button`; a switch's lever is drawn by

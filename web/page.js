@@ -18,6 +18,7 @@ var jk = {
   timingShown: null, // the timing diagram's columns as shown: {base, last}
   timingAtEnd: true, // whether its newest column is in view
   letterKeys: true, // whether J, T, N and S press their buttons
+  listening: false, // "Kdo poslouchá": the closed latch drawn pale
   step: 0, // the trace's chosen step
   catalogue: {}, // the page's texts in its language, empty for Czech
   layout: null, // what stays put, as the core describes it
@@ -109,6 +110,7 @@ var PAGE_TEXTS = [
   ['[data-save=csv]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako CSV')],
   ['[data-save=circuit]', '', QT_TRANSLATE_NOOP('page', 'Uložit obvod jako PNG')],
   ['[data-save=circuit-svg]', '', QT_TRANSLATE_NOOP('page', 'Uložit obvod jako SVG')],
+  ['[data-listen]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Kdo poslouchá')],
   ['[data-look="1"]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Barvy pro barvoslepé')],
   ['[data-look="2"]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Vysoký kontrast')],
   ['[data-keys]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Klávesy J, T, N, S')],
@@ -162,6 +164,8 @@ function useReadersLanguage() {
   var chosen = view(Module._jk_set_languages());
   jk.catalogue = chosen.catalogue;
   jk.layout = view(Module._jk_layout());
+  byId('listener').style.left = jk.layout.listener[0] + 'px';
+  byId('listener').style.top = jk.layout.listener[1] + 'px';
   // The colours a demonstration's ring needs, from the core's look.
   byId('diagram').style.setProperty('--cue', jk.layout.look.highlight);
   byId('diagram').style.setProperty('--background', jk.layout.look.background);
@@ -246,6 +250,10 @@ function drawLabel(label) {
 // over it or whose text changed.
 function drawChanges(state) {
   jk.state = state;
+  var listener = byId('listener');
+  listener.hidden = !state.listener;
+  if (listener.textContent !== state.listener)
+    listener.textContent = state.listener;
   if (state.dirty)
     putFrame(state.dirty);
   state.labels.forEach(drawLabel);
@@ -541,7 +549,12 @@ function setUpMenu() {
       var look = item.getAttribute('data-look');
       if (look)
         setLook(+look === jk.look ? 0 : +look);
-      else if (item.hasAttribute('data-keys')) {
+      else if (item.hasAttribute('data-listen')) {
+        jk.listening = !jk.listening;
+        item.setAttribute('aria-checked', jk.listening);
+        Module._jk_listening(jk.listening ? 1 : 0);
+        drawAll();
+      } else if (item.hasAttribute('data-keys')) {
         jk.letterKeys = !jk.letterKeys;
         item.setAttribute('aria-checked', jk.letterKeys);
       } else if (zoom)

@@ -1,0 +1,87 @@
+#include "listening.h"
+
+#include "gates.h"
+#include "geometry.h"
+#include "translate.h"
+
+namespace {
+
+Latch latchOfSignal(Signal signal)
+{
+    switch (signal) {
+    case Signal::MasterInTop:
+    case Signal::MasterInBottom:
+    case Signal::MasterTop:
+    case Signal::MasterBottom: return Latch::Master;
+    case Signal::SlaveInTop:
+    case Signal::SlaveInBottom:
+    case Signal::Q:
+    case Signal::QBar: return Latch::Slave;
+    case Signal::JK:
+    case Signal::T:
+    case Signal::TBar: break;
+    }
+    return Latch::None;
+}
+
+bool lowWire(Picture picture)
+{
+    return picture == Picture::WireLowH || picture == Picture::WireLowV || picture == Picture::DotLow ||
+           picture == Picture::DotLowSquare;
+}
+
+int overlap(const Rect& a, const Rect& b)
+{
+    const Rect both = a.intersected(b);
+    return both.empty() ? 0 : both.width * both.height;
+}
+
+} // namespace
+
+const std::array<Latch, kElementCount>& latchOfElements()
+{
+    static const auto table = [] {
+        std::array<Latch, kElementCount> latches{};
+        latches.fill(Latch::None);
+        for (const Gate& gate : kGates)
+            latches[elementIndex(gate.element)] = latchOfSignal(gate.wiring->output);
+        for (const Overlay& overlay : kRefreshOrder)
+            latches[overlay.element] = latchOfSignal(overlay.signal);
+        for (std::size_t i = 0; i < kElementCount; ++i) {
+            const Element& e = kElements[i];
+            if (e.picture == Picture::Bubble) {
+                // The gate it touches, at the gate's output.
+                for (const Gate& gate : kGates) {
+                    const Rect g = boxOf(kElements[elementIndex(gate.element)]);
+                    if (overlap(boxOf(e), {g.left - 1, g.top - 1, g.width + 2, g.height + 2}) > 0)
+                        latches[i] = latches[elementIndex(gate.element)];
+                }
+            } else if (lowWire(e.picture)) {
+                // The signal of the overlay that covers most of it.
+                int best = 0;
+                for (const Overlay& overlay : kRefreshOrder)
+                    if (const int shared = overlap(boxOf(e), boxOf(kElements[overlay.element])); shared > best) {
+                        best = shared;
+                        latches[i] = latchOfSignal(overlay.signal);
+                    }
+            }
+        }
+        return latches;
+    }();
+    return table;
+}
+
+ShownFlags subduedElements(bool t)
+{
+    ShownFlags subdued{};
+    const Latch closed = closedLatch(t);
+    for (std::size_t i = 0; i < kElementCount; ++i)
+        subdued[i] = latchOfElements()[i] == closed;
+    return subdued;
+}
+
+std::string listenerCaption(bool t)
+{
+    // In the drawing's context, whose glyphs the page's label font carries.
+    return t ? translated("drawing", "Poslouchá master (T = 1)") : translated("drawing", "Poslouchá slave (T = 0)");
+}

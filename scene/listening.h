@@ -1,0 +1,30 @@
+// "Kdo poslouchá": which latch takes its inputs at the present clock level.
+// The master listens while T is 1, the slave while T is 0; the one that is
+// closed is drawn subdued, so that a class sees which half holds.
+#pragma once
+
+#include "overlays.h"
+
+#include <array>
+#include <string>
+
+enum class Latch : unsigned char { None, Master, Slave };
+
+// The latch each element draws part of: a gate by the signal it drives, a
+// wire by its signal (the level-0 wire by the overlay over it), a bubble by
+// its gate. The inputs J=K, T and T̄, the switches and the labels are
+// neither latch's.
+const std::array<Latch, kElementCount>& latchOfElements();
+
+// The latch that is closed at the clock level `t`: the master while T is 0.
+constexpr Latch closedLatch(bool t) { return t ? Latch::Slave : Latch::Master; }
+
+// The elements drawn subdued at the clock level `t`.
+ShownFlags subduedElements(bool t);
+
+// One short line for the drawing: "Poslouchá master (T = 1)".
+std::string listenerCaption(bool t);
+// Where that line stands in the drawing, in layout pixels: its left and
+// the middle of its line.
+inline constexpr int kListenerLeft = 16;
+inline constexpr int kListenerMiddle = 432;
