@@ -210,7 +210,8 @@ void ModelTest::edgeTriggeredRow()
     QFETCH(QByteArray, edge);
     QFETCH(QByteArray, q);
     QByteArray shownEdge, shownQ;
-    for (const TimingColumn& column : recorded(presses.constData()).columns()) {
+    const TimingHistory history = recorded(presses.constData());
+    for (const TimingColumn& column : history.columns()) {
         shownEdge += column.edgeQ ? '1' : '0';
         shownQ += column.levels.Q ? '1' : '0';
     }
