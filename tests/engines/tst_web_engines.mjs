@@ -29,13 +29,20 @@ function native(presses, scale = 1) {
   return { levels, frame: readPpm(readFileSync(out)) };
 }
 
-async function ready(driver) {
-  for (let i = 0; i < 200; ++i) {
-    if (await driver.run(() => document.documentElement.hasAttribute('data-ready')))
-      return;
+// Until `isReady` answers true: a minute at most, however busy the machine
+// that runs the tests is, while each answer itself may take long.
+async function whenReady(isReady) {
+  for (const deadline = Date.now() + 60e3; Date.now() < deadline;) {
+    if (await isReady())
+      return true;
     await new Promise((r) => setTimeout(r, 100));
   }
-  throw new Error('the page never became ready');
+  return false;
+}
+
+async function ready(driver) {
+  if (!await whenReady(() => driver.run(() => document.documentElement.hasAttribute('data-ready'))))
+    throw new Error('the page never became ready');
 }
 
 async function fresh(driver, width = 1100, height = 800) {
@@ -319,13 +326,8 @@ async function leavesItsHostAlone(driver) {
   await driver.size(1000, 700);
   await driver.open(pathToFileURL(host).href);
   // Until the page in the frame has drawn everything, fonts and all.
-  let ready = false;
-  for (let i = 0; i < 200 && !ready; ++i) {
-    ready = await driver.runInFrame(() => document.documentElement.hasAttribute('data-ready'));
-    if (!ready)
-      await new Promise((r) => setTimeout(r, 100));
-  }
-  assert.ok(ready, 'the page in the frame became ready');
+  assert.ok(await whenReady(() => driver.runInFrame(() => document.documentElement.hasAttribute('data-ready'))),
+            'the page in the frame became ready');
   const seen = await driver.run(() => [window.scrollY, document.activeElement.id]);
   assert.deepEqual(seen, [0, 'first'], 'the host stays at its top with its own focus');
   assert.equal(await driver.runInFrame(() => document.activeElement === document.body), true,
