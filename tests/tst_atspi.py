@@ -141,10 +141,10 @@ class ScreenReaderView(unittest.TestCase):
         self.assertIn("Vstupy: SlaveInBottom = ", gate.description)
         self.assertIn("Q = ", gate.description)
 
-    def test_3_trace_table_by_its_names(self):
-        self.press("1")
+    def open_from_menu(self, name):
+        """Opens the menu item `name` as a screen reader's user does."""
         # Into the window with a click on bare ground, the menu by its key,
-        # then "Krokování…" by its action.
+        # then the item by its action.
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "J-K klopn"],
                                 capture_output=True, text=True, timeout=10).stdout.split()[0]
         geometry = dict(line.split("=") for line in subprocess.run(
@@ -155,6 +155,8 @@ class ScreenReaderView(unittest.TestCase):
         focused = []
         listener = lambda event: event.detail1 and focused.append(event.source)
         pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
+        # The main window first, should another classroom window have focus.
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
         subprocess.run(["xdotool", "mousemove", str(int(geometry["X"]) + 600), str(int(geometry["Y"]) + 400),
                         "click", "1"], check=True, timeout=10)
         first = None
@@ -174,8 +176,12 @@ class ScreenReaderView(unittest.TestCase):
                              % [(n.getRoleName(), n.name) for n in focused])
         menu = first.parent
         self.assertEqual(menu.name, "Nabídka")
-        item = next(n for n in menu if n.name == "Krokování…")
+        item = next(n for n in menu if n.name == name)
         item.queryAction().doAction(0)
+
+    def test_3_trace_table_by_its_names(self):
+        self.press("1")
+        self.open_from_menu("Krokování…")
         trace = wait_for(lambda: next((w for w in self.application if w and w.name == "Krokování"), None),
                          "the trace window")
         table = wait_for(lambda: next((n for n in tree(trace) if n.getRoleName() == "table"), None), "its table")
@@ -189,6 +195,27 @@ class ScreenReaderView(unittest.TestCase):
         self.assertEqual(cells.getAccessibleAt(1, 1).name, "horní vstupní hradlo master")
         self.assertEqual(cells.getAccessibleAt(16, 2).name, "Q negované")
         self.assertEqual(cells.getAccessibleAt(1, 0).name, "1")
+
+    def test_4_a_demonstration_is_heard(self):
+        # The trace may lie over the main window, where the screen has no
+        # room beside it: Escape closes it.
+        for trace in subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Krokov"],
+                                    capture_output=True, text=True, timeout=10).stdout.split():
+            subprocess.run(["xdotool", "windowfocus", "--sync", trace, "key", "Escape"], check=True, timeout=10)
+        before = len(self.announced)
+        self.open_from_menu("Ukázky…")
+        demos = wait_for(lambda: next((w for w in self.application if w and w.name == "Ukázky"), None),
+                         "the demonstrations' window")
+        step = wait_for(lambda: [a for a in self.announced[before:] if a.startswith("Krok 1 z 4. ")],
+                        "the first step's sentence")
+        self.assertIn("Stiskněte J=K", step[0])
+        press = wait_for(lambda: next((n for n in tree(demos) if n.name == "Stisknout J=K"), None),
+                         "the button that presses what the step asks for")
+        before = len(self.announced)
+        press.queryAction().doAction(0)
+        outcome = wait_for(lambda: [a for a in self.announced[before:] if a.startswith("Master se ")],
+                           "what the press did")
+        self.assertEqual(outcome[0], "Master se nezměnil: horní výstup 0, dolní 1. Q zůstalo 0.")
 
 
 if __name__ == "__main__":
