@@ -10,6 +10,7 @@
 
 #include <export.h>
 #include <savefile.h>
+#include <transition.h>
 #include <look.h>
 
 #include <QActionGroup>
@@ -179,13 +180,13 @@ void ClassroomMenu::openTransitions()
         m_transitionWindow = new TransitionWindow(&m_form);
         auto follow = [this] {
             if (m_transitionWindow->isVisible())
-                m_transitionWindow->showLevels(m_form.levels());
+                m_transitionWindow->showLevels(m_form.levels(), masterSetBySwitch(m_form.history()));
         };
         connect(&m_form, &TForm1::recorded, m_transitionWindow, follow);
         zoomWindow(*m_transitionWindow, 1, m_form.zoom());
         placeBeside(*m_transitionWindow, m_form, {BesideSide::Right, BesideSide::Below});
     }
-    m_transitionWindow->showLevels(m_form.levels());
+    m_transitionWindow->showLevels(m_form.levels(), masterSetBySwitch(m_form.history()));
     present(*m_transitionWindow);
 }
 
@@ -298,7 +299,7 @@ void ClassroomMenu::choosePrinter()
 
 void ClassroomMenu::showLastTrace()
 {
-    m_traceWindow->showTrace(m_form.lastCause(), m_form.lastTrace());
+    m_traceWindow->showTrace(m_form.lastCause(), m_form.lastTrace(), masterSetBySwitch(m_form.history()));
 }
 
 void ClassroomMenu::openAbout()

@@ -100,7 +100,9 @@ void DemoWindow::pressed(std::size_t row, const CircuitLevels& before, const Cir
 {
     if (!isVisible())
         return;
-    m_player.pressed(row, before, after);
+    // The record holds the presses before this one: what set the master, if
+    // this press left it as it was.
+    m_player.pressed(row, before, after, masterSetBySwitch(m_form.history()));
     refresh(true);
 }
 

@@ -21,7 +21,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-QString settlingVerdict(const CircuitLevels& levels) { return fromUtf8(traceVerdict(levels)); }
+QString settlingVerdict(const CircuitLevels& levels, bool bySwitch)
+{
+    return fromUtf8(traceVerdict(levels, bySwitch));
+}
 
 TraceWindow::TraceWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -97,12 +100,12 @@ TraceWindow::TraceWindow(QWidget* parent)
     resize(760, 600);
 }
 
-void TraceWindow::showTrace(std::optional<Cause> cause, const Trace& trace)
+void TraceWindow::showTrace(std::optional<Cause> cause, const Trace& trace, bool bySwitch)
 {
     m_trace = trace;
     m_heading->setText(fromUtf8(traceHeading(cause, trace)));
     m_heading->setAccessibleName(spoken(m_heading->text()));
-    m_verdict->setText(settlingVerdict(trace.result()));
+    m_verdict->setText(settlingVerdict(trace.result(), bySwitch));
     fillTable(cause);
     setStep(0);
 }

@@ -63,7 +63,7 @@ TransitionWindow::TransitionWindow(QWidget* parent)
     resize(420, sizeHint().height());
 }
 
-void TransitionWindow::showLevels(const CircuitLevels& levels)
+void TransitionWindow::showLevels(const CircuitLevels& levels, bool bySwitch)
 {
     const std::optional<std::size_t> next = nextTransitionRow(levels);
     if (next != m_highlighted) {
@@ -78,5 +78,5 @@ void TransitionWindow::showLevels(const CircuitLevels& levels)
         m_highlighted = next;
     }
     m_next->setText(fromUtf8(nextCycleSentence(levels)));
-    m_master->setText(fromUtf8(masterSentence(levels)));
+    m_master->setText(fromUtf8(masterSentence(levels, bySwitch)));
 }

@@ -18,7 +18,8 @@ class TransitionWindow : public QWidget {
 public:
     explicit TransitionWindow(QWidget* parent);
 
-    void showLevels(const CircuitLevels& levels);
+    // `bySwitch` as masterSetBySwitch says of the record.
+    void showLevels(const CircuitLevels& levels, bool bySwitch = false);
 
     QTableWidget* table() const { return m_table; }
     QLabel* master() const { return m_master; }

@@ -882,6 +882,10 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>Master zachytil jedničku: při T↓ se Q změní na %1, i když J=K je teď 0.</source>
         <translation>The master caught a 1: at T↓ Q will change to %1, although J=K is 0 now.</translation>
     </message>
+    <message>
+        <source>Spínač změnil master: při T↓ se Q změní na %1, i když J=K je teď 0.</source>
+        <translation>A switch changed the master: at T↓ Q will change to %1, although J=K is 0 now.</translation>
+    </message>
 </context>
 <context>
     <name>wording</name>

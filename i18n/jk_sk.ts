@@ -882,6 +882,10 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>Master zachytil jedničku: při T↓ se Q změní na %1, i když J=K je teď 0.</source>
         <translation>Master zachytil jednotku: pri T↓ sa Q zmení na %1, hoci J=K je teraz 0.</translation>
     </message>
+    <message>
+        <source>Spínač změnil master: při T↓ se Q změní na %1, i když J=K je teď 0.</source>
+        <translation>Spínač zmenil master: pri T↓ sa Q zmení na %1, hoci J=K je teraz 0.</translation>
+    </message>
 </context>
 <context>
     <name>wording</name>

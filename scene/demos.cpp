@@ -189,8 +189,11 @@ std::string listenerSentence(const CircuitLevels& levels)
                     : translated("demos", "T = 0: master je zavřený a drží, slave je otevřený a Q sleduje master.");
 }
 
-std::string pressOutcome(const CircuitLevels& before, const CircuitLevels& after)
+std::string pressOutcome(const CircuitLevels& before, const CircuitLevels& after, bool earlierBySwitch)
 {
+    // A press that changed the master and neither input was a switch's.
+    const bool bySwitch = masterChanged(before, after) ? before.JK == after.JK && before.T == after.T
+                                                       : earlierBySwitch;
     std::string outcome =
         withValues(masterChanged(before, after) ? translated("demos", "Master se změnil: horní výstup %1, dolní %2.")
                                                 : translated("demos", "Master se nezměnil: horní výstup %1, dolní %2."),
@@ -201,7 +204,7 @@ std::string pressOutcome(const CircuitLevels& before, const CircuitLevels& after
                           {digit(after.Q)});
     if (after.Q == after.QBar)
         outcome += " " + withValues(translated("demos", "Q̄ je také %1."), {digit(after.QBar)});
-    if (const std::string caught = caughtSentence(after); !caught.empty())
+    if (const std::string caught = caughtSentence(after, bySwitch); !caught.empty())
         outcome += " " + caught;
     if (!DisagreeingGates(after).empty())
         outcome += " " + verdictOf(after);
@@ -241,11 +244,12 @@ ShownFlags DemoPlayer::start(std::size_t index)
 
 std::size_t DemoPlayer::demoIndex() const { return m_demo ? std::size_t(m_demo - kDemos) : 0; }
 
-void DemoPlayer::pressed(std::size_t row, const CircuitLevels& before, const CircuitLevels& after)
+void DemoPlayer::pressed(std::size_t row, const CircuitLevels& before, const CircuitLevels& after,
+                         bool earlierBySwitch)
 {
     if (!m_demo || m_step >= m_demo->steps.size())
         return;
-    m_outcome = pressOutcome(before, after);
+    m_outcome = pressOutcome(before, after, earlierBySwitch);
     if (m_done || m_offPath || kPushButtons[row].key != m_demo->steps[m_step].key) {
         m_offPath = true;
         m_outcome += " " + translated("demos", "Ukázka čekala na jiné tlačítko: tlačítkem Zpět se vrátíte na "

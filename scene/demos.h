@@ -65,8 +65,9 @@ std::string listenerSentence(const CircuitLevels& levels);
 
 // What a press did, from the levels before and after it: the master's
 // outputs, Q, and whatever else a student should notice (a caught one, a
-// circuit left unsettled).
-std::string pressOutcome(const CircuitLevels& before, const CircuitLevels& after);
+// circuit left unsettled). `earlierBySwitch` is masterSetBySwitch of the
+// record before the press, for a master the press left as it was.
+std::string pressOutcome(const CircuitLevels& before, const CircuitLevels& after, bool earlierBySwitch = false);
 
 // Whether the press from `before` to `after`, recorded in `trace`, did what
 // `claim` says.
@@ -97,7 +98,8 @@ public:
     std::size_t demoIndex() const;
 
     // A press of button `row` of kPushButtons, from `before` to `after`.
-    void pressed(std::size_t row, const CircuitLevels& before, const CircuitLevels& after);
+    void pressed(std::size_t row, const CircuitLevels& before, const CircuitLevels& after,
+                 bool earlierBySwitch = false);
     // On to the next step, or to the conclusion after the last; only once
     // the step's press is made.
     void next();

@@ -36,7 +36,7 @@ std::string nextCycleSentence(const CircuitLevels& levels)
                       {digit(row.jk), digit(row.q), digit(row.qNext)});
 }
 
-std::string masterSentence(const CircuitLevels& levels)
+std::string masterSentence(const CircuitLevels& levels, bool bySwitch)
 {
     const std::string sentence = withValues(translated("transition", "Master: horní výstup %1, dolní výstup %2."),
                                             {digit(levels.MasterTop), digit(levels.MasterBottom)}) +
@@ -49,7 +49,7 @@ std::string masterSentence(const CircuitLevels& levels)
     std::string fall =
         withValues(translated("transition", "Po sestupné hraně hodin bude Q = %1."), {digit(levels.MasterTop)});
     if (caughtOne(levels))
-        fall += " " + caughtSentence(levels);
+        fall += " " + caughtSentence(levels, bySwitch);
     return sentence + fall;
 }
 
@@ -59,11 +59,26 @@ bool caughtOne(const CircuitLevels& levels)
            levels.Q != levels.QBar;
 }
 
-std::string caughtSentence(const CircuitLevels& levels)
+bool masterSetBySwitch(const TimingHistory& history)
+{
+    const auto& columns = history.columns();
+    for (std::size_t c = columns.size(); c-- > 1 && columns[c].levels.T;) {
+        const CircuitLevels& now = columns[c].levels;
+        const CircuitLevels& before = columns[c - 1].levels;
+        if (now.MasterTop != before.MasterTop || now.MasterBottom != before.MasterBottom)
+            return columns[c].cause == Cause::ResetPulse || columns[c].cause == Cause::SetPulse;
+    }
+    return false;
+}
+
+std::string caughtSentence(const CircuitLevels& levels, bool bySwitch)
 {
     if (!caughtOne(levels))
         return {};
-    return withValues(translated("transition", "Master zachytil jedničku: při T↓ se Q změní na %1, i když J=K je teď 0."),
+    return withValues(bySwitch ? translated("transition", "Spínač změnil master: při T↓ se Q změní na %1, i když J=K "
+                                                          "je teď 0.")
+                               : translated("transition", "Master zachytil jedničku: při T↓ se Q změní na %1, i když "
+                                                          "J=K je teď 0."),
                       {digit(levels.MasterTop)});
 }
 

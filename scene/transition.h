@@ -5,6 +5,7 @@
 #include "translate.h"
 
 #include <circuitlevels.h>
+#include <history.h>
 
 #include <array>
 #include <optional>
@@ -36,13 +37,17 @@ std::string nextCycleSentence(const CircuitLevels& levels);
 
 // A sentence on the master's outputs: what the slave takes from them when
 // the clock falls, or that it follows them while the clock is low; and a
-// caught one, where the master holds it.
-std::string masterSentence(const CircuitLevels& levels);
+// caught one, where the master holds it (see caughtSentence).
+std::string masterSentence(const CircuitLevels& levels, bool bySwitch = false);
 
 // True when the master holds what a full clock pulse with the present J=K
 // would not have put there: the clock is high, J=K is 0, and the master
 // already differs from Q, so the coming T↓ changes Q. A brief 1 on J=K while
 // the clock was high did it ("ones catching").
 bool caughtOne(const CircuitLevels& levels);
-// The sentence that names it; empty when caughtOne is false.
-std::string caughtSentence(const CircuitLevels& levels);
+// Whether what last changed the master, while the clock has stayed high,
+// was a switch rather than J=K or the clock's rise.
+bool masterSetBySwitch(const TimingHistory& history);
+// The sentence that names it, a brief 1 on J=K or the switch that put the
+// master there as `bySwitch` says; empty when caughtOne is false.
+std::string caughtSentence(const CircuitLevels& levels, bool bySwitch = false);

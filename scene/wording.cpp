@@ -206,8 +206,8 @@ std::string verdictOf(const CircuitLevels& levels)
                       {names, gateLabel(gates.back())});
 }
 
-std::string traceVerdict(const CircuitLevels& levels)
+std::string traceVerdict(const CircuitLevels& levels, bool bySwitch)
 {
-    const std::string caught = caughtSentence(levels);
+    const std::string caught = caughtSentence(levels, bySwitch);
     return caught.empty() ? verdictOf(levels) : verdictOf(levels) + " " + caught;
 }

@@ -82,4 +82,4 @@ std::string verdictOf(const CircuitLevels& levels);
 
 // The trace's verdict on the levels an operation left: verdictOf, and a one
 // the master caught, where it holds one.
-std::string traceVerdict(const CircuitLevels& levels);
+std::string traceVerdict(const CircuitLevels& levels, bool bySwitch = false);

@@ -28,6 +28,8 @@ private slots:
     void onesCatchingAgainstBothEdges_data();
     void onesCatchingAgainstBothEdges();
     void caughtOneIsWhatTheFallingEdgeDoes();
+    void whatSetTheMasterIsLookedUpInTheRecord_data();
+    void whatSetTheMasterIsLookedUpInTheRecord();
     void outcomeSaysWhatChanged_data();
     void outcomeSaysWhatChanged();
     void playerLeadsStepByStep();
@@ -129,6 +131,35 @@ void DemosTest::caughtOneIsWhatTheFallingEdgeDoes()
     QVERIFY(caught > 0);
 }
 
+void DemosTest::whatSetTheMasterIsLookedUpInTheRecord_data()
+{
+    QTest::addColumn<std::string>("presses");
+    QTest::addColumn<bool>("bySwitch");
+    QTest::newRow("a one caught on J=K") << std::string("JTJJ") << false;
+    QTest::newRow("the clock's rise with J=K at 1, then J=K 0") << std::string("TJ") << false;
+    QTest::newRow("reset while the clock is high") << std::string("TTJTN") << true;
+    QTest::newRow("J=K pressed twice since the switch") << std::string("TTJTNJJ") << true;
+    QTest::newRow("a new high clock forgets the switch") << std::string("TTJTNTT") << false;
+}
+
+void DemosTest::whatSetTheMasterIsLookedUpInTheRecord()
+{
+    QFETCH(std::string, presses);
+    QFETCH(bool, bySwitch);
+    ShownFlags shown = InitialShown();
+    TimingHistory history(kInitialLevels);
+    for (char key : presses) {
+        const Pressed done = press(shown, *buttonOfKey(key));
+        history.record(done.cause, done.levels);
+    }
+    QCOMPARE(masterSetBySwitch(history), bySwitch);
+    // The outcome of a last press that left the master as it was says so too.
+    const CircuitLevels before = levelsAfter(presses.substr(0, presses.size() - 1));
+    const QString outcome = QString::fromStdString(pressOutcome(before, TakeLevels(shown), bySwitch));
+    if (caughtOne(TakeLevels(shown)))
+        QCOMPARE(outcome.contains(QStringLiteral("Spínač změnil master")), bySwitch);
+}
+
 void DemosTest::outcomeSaysWhatChanged_data()
 {
     QTest::addColumn<std::string>("before");
@@ -150,6 +181,10 @@ void DemosTest::outcomeSaysWhatChanged_data()
     QTest::newRow("a one caught at Q = 1") << std::string("TTJT") << 'J'
                                            << QStringList{"Master se změnil: horní výstup 0, dolní 1."}
                                            << QStringList{"zachytil"};
+    QTest::newRow("a switch at T = 1 is no caught one")
+        << std::string("TTJT") << 'N'
+        << QStringList{"Master se změnil: horní výstup 0, dolní 1.", "Spínač změnil master: při T↓ se Q změní na 0"}
+        << QStringList{"zachytil"};
     QTest::newRow("both master outputs at 1")
         << std::string("T") << 'N' << QStringList{"Master se změnil: horní výstup 1, dolní 1.", "není ustálený"}
         << QStringList{"zachytil"};

@@ -355,8 +355,10 @@ EMSCRIPTEN_KEEPALIVE void jk_press(int button)
     show(shown);
     p.history.record(pressed.cause, pressed.levels);
     p.lastCause = pressed.cause;
+    // The record already holds this press, which matters only where it left
+    // the master as it was.
     if (p.demoFollows)
-        p.demo.pressed(std::size_t(button), before, pressed.levels);
+        p.demo.pressed(std::size_t(button), before, pressed.levels, masterSetBySwitch(p.history));
 }
 
 EMSCRIPTEN_KEEPALIVE void jk_lever(int lever, int closed)
@@ -397,7 +399,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_trace()
     json.object()
         .member("heading", traceHeading(p.lastCause, trace))
         .member("start", traceStart(p.lastCause, trace))
-        .member("verdict", traceVerdict(trace.result()));
+        .member("verdict", traceVerdict(trace.result(), masterSetBySwitch(p.history)));
     json.member("held", trace.held ? int(*trace.held) : -1)
         .member("heldSentence", trace.held ? heldSentence(*trace.held) : std::string());
     json.key("rows").array();
@@ -498,7 +500,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_transition()
     json.object()
         .member("row", row ? int(*row) : -1)
         .member("next", nextCycleSentence(now))
-        .member("master", masterSentence(now));
+        .member("master", masterSentence(now, masterSetBySwitch(page().history)));
     return hand(json.end().take());
 }
 
