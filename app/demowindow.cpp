@@ -115,11 +115,11 @@ void DemoWindow::back()
 
 void DemoWindow::next()
 {
-    if (m_player.view(m_form.levels()).finished) {
-        startDemo(m_player.demoIndex() + 1);
-        return;
+    if (const std::optional<ShownFlags> start = m_player.next()) {
+        m_form.startFrom(*start);
+        const QSignalBlocker quiet(m_list);
+        m_list->setCurrentRow(int(m_player.demoIndex()));
     }
-    m_player.next();
     refresh(true);
 }
 
@@ -146,8 +146,7 @@ void DemoWindow::refresh(bool announce)
     }
     m_form.canvas()->setCuedButton(isVisible() ? view.cue : std::nullopt);
     if (announce && isVisible())
-        m_announcer->announce(fromUtf8(spokenText(view.outcome.empty() ? view.progress + ". " + view.instruction
-                                                                        : view.outcome)));
+        m_announcer->announce(fromUtf8(view.said));
 }
 
 void DemoWindow::showEvent(QShowEvent* event)
@@ -155,8 +154,8 @@ void DemoWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // Presses made while the window was closed are not the demonstration's:
     // it goes on from where it stood.
-    if (m_player.running() && TakeLevels(m_player.where()) != m_form.levels())
-        m_form.startFrom(m_player.restartStep());
+    if (const std::optional<ShownFlags> where = m_player.resume(m_form.levels()))
+        m_form.startFrom(*where);
     refresh(true);
 }
 

@@ -40,6 +40,14 @@ void showInput(QPushButton* button, const PushButton& row, const CircuitLevels& 
     button->setAccessibleName(QString::fromStdString(inputName(row, level(levels, *row.inverts))));
 }
 
+// The line in the drawing's corner that names the latch listening at the
+// clock level `t`.
+void nameListener(QLabel& line, bool t)
+{
+    line.setText(fromUtf8(listenerCaption(t)));
+    line.adjustSize();
+}
+
 QPushButton* makeButton(QWidget* parent, const PushButton& row)
 {
     auto* button = new QPushButton(QString::fromLatin1(buttonCaption(row, kInitialLevels)), parent);
@@ -195,8 +203,7 @@ void TForm1::setShowsListening(bool shows)
         placeButtons();
     }
     if (m_listener) {
-        m_listener->setText(fromUtf8(listenerCaption(levels().T)));
-        m_listener->adjustSize();
+        nameListener(*m_listener, levels().T);
         m_listener->setVisible(shows);
     }
 }
@@ -225,10 +232,8 @@ void TForm1::showLevels(const CircuitLevels& levels, const ShownFlags& shown)
     m_canvas->setGateLevels(levels);
     m_canvas->setLabelText(element("Label5"), QString::fromLatin1(ReadoutText(levels.Q)));
     m_canvas->setLabelText(element("Label6"), QString::fromLatin1(ReadoutText(levels.QBar)));
-    if (m_listener && m_listener->isVisible()) {
-        m_listener->setText(fromUtf8(listenerCaption(levels.T)));
-        m_listener->adjustSize();
-    }
+    if (m_listener && m_listener->isVisible())
+        nameListener(*m_listener, levels.T);
 }
 
 void TForm1::toggleInput(Signal input)
@@ -239,7 +244,7 @@ void TForm1::toggleInput(Signal input)
     showLevels(done.levels, shown);
     showInput(Button1, kPushButtons[0], done.levels);
     showInput(Button3, kPushButtons[1], done.levels);
-    emit pressed(input == Signal::JK ? 0 : 1, before, done.levels);
+    emit pressed(buttonInverting(input), before, done.levels);
     record(done.cause, done.levels);
 }
 
@@ -260,10 +265,7 @@ void TForm1::pulse(std::size_t row)
     const CircuitLevels before = TakeLevels(shown);
     const Pressed done = pulseSwitch(shown, which, &m_recorder);
     showLevels(done.levels, shown);
-    std::size_t button = 0;
-    while (kPushButtons[button].pulses != row)
-        ++button;
-    emit pressed(button, before, done.levels);
+    emit pressed(buttonPulsing(row), before, done.levels);
     record(done.cause, done.levels);
 }
 
@@ -363,11 +365,7 @@ void TForm1::clearHistory()
 
 void TForm1::startFrom(const ShownFlags& shown)
 {
-    // The levers stay as they are: a closed one opens on its timer's tick.
-    ShownFlags next = shown;
-    for (const Switch& which : kSwitches)
-        for (std::size_t lever : {which.openLever, which.closedLever})
-            next[lever] = m_canvas->shown()[lever];
+    const ShownFlags next = withLeversOf(shown, m_canvas->shown());
     const CircuitLevels levels = TakeLevels(next);
     showLevels(levels, next);
     showInput(Button1, kPushButtons[0], levels);

@@ -91,10 +91,9 @@ void Canvas::prepareLabels()
 void Canvas::setShown(const ShownFlags& shown)
 {
     std::vector<QRect>& dirty = m_planner.boxes();
-    // A new clock level turns which latch is drawn pale: both are drawn again.
-    const bool relisten = m_showsListening && TakeLevels(shown).T != TakeLevels(m_shown).T;
+    const ShownFlags redraw = elementsToRedraw(m_shown, shown, m_showsListening);
     for (std::size_t i = 0; i < kElementCount; ++i)
-        if (m_shown[i] != shown[i] || (relisten && latchOfElements()[i] != Latch::None)) {
+        if (redraw[i]) {
             dirty.push_back(toQRect(kDrawnBoxes[i]));
             markChanged(i);
         }
@@ -231,7 +230,7 @@ void Canvas::paintEvent(QPaintEvent* event)
     std::optional<Frame> target = deviceFrame(painter, scale);
     std::optional<Frame> own;
     QImage ownImage;
-    const ShownFlags pale = m_showsListening ? subduedElements(TakeLevels(m_shown).T) : ShownFlags{};
+    const ShownFlags pale = subduedElements(m_shown, m_showsListening);
     if (target) {
         target->setLevels(m_look);
         target->setSubdued(pale);
@@ -323,14 +322,20 @@ void Canvas::setShowsListening(bool shows)
 
 void Canvas::setCuedButton(std::optional<std::size_t> row)
 {
-    if (row == m_cuedButton || (row && *row >= kPushButtons.size()))
+    if (!row || *row < kPushButtons.size())
+        moveMark(m_cuedButton, row, cueRect);
+}
+
+void Canvas::moveMark(std::optional<std::size_t>& mark, std::optional<std::size_t> to, QRect (*rectOf)(std::size_t))
+{
+    if (to == mark)
         return;
-    for (const std::optional<std::size_t>& r : {m_cuedButton, row})
-        if (r) {
-            m_markToRepaint += cueRect(*r);
-            request(cueRect(*r));
+    for (const std::optional<std::size_t>& at : {mark, to})
+        if (at) {
+            m_markToRepaint += rectOf(*at);
+            request(rectOf(*at));
         }
-    m_cuedButton = row;
+    mark = to;
 }
 
 QImage Canvas::drawingImage(const LevelLook& look)
@@ -403,17 +408,7 @@ std::optional<std::size_t> Canvas::stopOfButton(const QObject* button) const
     return stop < kStopCount && !isGateStop(stop) ? std::optional(stop) : std::nullopt;
 }
 
-void Canvas::setMarkedStop(std::optional<std::size_t> stop)
-{
-    if (stop == m_markedStop)
-        return;
-    for (const std::optional<std::size_t>& s : {m_markedStop, stop})
-        if (s) {
-            m_markToRepaint += markRect(*s);
-            request(markRect(*s));
-        }
-    m_markedStop = stop;
-}
+void Canvas::setMarkedStop(std::optional<std::size_t> stop) { moveMark(m_markedStop, stop, markRect); }
 
 bool Canvas::moveByArrow(std::size_t from, const QKeyEvent& key)
 {

@@ -127,6 +127,10 @@ private:
     // Moves the focus as an arrow key asks, from `from`; false for any other key.
     bool moveByArrow(std::size_t from, const QKeyEvent& key);
     void setMarkedStop(std::optional<std::size_t> stop);
+    // Moves a mark drawn over the drawing (the focus mark, the cue) to `to`,
+    // the drawing afresh where it was and where it goes; `rectOf` says
+    // where a mark at a stop or row lies.
+    void moveMark(std::optional<std::size_t>& mark, std::optional<std::size_t> to, QRect (*rectOf)(std::size_t));
 
     ShownFlags m_shown;
     // The elements and labels changed since the last paint, and the region

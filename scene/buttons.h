@@ -46,6 +46,23 @@ static_assert([] {
     return true;
 }(), "each button either inverts an input or pulses a switch, and is no drawing element");
 
+// The row of the button that inverts `input`, and of the one that pulses
+// row `pulses` of kSwitches.
+constexpr std::size_t buttonInverting(Signal input)
+{
+    std::size_t row = 0;
+    while (row < kPushButtons.size() && kPushButtons[row].inverts != input)
+        ++row;
+    return row;
+}
+constexpr std::size_t buttonPulsing(std::size_t pulses)
+{
+    std::size_t row = 0;
+    while (row < kPushButtons.size() && kPushButtons[row].pulses != pulses)
+        ++row;
+    return row;
+}
+
 // What a press of `button` does: the input inverted or the switch pulsed,
 // its operation run and every overlay refreshed. A switch's lever is drawn
 // by drawLever, apart from its pulse.

@@ -37,20 +37,27 @@ constexpr DemoStep kNoRaceAround[] = {
     {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T (T↓). Teprve teď se Q změní, a to jen jednou."), {S, C}},
 };
 
+// Ones catching and its mirror differ only in what the master does with
+// the caught 1 and in Q's new level.
+constexpr DemoStep kJKToZero{'J', QT_TRANSLATE_NOOP("demos", "Nastavte J=K = 0: stiskněte J=K."), {S, S}};
+constexpr DemoStep kRiseHolding{'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T (T↑). J=K je 0, master drží."), {S, S}};
+constexpr DemoStep kJKBackToZero{
+    'J', QT_TRANSLATE_NOOP("demos", "Stiskněte J=K: J=K je zase 0. Master se zpět nevrátí."), {S, S}};
+
 constexpr DemoStep kOnesCatching[] = {
-    {'J', QT_TRANSLATE_NOOP("demos", "Nastavte J=K = 0: stiskněte J=K."), {S, S}},
-    {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T (T↑). J=K je 0, master drží."), {S, S}},
+    kJKToZero,
+    kRiseHolding,
     {'J', QT_TRANSLATE_NOOP("demos", "Stiskněte J=K: krátká jednička. Master ji zachytí a překlopí se."), {C, S}},
-    {'J', QT_TRANSLATE_NOOP("demos", "Stiskněte J=K: J=K je zase 0. Master se zpět nevrátí."), {S, S}},
+    kJKBackToZero,
     {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T (T↓). Q se změní na 1, přestože J=K bylo 0 při obou hranách "
                                      "hodin."), {S, C, true}},
 };
 
 constexpr DemoStep kZerosCatching[] = {
-    {'J', QT_TRANSLATE_NOOP("demos", "Nastavte J=K = 0: stiskněte J=K."), {S, S}},
-    {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T (T↑). J=K je 0, master drží."), {S, S}},
+    kJKToZero,
+    kRiseHolding,
     {'J', QT_TRANSLATE_NOOP("demos", "Stiskněte J=K: krátká jednička. Master ji zachytí a vynuluje se."), {C, S}},
-    {'J', QT_TRANSLATE_NOOP("demos", "Stiskněte J=K: J=K je zase 0. Master se zpět nevrátí."), {S, S}},
+    kJKBackToZero,
     {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T (T↓). Q se změní na 0, přestože J=K bylo 0 při obou hranách "
                                      "hodin."), {S, C, false}},
 };
@@ -259,13 +266,21 @@ void DemoPlayer::pressed(std::size_t row, const CircuitLevels& before, const Cir
     m_done = true;
 }
 
-void DemoPlayer::next()
+std::optional<ShownFlags> DemoPlayer::next()
 {
-    if (!m_demo || !m_done || m_offPath)
-        return;
-    ++m_step;
-    m_done = false;
-    m_outcome.clear();
+    if (!m_demo)
+        return std::nullopt;
+    if (m_step >= m_demo->steps.size()) {
+        if (demoIndex() + 1 < std::size(kDemos))
+            return start(demoIndex() + 1);
+        return std::nullopt;
+    }
+    if (m_done && !m_offPath) {
+        ++m_step;
+        m_done = false;
+        m_outcome.clear();
+    }
+    return std::nullopt;
 }
 
 std::optional<ShownFlags> DemoPlayer::back()
@@ -289,8 +304,10 @@ ShownFlags DemoPlayer::where() const
     return shownBeforeStep(*m_demo, m_done ? m_step + 1 : m_step);
 }
 
-ShownFlags DemoPlayer::restartStep()
+std::optional<ShownFlags> DemoPlayer::resume(const CircuitLevels& now)
 {
+    if (!m_demo || TakeLevels(where()) == now)
+        return std::nullopt;
     m_done = m_offPath = false;
     m_outcome.clear();
     return where();
@@ -298,8 +315,15 @@ ShownFlags DemoPlayer::restartStep()
 
 DemoView DemoPlayer::view(const CircuitLevels& now) const
 {
-    DemoView view{};
+    DemoView view = stepView();
     view.levels = levelsLine(now);
+    view.said = spokenText(view.outcome.empty() ? view.progress + ". " + view.instruction : view.outcome);
+    return view;
+}
+
+DemoView DemoPlayer::stepView() const
+{
+    DemoView view{};
     if (!m_demo)
         return view;
     view.title = translated("demos", m_demo->title);
@@ -318,9 +342,7 @@ DemoView DemoPlayer::view(const CircuitLevels& now) const
     view.instruction = translated("demos", m_demo->steps[m_step].instruction);
     view.outcome = m_outcome;
     if (!m_done && !m_offPath)
-        for (std::size_t row = 0; row < kPushButtons.size(); ++row)
-            if (kPushButtons[row].key == m_demo->steps[m_step].key)
-                view.cue = row;
+        view.cue = std::size_t(buttonOfKey(m_demo->steps[m_step].key) - kPushButtons.data());
     view.canBack = m_step > 0 || m_done || m_offPath;
     view.canNext = m_done && !m_offPath;
     return view;

@@ -81,6 +81,7 @@ struct DemoView {
     std::string instruction; // the step's sentence, or the conclusion at the end
     std::string outcome;     // after the step's press: what happened
     std::string levels;      // levelsLine of the levels now
+    std::string said;        // what a screen reader says now: the outcome, else the step
     std::optional<std::size_t> cue; // the row of kPushButtons to mark and offer, while one is awaited
     bool canBack;
     bool canNext; // at the end: on to the next demonstration
@@ -100,22 +101,27 @@ public:
     // A press of button `row` of kPushButtons, from `before` to `after`.
     void pressed(std::size_t row, const CircuitLevels& before, const CircuitLevels& after,
                  bool earlierBySwitch = false);
-    // On to the next step, or to the conclusion after the last; only once
-    // the step's press is made.
-    void next();
+    // On to the next step, or to the conclusion after the last, once the
+    // step's press is made; from the conclusion, to the next demonstration,
+    // whose overlays it returns.
+    std::optional<ShownFlags> next();
     // Back to the start of this step once its press is made (or another
     // was), else to the start of the one before: the overlays to show.
     std::optional<ShownFlags> back();
-    // The overlays where the demonstration stands: the start of the step
-    // awaited, or the levels its press led to. For coming back to it after
-    // presses it did not follow.
-    ShownFlags where() const;
-    // The step awaited again from its start: the overlays to show.
-    ShownFlags restartStep();
+    // Back where it stood after presses it did not follow (its window was
+    // closed): the step awaited again from its start, the overlays to show;
+    // none when the circuit is where it left it.
+    std::optional<ShownFlags> resume(const CircuitLevels& now);
 
     DemoView view(const CircuitLevels& now) const;
 
 private:
+    // The overlays where the demonstration stands: the start of the step
+    // awaited, or the levels its press led to.
+    ShownFlags where() const;
+    // The view but for what the levels now say.
+    DemoView stepView() const;
+
     const Demo* m_demo = nullptr;
     std::size_t m_step = 0;
     bool m_done = false;    // the step's press was made

@@ -71,13 +71,24 @@ const std::array<Latch, kElementCount>& latchOfElements()
     return table;
 }
 
-ShownFlags subduedElements(bool t)
+ShownFlags subduedElements(const ShownFlags& shown, bool listening)
 {
     ShownFlags subdued{};
-    const Latch closed = closedLatch(t);
+    if (!listening)
+        return subdued;
+    const Latch closed = closedLatch(TakeLevels(shown).T);
     for (std::size_t i = 0; i < kElementCount; ++i)
         subdued[i] = latchOfElements()[i] == closed;
     return subdued;
+}
+
+ShownFlags elementsToRedraw(const ShownFlags& before, const ShownFlags& after, bool listening)
+{
+    const bool turned = listening && TakeLevels(before).T != TakeLevels(after).T;
+    ShownFlags redraw{};
+    for (std::size_t i = 0; i < kElementCount; ++i)
+        redraw[i] = before[i] != after[i] || (turned && latchOfElements()[i] != Latch::None);
+    return redraw;
 }
 
 std::string listenerCaption(bool t)

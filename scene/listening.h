@@ -19,8 +19,14 @@ const std::array<Latch, kElementCount>& latchOfElements();
 // The latch that is closed at the clock level `t`: the master while T is 0.
 constexpr Latch closedLatch(bool t) { return t ? Latch::Slave : Latch::Master; }
 
-// The elements drawn subdued at the clock level `t`.
-ShownFlags subduedElements(bool t);
+// The elements drawn subdued for overlays `shown`, at the clock level they
+// hold; none unless `listening`.
+ShownFlags subduedElements(const ShownFlags& shown, bool listening);
+
+// The elements to draw again when the overlays go from `before` to `after`:
+// those whose flag changed, and with `listening` both latches when the
+// clock's level did, since it turns which one is pale.
+ShownFlags elementsToRedraw(const ShownFlags& before, const ShownFlags& after, bool listening);
 
 // One short line for the drawing: "Poslouchá master (T = 1)".
 std::string listenerCaption(bool t);

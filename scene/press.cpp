@@ -20,6 +20,14 @@ Pressed pulseSwitch(ShownFlags& shown, const Switch& which, EvaluationObserver* 
     return {levels, which.cause};
 }
 
+ShownFlags withLeversOf(ShownFlags shown, const ShownFlags& now)
+{
+    for (const Switch& which : kSwitches)
+        for (std::size_t lever : {which.openLever, which.closedLever})
+            shown[lever] = now[lever];
+    return shown;
+}
+
 void drawLever(ShownFlags& shown, const Switch& which, bool closed)
 {
     shown[which.openLever] = !closed;

@@ -48,3 +48,7 @@ inline constexpr int kLeverMilliseconds = 1000;
 Pressed pulseSwitch(ShownFlags& shown, const Switch& which, EvaluationObserver* observer = nullptr);
 
 void drawLever(ShownFlags& shown, const Switch& which, bool closed);
+
+// `shown` with both switches' levers as `now` draws them: levels set at
+// once, as a demonstration's start, leave a closed switch to its timer.
+ShownFlags withLeversOf(ShownFlags shown, const ShownFlags& now);

@@ -122,8 +122,7 @@ void CanvasCoreTest::samePixelsAsTheCore()
         QCOMPARE(shown.width(), kDiagramSize.width * scale);
 
         Frame core(scale);
-        if (listening)
-            core.setSubdued(subduedElements(TakeLevels(state.shown).T));
+        core.setSubdued(subduedElements(state.shown, listening));
         drawScene(core, state.shown);
         int differing = 0, text = 0;
         for (int y = 0; y < core.height(); ++y)

@@ -33,7 +33,8 @@ private slots:
     void outcomeSaysWhatChanged_data();
     void outcomeSaysWhatChanged();
     void playerLeadsStepByStep();
-    void playerEndsAfterTheLast();
+    void playerGoesOnToTheNextDemonstration();
+    void playerResumesWhereItStood();
     void playerCatchesAnotherButton();
 };
 
@@ -251,19 +252,46 @@ void DemosTest::playerLeadsStepByStep()
     QCOMPARE(player.view(kInitialLevels).progress, "Krok 1 z " + std::to_string(demo.steps.size()));
 }
 
-void DemosTest::playerEndsAfterTheLast()
+void DemosTest::playerGoesOnToTheNextDemonstration()
 {
+    // Each demonstration's Next at its end starts the one after; the last's
+    // leads nowhere.
     DemoPlayer player;
-    const std::size_t last = demos().size() - 1;
-    ShownFlags shown = player.start(last);
-    for (const DemoStep& step : demos()[last].steps) {
-        const CircuitLevels before = TakeLevels(shown);
-        press(shown, *buttonOfKey(step.key));
-        player.pressed(rowOfKey(step.key), before, TakeLevels(shown));
-        player.next();
+    ShownFlags shown = player.start(0);
+    for (std::size_t d = 0; d < demos().size(); ++d) {
+        QCOMPARE(player.demoIndex(), d);
+        for (const DemoStep& step : demos()[d].steps) {
+            const CircuitLevels before = TakeLevels(shown);
+            press(shown, *buttonOfKey(step.key));
+            player.pressed(rowOfKey(step.key), before, TakeLevels(shown));
+            QVERIFY(!player.next());
+        }
+        const DemoView end = player.view(TakeLevels(shown));
+        QVERIFY(end.finished);
+        QCOMPARE(end.canNext, d + 1 < demos().size());
+        const std::optional<ShownFlags> next = player.next();
+        QCOMPARE(next.has_value(), d + 1 < demos().size());
+        if (next) {
+            QCOMPARE(*next, shownAfter(demos()[d + 1].start));
+            shown = *next;
+        }
     }
-    const DemoView end = player.view(TakeLevels(shown));
-    QVERIFY(end.finished && !end.canNext);
+}
+
+void DemosTest::playerResumesWhereItStood()
+{
+    // Presses it did not follow take it back to the step's start; none, and
+    // it stays.
+    DemoPlayer player;
+    ShownFlags shown = player.start(0);
+    QVERIFY(!player.resume(TakeLevels(shown)));
+    const CircuitLevels before = TakeLevels(shown);
+    press(shown, kPushButtons[rowOfKey('J')]);
+    player.pressed(rowOfKey('J'), before, TakeLevels(shown));
+    QVERIFY(!player.resume(TakeLevels(shown))); // where its own press led
+    press(shown, kPushButtons[rowOfKey('T')]); // not followed
+    QCOMPARE(player.resume(TakeLevels(shown)), std::optional(shownBeforeStep(demos()[0], 0)));
+    QVERIFY(player.view(kInitialLevels).cue);
 }
 
 void DemosTest::playerCatchesAnotherButton()

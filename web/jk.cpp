@@ -80,23 +80,13 @@ void addDirty(const Rect& r)
     d = {left, top, std::max(d.right(), r.right()) - left, std::max(d.bottom(), r.bottom()) - top};
 }
 
-// Which latch is drawn pale, from the levels the flags hold.
-void subdue(Frame& frame, const ShownFlags& shown, bool listening)
-{
-    frame.setSubdued(listening ? subduedElements(TakeLevels(shown).T) : ShownFlags{});
-}
-
-// Brings the frame up to new flags, drawing again only what changed; both
-// latches when the clock's new level turns which one is pale.
+// Brings the frame up to new flags, drawing again only what changed.
 void show(const ShownFlags& shown)
 {
     Page& p = page();
-    const bool relisten = p.listening && TakeLevels(shown).T != TakeLevels(p.shown).T;
-    std::array<bool, kElementCount> changed{};
-    for (std::size_t i = 0; i < kElementCount; ++i)
-        changed[i] = p.shown[i] != shown[i] || (relisten && latchOfElements()[i] != Latch::None);
+    const ShownFlags changed = elementsToRedraw(p.shown, shown, p.listening);
     p.shown = shown;
-    subdue(p.frame, p.shown, p.listening);
+    p.frame.setSubdued(subduedElements(p.shown, p.listening));
     for (std::size_t i = 0; i < kElementCount; ++i)
         if (changed[i]) {
             redrawElement(p.frame, p.shown, i);
@@ -275,7 +265,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_frame()
 {
     Page& p = page();
     p.frame.setLevels(p.look);
-    subdue(p.frame, p.shown, p.listening);
+    p.frame.setSubdued(subduedElements(p.shown, p.listening));
     drawScene(p.frame, p.shown);
     p.dirty = {0, 0, kDiagramSize.width, kDiagramSize.height};
     p.labelsStale = true;
@@ -508,13 +498,10 @@ namespace {
 
 // The demonstration's levels as its start: the levers as they are, the
 // timing diagram begun again from them.
-void startFrom(ShownFlags shown)
+void startFrom(const ShownFlags& shown)
 {
     Page& p = page();
-    for (const Switch& which : kSwitches)
-        for (std::size_t lever : {which.openLever, which.closedLever})
-            shown[lever] = p.shown[lever];
-    show(shown);
+    show(withLeversOf(shown, p.shown));
     p.history = TimingHistory(levels(), p.history.capacity());
 }
 
@@ -542,7 +529,7 @@ const char* demoView()
         .member("canBack", view.canBack)
         .member("canNext", view.canNext)
         .member("finished", view.finished)
-        .member("said", spokenText(view.outcome.empty() ? view.progress + ". " + view.instruction : view.outcome));
+        .member("said", view.said);
     return hand(json.end().take());
 }
 
@@ -565,12 +552,8 @@ EMSCRIPTEN_KEEPALIVE const char* jk_demo_back()
 
 EMSCRIPTEN_KEEPALIVE const char* jk_demo_next()
 {
-    // At the end of one demonstration, on to the next.
-    DemoPlayer& demo = page().demo;
-    if (demo.running() && demo.view(levels()).finished && demo.demoIndex() + 1 < demos().size())
-        startFrom(demo.start(demo.demoIndex() + 1));
-    else
-        demo.next();
+    if (const std::optional<ShownFlags> start = page().demo.next())
+        startFrom(*start);
     return demoView();
 }
 
@@ -581,8 +564,9 @@ EMSCRIPTEN_KEEPALIVE const char* jk_demo_follow(int open)
     Page& p = page();
     p.demoFollows = open != 0;
     // Presses made while the panel was closed were not the demonstration's.
-    if (p.demoFollows && p.demo.running() && TakeLevels(p.demo.where()) != levels())
-        startFrom(p.demo.restartStep());
+    if (p.demoFollows)
+        if (const std::optional<ShownFlags> where = p.demo.resume(levels()))
+            startFrom(*where);
     return demoView();
 }
 
