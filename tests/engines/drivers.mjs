@@ -27,7 +27,22 @@ class Firefox {
   }
 
   async size(width, height) {
-    await this.page.setViewport({ width, height });
+    try {
+      await this.page.setViewport({ width, height });
+    } catch (error) {
+      // Firefox ESR 140, Debian 12's own before its security updates, has no
+      // screen orientation override, which puppeteer sends beside the
+      // viewport; the viewport is set all the same, once it reads so.
+      if (!String(error.message).includes('setScreenOrientationOverride'))
+        throw error;
+      const wanted = String([width, height]);
+      for (const until = Date.now() + 5e3;
+           String(await this.run(() => [window.innerWidth, window.innerHeight])) !== wanted;) {
+        if (Date.now() > until)
+          throw error;
+        await new Promise((r) => setTimeout(r, 50));
+      }
+    }
     return [width, height];
   }
   async open(url) { await this.page.goto(url); }
