@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "beside.h"
 #include "demowindow.h"
+#include "racewindow.h"
 #include "rs.h"
 #include "timingwindow.h"
 #include "tracewindow.h"
@@ -35,6 +36,7 @@ TimingWindow* ClassroomMenu::timingWindow() const { return m_timingWindow; }
 TraceWindow* ClassroomMenu::traceWindow() const { return m_traceWindow; }
 TransitionWindow* ClassroomMenu::transitionWindow() const { return m_transitionWindow; }
 DemoWindow* ClassroomMenu::demoWindow() const { return m_demoWindow; }
+RaceWindow* ClassroomMenu::raceWindow() const { return m_raceWindow; }
 QMessageBox* ClassroomMenu::aboutBox() const { return m_about; }
 
 void ClassroomMenu::buildMenu()
@@ -79,6 +81,7 @@ void ClassroomMenu::buildMenu()
     add(m_menu, tr("Krokování…"), "traceAction", &ClassroomMenu::openTrace);
     add(m_menu, tr("Tabulka přechodů…"), "transitionAction", &ClassroomMenu::openTransitions);
     add(m_menu, tr("Ukázky…"), "demosAction", &ClassroomMenu::openDemos);
+    add(m_menu, tr("Proč master–slave?…"), "raceAction", &ClassroomMenu::openRace);
     m_menu->addSeparator();
     add(m_menu, tr("Uložit průběh…"), "saveTimingAction", &ClassroomMenu::chooseTimingFile);
     add(m_menu, tr("Uložit obvod…"), "saveCircuitAction", &ClassroomMenu::chooseCircuitFile);
@@ -117,19 +120,23 @@ void ClassroomMenu::followZoom(int from, int to)
             zoomWindow(*window, from, to);
     if (m_timingWindow)
         m_timingWindow->setZoom(from, to);
+    if (m_raceWindow)
+        m_raceWindow->setZoom(from, to);
 }
 
 void ClassroomMenu::followLook()
 {
     if (m_timingWindow)
         m_timingWindow->setLevelLook(m_form.screenLook());
+    if (m_raceWindow)
+        m_raceWindow->followLook();
 }
 
 void ClassroomMenu::closeWindows()
 {
     for (QWidget* window : {static_cast<QWidget*>(m_timingWindow), static_cast<QWidget*>(m_traceWindow),
                             static_cast<QWidget*>(m_transitionWindow), static_cast<QWidget*>(m_demoWindow),
-                            static_cast<QWidget*>(m_about)})
+                            static_cast<QWidget*>(m_raceWindow), static_cast<QWidget*>(m_about)})
         if (window)
             window->close();
 }
@@ -196,10 +203,21 @@ void ClassroomMenu::openDemos()
 {
     if (!m_demoWindow) {
         m_demoWindow = new DemoWindow(m_form, &m_form);
+        connect(m_demoWindow, &DemoWindow::raceRequested, this, &ClassroomMenu::openRace);
         zoomWindow(*m_demoWindow, 1, m_form.zoom());
         placeBeside(*m_demoWindow, m_form, {BesideSide::Below, BesideSide::Right});
     }
     present(*m_demoWindow);
+}
+
+void ClassroomMenu::openRace()
+{
+    if (!m_raceWindow) {
+        m_raceWindow = new RaceWindow(m_form, &m_form);
+        m_raceWindow->setZoom(1, m_form.zoom());
+        placeBeside(*m_raceWindow, m_form, {BesideSide::Below, BesideSide::Right});
+    }
+    present(*m_raceWindow);
 }
 
 QString ClassroomMenu::saveTiming(const QString& path) const

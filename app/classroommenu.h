@@ -13,6 +13,7 @@
 #include <cstddef>
 
 class DemoWindow;
+class RaceWindow;
 class QActionGroup;
 class QMenu;
 class QMessageBox;
@@ -41,6 +42,7 @@ public:
     TraceWindow* traceWindow() const;
     TransitionWindow* transitionWindow() const;
     DemoWindow* demoWindow() const;
+    RaceWindow* raceWindow() const;
     QMessageBox* aboutBox() const;
 
     // What the menu's saving writes, in the format the name's suffix says:
@@ -63,6 +65,7 @@ public slots:
     void openTrace();
     void openTransitions();
     void openDemos();
+    void openRace();
     void openAbout();
     void chooseTimingFile();
     void chooseCircuitFile();
@@ -83,6 +86,7 @@ private:
     QPointer<TraceWindow> m_traceWindow;
     QPointer<TransitionWindow> m_transitionWindow;
     QPointer<DemoWindow> m_demoWindow;
+    QPointer<RaceWindow> m_raceWindow;
     QActionGroup* m_zooms = nullptr;
     QPointer<QMessageBox> m_about;
 };

@@ -28,6 +28,7 @@ DemoWindow::DemoWindow(TForm1& form, QWidget* parent)
     , m_back(new QPushButton(tr("◀ &Zpět")))
     , m_press(new QPushButton)
     , m_next(new QPushButton(tr("&Další ▶")))
+    , m_race(new QPushButton(tr("Proč &master–slave?…")))
 {
     setUpClassroomWindow(*this, "DemoWindow", tr("Ukázky"));
 
@@ -47,9 +48,12 @@ DemoWindow::DemoWindow(TForm1& form, QWidget* parent)
     m_back->setObjectName(QStringLiteral("demoBack"));
     m_press->setObjectName(QStringLiteral("demoPress"));
     m_next->setObjectName(QStringLiteral("demoNext"));
+    m_race->setObjectName(QStringLiteral("demoRace"));
+    m_race->setToolTip(tr("Obyčejná závora J-K kmitá, dokud je T = 1; vedle ní obvod master–slave."));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_back);
+    buttons->addWidget(m_race);
     buttons->addStretch(1);
     buttons->addWidget(m_press);
     buttons->addWidget(m_next);
@@ -76,6 +80,7 @@ DemoWindow::DemoWindow(TForm1& form, QWidget* parent)
     });
     connect(m_back, &QPushButton::clicked, this, &DemoWindow::back);
     connect(m_next, &QPushButton::clicked, this, &DemoWindow::next);
+    connect(m_race, &QPushButton::clicked, this, &DemoWindow::raceRequested);
     connect(m_press, &QPushButton::clicked, this, [this] {
         if (const std::optional<std::size_t> cue = m_player.view(m_form.levels()).cue)
             m_form.pushButtons()[*cue]->click();
@@ -137,6 +142,7 @@ void DemoWindow::refresh(bool announce)
     m_listener->setText(fromUtf8(listenerSentence(now)));
     m_back->setEnabled(view.canBack);
     m_next->setEnabled(view.canNext);
+    m_race->setVisible(view.offersRace);
     m_press->setVisible(view.cue.has_value());
     if (view.cue) {
         m_press->setText(tr("&Stisknout %1").arg(fromUtf8(buttonName(kPushButtons[*view.cue]))));

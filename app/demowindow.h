@@ -30,6 +30,11 @@ public:
     QPushButton* backButton() const { return m_back; }
     QPushButton* pressButton() const { return m_press; }
     QPushButton* nextButton() const { return m_next; }
+    QPushButton* raceButton() const { return m_race; }
+
+signals:
+    // "Proč master–slave?" is asked for.
+    void raceRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,5 +60,6 @@ private:
     QPushButton* m_back;
     QPushButton* m_press;
     QPushButton* m_next;
+    QPushButton* m_race;
     Announcer* m_announcer;
 };

@@ -156,6 +156,10 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>Kdo poslouchá</source>
         <translation>Who listens</translation>
     </message>
+    <message>
+        <source>Proč master–slave?…</source>
+        <translation>Why master–slave?…</translation>
+    </message>
 </context>
 <context>
     <name>DemoWindow</name>
@@ -175,6 +179,25 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>&amp;Stisknout %1</source>
         <translation>&amp;Press %1</translation>
     </message>
+    <message>
+        <source>Obyčejná závora J-K kmitá, dokud je T = 1; vedle ní obvod master–slave.</source>
+        <translation>A plain J-K latch oscillates while T = 1; beside it, the master–slave circuit.</translation>
+    </message>
+    <message>
+        <source>Proč &amp;master–slave?…</source>
+        <translation>Why &amp;master–slave?…</translation>
+    </message>
+</context>
+<context>
+    <name>LatchView</name>
+    <message>
+        <source>Obyčejná závora J-K</source>
+        <translation>Plain J-K latch</translation>
+    </message>
+    <message>
+        <source>Obrátí úroveň %1 obou obvodů. Klávesa %2.</source>
+        <translation>Inverts %1 of both circuits. Key %2.</translation>
+    </message>
 </context>
 <context>
     <name>NandWindow</name>
@@ -193,6 +216,57 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>Vstup %1</source>
         <translation>Input %1</translation>
+    </message>
+</context>
+<context>
+    <name>RaceWindow</name>
+    <message>
+        <source>Proč master–slave?</source>
+        <translation>Why master–slave?</translation>
+    </message>
+    <message>
+        <source>Obyčejná závora J-K, řízená úrovní hodin</source>
+        <translation>Plain J-K latch, clocked by level</translation>
+    </message>
+    <message>
+        <source>Master–slave z devíti hradel, se stejnými vstupy</source>
+        <translation>Master–slave from nine gates, with the same inputs</translation>
+    </message>
+    <message>
+        <source>Master–slave z devíti hradel</source>
+        <translation>Master–slave from nine gates</translation>
+    </message>
+    <message>
+        <source>Časový průběh obyčejné závory</source>
+        <translation>Timing diagram of the plain latch</translation>
+    </message>
+    <message>
+        <source>Posune oba obvody o jedno zpoždění hradla.</source>
+        <translation>Moves both circuits on by one gate delay.</translation>
+    </message>
+    <message>
+        <source>Obrátí úroveň %1 obou obvodů. Klávesa %2.</source>
+        <translation>Inverts %1 of both circuits. Key %2.</translation>
+    </message>
+    <message>
+        <source>Kroky poběží samy, několik za sekundu.</source>
+        <translation>The steps run by themselves, a few a second.</translation>
+    </message>
+    <message>
+        <source>Zastaví kroky; tlačítko Krok je pak posouvá po jednom.</source>
+        <translation>Stops the steps; the Step button then moves them one at a time.</translation>
+    </message>
+    <message>
+        <source>&amp;Krok</source>
+        <translation>&amp;Step</translation>
+    </message>
+    <message>
+        <source>▶ &amp;Pokračovat</source>
+        <translation>▶ &amp;Continue</translation>
+    </message>
+    <message>
+        <source>&amp;Pozastavit</source>
+        <translation>&amp;Pause</translation>
     </message>
 </context>
 <context>
@@ -807,6 +881,73 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>Stisknout %1</source>
         <translation>Press %1</translation>
+    </message>
+    <message>
+        <source>Proč master–slave?…</source>
+        <translation>Why master–slave?…</translation>
+    </message>
+    <message>
+        <source>Krok</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>▶ Pokračovat</source>
+        <translation>▶ Continue</translation>
+    </message>
+    <message>
+        <source>Pozastavit</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>race</name>
+    <message>
+        <source>Zpoždění hradla: %1</source>
+        <translation>Gate delays: %1</translation>
+    </message>
+    <message>
+        <source>Výstupy kmitají s periodou %1 zpoždění hradla, dokud je T = 1 a J=K = 1: každá změna výstupu znovu otevře druhé vstupní hradlo.</source>
+        <translation>The outputs oscillate with a period of %1 gate delays while T = 1 and J=K = 1: each change of an output opens the other input gate again.</translation>
+    </message>
+    <message>
+        <source>Q se od stisku T změnilo už %1×.</source>
+        <translation>Q has changed %1 times since T was pressed.</translation>
+    </message>
+    <message>
+        <source>Změna prochází hradly: do klidu zbývá %1 zpoždění hradla.</source>
+        <translation>The change is passing through the gates: %1 gate delays to rest.</translation>
+    </message>
+    <message>
+        <source>J=K = 0: vstupní hradla jsou zavřená a závora drží Q = %1.</source>
+        <translation>J=K = 0: the input gates are closed and the latch holds Q = %1.</translation>
+    </message>
+    <message>
+        <source>T = 0: vstupní hradla jsou zavřená a závora drží Q = %1.</source>
+        <translation>T = 0: the input gates are closed and the latch holds Q = %1.</translation>
+    </message>
+    <message>
+        <source>Kde kmitání skončilo, rozhodl okamžik, kdy T kleslo: výsledek je dílem náhody.</source>
+        <translation>Where the oscillation stopped was decided by the moment T fell: the result is down to chance.</translation>
+    </message>
+    <message>
+        <source>Master–slave je v klidu: Q = %1.</source>
+        <translation>The master–slave circuit is at rest: Q = %1.</translation>
+    </message>
+    <message>
+        <source>Master–slave vyhodnotí svá hradla jedno po druhém v pevném pořadí: %1 kroků.</source>
+        <translation>The master–slave circuit evaluates its gates one after another in a fixed order: %1 steps.</translation>
+    </message>
+    <message>
+        <source>Krok %1 z %2: %3 se mění na %4.</source>
+        <translation>Step %1 of %2: %3 changes to %4.</translation>
+    </message>
+    <message>
+        <source>Krok %1 z %2: %3 zůstává %4.</source>
+        <translation>Step %1 of %2: %3 stays %4.</translation>
+    </message>
+    <message>
+        <source>Master–slave je po %1 krocích v klidu. %2</source>
+        <translation>The master–slave circuit is at rest after %1 steps. %2</translation>
     </message>
 </context>
 <context>

@@ -156,6 +156,10 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>Kdo poslouchá</source>
         <translation>Kto počúva</translation>
     </message>
+    <message>
+        <source>Proč master–slave?…</source>
+        <translation>Prečo master–slave?…</translation>
+    </message>
 </context>
 <context>
     <name>DemoWindow</name>
@@ -175,6 +179,25 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>&amp;Stisknout %1</source>
         <translation>&amp;Stlačiť %1</translation>
     </message>
+    <message>
+        <source>Obyčejná závora J-K kmitá, dokud je T = 1; vedle ní obvod master–slave.</source>
+        <translation>Obyčajná závora J-K kmitá, kým je T = 1; vedľa nej obvod master–slave.</translation>
+    </message>
+    <message>
+        <source>Proč &amp;master–slave?…</source>
+        <translation>Prečo &amp;master–slave?…</translation>
+    </message>
+</context>
+<context>
+    <name>LatchView</name>
+    <message>
+        <source>Obyčejná závora J-K</source>
+        <translation>Obyčajná závora J-K</translation>
+    </message>
+    <message>
+        <source>Obrátí úroveň %1 obou obvodů. Klávesa %2.</source>
+        <translation>Obráti úroveň %1 oboch obvodov. Kláves %2.</translation>
+    </message>
 </context>
 <context>
     <name>NandWindow</name>
@@ -193,6 +216,57 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>Vstup %1</source>
         <translation>Vstup %1</translation>
+    </message>
+</context>
+<context>
+    <name>RaceWindow</name>
+    <message>
+        <source>Proč master–slave?</source>
+        <translation>Prečo master–slave?</translation>
+    </message>
+    <message>
+        <source>Obyčejná závora J-K, řízená úrovní hodin</source>
+        <translation>Obyčajná závora J-K, riadená úrovňou hodín</translation>
+    </message>
+    <message>
+        <source>Master–slave z devíti hradel, se stejnými vstupy</source>
+        <translation>Master–slave z deviatich hradiel, s rovnakými vstupmi</translation>
+    </message>
+    <message>
+        <source>Master–slave z devíti hradel</source>
+        <translation>Master–slave z deviatich hradiel</translation>
+    </message>
+    <message>
+        <source>Časový průběh obyčejné závory</source>
+        <translation>Časový priebeh obyčajnej závory</translation>
+    </message>
+    <message>
+        <source>Posune oba obvody o jedno zpoždění hradla.</source>
+        <translation>Posunie oba obvody o jedno oneskorenie hradla.</translation>
+    </message>
+    <message>
+        <source>Obrátí úroveň %1 obou obvodů. Klávesa %2.</source>
+        <translation>Obráti úroveň %1 oboch obvodov. Kláves %2.</translation>
+    </message>
+    <message>
+        <source>Kroky poběží samy, několik za sekundu.</source>
+        <translation>Kroky pobežia samy, niekoľko za sekundu.</translation>
+    </message>
+    <message>
+        <source>Zastaví kroky; tlačítko Krok je pak posouvá po jednom.</source>
+        <translation>Zastaví kroky; tlačidlo Krok ich potom posúva po jednom.</translation>
+    </message>
+    <message>
+        <source>&amp;Krok</source>
+        <translation>&amp;Krok</translation>
+    </message>
+    <message>
+        <source>▶ &amp;Pokračovat</source>
+        <translation>▶ &amp;Pokračovať</translation>
+    </message>
+    <message>
+        <source>&amp;Pozastavit</source>
+        <translation>&amp;Pozastaviť</translation>
     </message>
 </context>
 <context>
@@ -807,6 +881,73 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>Stisknout %1</source>
         <translation>Stlačiť %1</translation>
+    </message>
+    <message>
+        <source>Proč master–slave?…</source>
+        <translation>Prečo master–slave?…</translation>
+    </message>
+    <message>
+        <source>Krok</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>▶ Pokračovat</source>
+        <translation>▶ Pokračovať</translation>
+    </message>
+    <message>
+        <source>Pozastavit</source>
+        <translation>Pozastaviť</translation>
+    </message>
+</context>
+<context>
+    <name>race</name>
+    <message>
+        <source>Zpoždění hradla: %1</source>
+        <translation>Oneskorenie hradla: %1</translation>
+    </message>
+    <message>
+        <source>Výstupy kmitají s periodou %1 zpoždění hradla, dokud je T = 1 a J=K = 1: každá změna výstupu znovu otevře druhé vstupní hradlo.</source>
+        <translation>Výstupy kmitajú s periódou %1 oneskorení hradla, kým je T = 1 a J=K = 1: každá zmena výstupu znova otvorí druhé vstupné hradlo.</translation>
+    </message>
+    <message>
+        <source>Q se od stisku T změnilo už %1×.</source>
+        <translation>Q sa od stlačenia T zmenilo už %1×.</translation>
+    </message>
+    <message>
+        <source>Změna prochází hradly: do klidu zbývá %1 zpoždění hradla.</source>
+        <translation>Zmena prechádza hradlami: do pokoja zostáva %1 oneskorení hradla.</translation>
+    </message>
+    <message>
+        <source>J=K = 0: vstupní hradla jsou zavřená a závora drží Q = %1.</source>
+        <translation>J=K = 0: vstupné hradlá sú zatvorené a závora drží Q = %1.</translation>
+    </message>
+    <message>
+        <source>T = 0: vstupní hradla jsou zavřená a závora drží Q = %1.</source>
+        <translation>T = 0: vstupné hradlá sú zatvorené a závora drží Q = %1.</translation>
+    </message>
+    <message>
+        <source>Kde kmitání skončilo, rozhodl okamžik, kdy T kleslo: výsledek je dílem náhody.</source>
+        <translation>Kde kmitanie skončilo, rozhodol okamih, keď T kleslo: výsledok je dielom náhody.</translation>
+    </message>
+    <message>
+        <source>Master–slave je v klidu: Q = %1.</source>
+        <translation>Master–slave je v pokoji: Q = %1.</translation>
+    </message>
+    <message>
+        <source>Master–slave vyhodnotí svá hradla jedno po druhém v pevném pořadí: %1 kroků.</source>
+        <translation>Master–slave vyhodnotí svoje hradlá jedno po druhom v pevnom poradí: %1 krokov.</translation>
+    </message>
+    <message>
+        <source>Krok %1 z %2: %3 se mění na %4.</source>
+        <translation>Krok %1 z %2: %3 sa mení na %4.</translation>
+    </message>
+    <message>
+        <source>Krok %1 z %2: %3 zůstává %4.</source>
+        <translation>Krok %1 z %2: %3 zostáva %4.</translation>
+    </message>
+    <message>
+        <source>Master–slave je po %1 krocích v klidu. %2</source>
+        <translation>Master–slave je po %1 krokoch v pokoji. %2</translation>
     </message>
 </context>
 <context>

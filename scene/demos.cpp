@@ -115,7 +115,8 @@ constexpr Demo kDemos[] = {
                                 "Otevřete si krokování."),
      "", kNoRaceAround,
      QT_TRANSLATE_NOOP("demos", "Zpětná vazba ze zavřeného slave se při T = 1 nemění, proto se master za jeden takt "
-                                "překlopí nejvýš jednou a vícenásobné kmitání nenastane.")},
+                                "překlopí nejvýš jednou a vícenásobné kmitání nenastane."),
+     true},
     {QT_TRANSLATE_NOOP("demos", "Chytání jedniček"),
      QT_TRANSLATE_NOOP("demos", "Slabina obvodu master–slave: krátká jednička na J=K, když jsou hodiny v 1, se "
                                 "v master zachytí. Při T↓ se pak objeví na Q, i když J=K už je zase 0."),
@@ -328,6 +329,7 @@ DemoView DemoPlayer::stepView() const
         return view;
     view.title = translated("demos", m_demo->title);
     view.intro = translated("demos", m_demo->intro);
+    view.offersRace = m_demo->offersRace;
     const std::size_t steps = m_demo->steps.size();
     view.finished = m_step >= steps;
     if (view.finished) {

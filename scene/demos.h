@@ -41,6 +41,7 @@ struct Demo {
     std::string_view start;   // the presses, by key, that lead from the start-up levels to its start
     std::span<const DemoStep> steps;
     const char* conclusion;   // what to take away, shown after the last step
+    bool offersRace = false;  // shows the plain latch's race beside the flip-flop
 };
 
 // The demonstrations, in the order a lesson takes them.
@@ -86,6 +87,7 @@ struct DemoView {
     bool canBack;
     bool canNext; // at the end: on to the next demonstration
     bool finished;
+    bool offersRace; // the demonstration points to the plain latch's race
 };
 
 // Leads through one demonstration at a time. The front end starts it, shows

@@ -6,10 +6,15 @@
 static_assert(std::endian::native == std::endian::little, "pixels are written as little-endian words");
 
 Frame::Frame(int scale, PixelOrder order)
+    : Frame(kDiagramSize, scale, order)
+{
+}
+
+Frame::Frame(Size size, int scale, PixelOrder order)
     : m_scale(scale < 1 ? 1 : scale)
     , m_order(order)
-    , m_width(kDiagramSize.width * m_scale)
-    , m_height(kDiagramSize.height * m_scale)
+    , m_width(size.width * m_scale)
+    , m_height(size.height * m_scale)
     , m_stride(std::size_t(m_width))
     , m_own(std::size_t(m_width) * std::size_t(m_height), word(kBackground))
     , m_data(m_own.data())

@@ -19,6 +19,8 @@ class Frame {
 public:
     // A frame of its own, the layout's size at `scale`.
     explicit Frame(int scale = 1, PixelOrder order = PixelOrder::Rgba);
+    // A frame of its own of `size` layout pixels: another picture's.
+    Frame(Size size, int scale, PixelOrder order);
     // A frame over pixels it does not own, `stride` words a row: a window's
     // own buffer, say. The layout's top-left lands on device pixel
     // (originX, originY), which may lie outside; drawing is cut to the buffer.

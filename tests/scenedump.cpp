@@ -3,12 +3,17 @@
 // line per gate with the name a screen reader hears and its output level,
 // and writes the frame as a PPM.
 //   scenedump SCALE OUT.ppm [PRESS...]
+//   scenedump race SCALE OUT.ppm [ACTION...]
 // A press is a row of the button table (0 J=K, 1 T, 2 "nulování",
 // 3 "nastavení", whose lever is left open), or c0, c1, o0, o1 to draw a
-// switch's lever closed or open.
+// switch's lever closed or open. For the race of the plain latch, an action
+// is J or T, pressed, or s, a gate delay; it prints the latch's levels (J=K,
+// T, its input gates, Q, Q̄), its sentence, the flip-flop's and the count,
+// and writes the latch's frame.
 #include <buttons.h>
 #include <gates.h>
 #include <press.h>
+#include <race.h>
 #include <render.h>
 #include <wording.h>
 
@@ -16,8 +21,52 @@
 #include <cstdlib>
 #include <string>
 
+namespace {
+
+int writePpm(const Frame& frame, const char* path)
+{
+    std::FILE* out = std::fopen(path, "wb");
+    if (!out)
+        return 1;
+    std::fprintf(out, "P6\n%d %d\n255\n", frame.width(), frame.height());
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const Rgb c = frame.pixel(x, y);
+            const unsigned char rgb[3] = {static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 8),
+                                          static_cast<unsigned char>(c)};
+            std::fwrite(rgb, 1, 3, out);
+        }
+    return std::fclose(out) == 0 ? 0 : 1;
+}
+
+int dumpRace(int argc, char** argv)
+{
+    RaceSimulation race;
+    for (int i = 4; i < argc; ++i) {
+        const std::string action = argv[i];
+        if (action == "J" || action == "T")
+            race.press(action == "J" ? Signal::JK : Signal::T);
+        else if (action == "s")
+            race.step();
+        else {
+            std::fprintf(stderr, "unknown action %s\n", action.c_str());
+            return 2;
+        }
+    }
+    const PlainLatchLevels& l = race.latch();
+    for (bool level : {l.JK, l.T, l.InTop, l.InBottom, l.Q, l.QBar})
+        std::putchar(level ? '1' : '0');
+    std::printf("\n%s\n%s\n%s\n", race.latchSentence().c_str(), race.circuitSentence().c_str(),
+                race.stepCount().c_str());
+    return writePpm(latchFrame(latchPicture(l), std::atoi(argv[2]), kClassicLevels, PixelOrder::NativeArgb), argv[3]);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (argc >= 4 && std::string(argv[1]) == "race")
+        return dumpRace(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s SCALE OUT.ppm [PRESS...]\n", argv[0]);
         return 2;
@@ -43,16 +92,5 @@ int main(int argc, char** argv)
 
     Frame frame(std::atoi(argv[1]));
     drawScene(frame, shown);
-    std::FILE* out = std::fopen(argv[2], "wb");
-    if (!out)
-        return 1;
-    std::fprintf(out, "P6\n%d %d\n255\n", frame.width(), frame.height());
-    for (int y = 0; y < frame.height(); ++y)
-        for (int x = 0; x < frame.width(); ++x) {
-            const Rgb c = frame.pixel(x, y);
-            const unsigned char rgb[3] = {static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 8),
-                                          static_cast<unsigned char>(c)};
-            std::fwrite(rgb, 1, 3, out);
-        }
-    return std::fclose(out) == 0 ? 0 : 1;
+    return writePpm(frame, argv[2]);
 }

@@ -12,6 +12,7 @@
 #include <demowindow.h>
 #include <gates.h>
 #include <levelbox.h>
+#include <racewindow.h>
 #include <timingchart.h>
 #include <timingwindow.h>
 #include <tracewindow.h>
@@ -104,6 +105,31 @@ QStringList gatesNamedIn(const QString& sentence)
     return named;
 }
 
+// The latch's pixels as the window shows them against the core's, but for
+// its texts and its buttons, which are the window's own: the first that
+// differs, or none.
+std::optional<QPoint> latchDiffers(const RaceWindow& window)
+{
+    LatchView& view = *window.latchView();
+    const int s = view.scale();
+    const LatchPicture picture = latchPicture(window.simulation().latch());
+    const Frame frame = latchFrame(picture, s, kClassicLevels, PixelOrder::NativeArgb);
+    const QImage shown = view.grab().toImage();
+    if (shown.size() != QSize(frame.width(), frame.height()))
+        return QPoint(-1, -1);
+    std::vector<Rect> own;
+    for (const LatchPicture::Text& text : picture.texts)
+        own.push_back(text.box);
+    for (const LatchPicture::Input& input : picture.inputs)
+        own.push_back(input.button);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (std::none_of(own.begin(), own.end(), [&](const Rect& r) { return r.contains(x / s, y / s); }) &&
+                (shown.pixel(x, y) | 0xff000000) != frame.pixel(x, y))
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
 } // namespace
 
 class ClassroomTest : public QObject {
@@ -120,6 +146,7 @@ private slots:
     void classroomWindowsByKeyboard();
     void closedWindowsCatchUpWhenOpened();
     void demonstrationLeadsThroughThePresses();
+    void raceBesideTheFlipFlop();
     void timingDiagramFollowsThePresses();
     void timingDiagramClearsAndKeepsTheLastThousand();
     void timingDiagramShowsWhatAFreshPaintShows();
@@ -145,7 +172,7 @@ void ClassroomTest::rightClickOpensTheMenuAndRunsNoGate()
     QCOMPARE(items, (QStringList{QStringLiteral("Zvětšení"), QStringLiteral("Zobrazení"),
                                  QStringLiteral("Časový průběh…"), QStringLiteral("Krokování…"),
                                  QStringLiteral("Tabulka přechodů…"), QStringLiteral("Ukázky…"),
-                                 QStringLiteral("Uložit průběh…"), QStringLiteral("Uložit obvod…"), QStringLiteral("Tisk…"),
+                                 QStringLiteral("Proč master–slave?…"), QStringLiteral("Uložit průběh…"), QStringLiteral("Uložit obvod…"), QStringLiteral("Tisk…"),
                                  QStringLiteral("Ukládat a tisknout černobíle"), QStringLiteral("O programu…")}));
     QCOMPARE(f.gateClicks, 0);
     QTest::keyClick(menu, Qt::Key_Escape);
@@ -389,6 +416,67 @@ void ClassroomTest::demonstrationLeadsThroughThePresses()
     QCOMPARE(f.classroom().demoWindow(), window);
     QCOMPARE(f.form->levels(), TakeLevels(shownAfter(demos()[3].start)));
     QCOMPARE(f.canvas()->cuedButton(), row(demos()[3].steps[0].key));
+}
+
+void ClassroomTest::raceBesideTheFlipFlop()
+{
+    FormFixture f;
+    const CircuitLevels mainLevels = f.form->levels();
+    choose(f, "raceAction");
+    RaceWindow* window = f.classroom().raceWindow();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Proč master–slave?"));
+    window->pauseButton()->click();
+    QVERIFY(window->paused());
+    QCOMPARE(latchDiffers(*window), std::nullopt);
+
+    // Its own T, a few gate delays by hand: the latch and its sentences as
+    // the core has them, the main window's circuit untouched.
+    window->latchView()->inputButton(Signal::T)->click();
+    QVERIFY(window->simulation().latch().T);
+    QCOMPARE(window->latchView()->inputButton(Signal::T)->text(), QStringLiteral("1"));
+    RaceSimulation expected;
+    expected.press(Signal::T);
+    for (int i = 1; i <= 6; ++i) {
+        window->stepButton()->click();
+        expected.step();
+        QCOMPARE(window->simulation().latch(), expected.latch());
+        QCOMPARE(latchDiffers(*window), std::nullopt);
+    }
+    QCOMPARE(window->latchSentence()->text().toStdString(), expected.latchSentence());
+    QCOMPARE(window->circuitSentence()->text().toStdString(), expected.circuitSentence());
+    QCOMPARE(window->latchView()->accessibleDescription().toStdString(), expected.latchSentence());
+    QCOMPARE(f.form->levels(), mainLevels);
+
+    // At zoom 2 every pixel is a block.
+    f.form->setZoom(2);
+    QCOMPARE(window->latchView()->scale(), 2);
+    QCOMPARE(latchDiffers(*window), std::nullopt);
+    f.form->setZoom(1);
+
+    // Running again, the steps go on by themselves; J is J=K's key.
+    window->pauseButton()->click();
+    const std::size_t steps = window->simulation().steps();
+    QTRY_VERIFY(window->simulation().steps() > steps + 1);
+    window->pauseButton()->click();
+    window->activateWindow();
+    QTest::keyClick(window, Qt::Key_J);
+    QVERIFY(!window->simulation().latch().JK);
+    for (int i = 0; i < 40 && window->simulation().running(); ++i)
+        window->stepButton()->click();
+    QVERIFY(!window->simulation().running());
+    QVERIFY(PlainLatchSettled(window->simulation().latch()));
+
+    // The demonstration of no race-around offers it; the first does not.
+    choose(f, "demosAction");
+    DemoWindow* demos = f.classroom().demoWindow();
+    QVERIFY(!demos->raceButton()->isVisible());
+    demos->list()->setCurrentRow(2);
+    QVERIFY(demos->raceButton()->isVisible());
+    window->close();
+    demos->raceButton()->click();
+    QCOMPARE(f.classroom().raceWindow(), window);
+    QVERIFY(window->isVisible());
 }
 
 void ClassroomTest::closingTheMainWindowClosesTheOthers()

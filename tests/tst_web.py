@@ -261,7 +261,8 @@ class WebPage(OneBrowser, PageChecks):
         self.assertTrue(menu.is_displayed())
         items = [b.text for b in menu.find_elements(By.TAG_NAME, "button")]
         self.assertEqual(items, ["100 %", "200 %", "300 %", "400 %", "Časový průběh…", "Krokování…",
-                                 "Tabulka přechodů…", "Ukázky…", "Uložit průběh jako PNG", "Uložit průběh jako SVG",
+                                 "Tabulka přechodů…", "Ukázky…", "Proč master–slave?…", "Uložit průběh jako PNG",
+                                 "Uložit průběh jako SVG",
                                  "Uložit průběh jako CSV", "Uložit obvod jako PNG", "Uložit obvod jako SVG",
                                  "Kdo poslouchá", "Barvy pro barvoslepé", "Vysoký kontrast", "Klávesy J, T, N, S",
                                  "O programu…"])
@@ -391,6 +392,62 @@ class WebPage(OneBrowser, PageChecks):
         self.assertEqual(self.cued(), ["Button3"])
         self.driver.find_element(By.CSS_SELECTOR, "#demos [data-close]").click()
         self.assertEqual(self.cued(), [])
+
+    def native_race(self, actions):
+        """The native core's latch after `actions`: levels, sentences, count and frame."""
+        with tempfile.NamedTemporaryFile(suffix=".ppm") as out:
+            lines = subprocess.run([SCENEDUMP, "race", "1", out.name] + actions, check=True,
+                                   capture_output=True, text=True).stdout.splitlines()
+            return lines, Image.open(out.name).convert("RGB").copy()
+
+    def assert_race_as_native(self, actions):
+        lines, expected = self.native_race(actions)
+        self.assertEqual([self.text_of("race-latch-sentence"), self.text_of("race-circuit-sentence"),
+                          self.text_of("race-count")], lines[1:4], actions)
+        # The latch's pixels, but for its texts and the buttons over it.
+        state = self.driver.execute_script("return Module.page.race")
+        own = [t["box"] for t in state["texts"]] + [i["button"] for i in state["inputs"]]
+        latch = self.driver.find_element(By.ID, "race-latch")
+        shown = Image.open(io.BytesIO(latch.screenshot_as_png)).convert("RGB")
+        self.assertEqual(shown.size, expected.size)
+        a, b = shown.load(), expected.load()
+        differing = [(x, y) for y in range(expected.size[1]) for x in range(expected.size[0])
+                     if not inside(x, y, own) and a[x, y] != b[x, y]]
+        self.assertEqual(differing[:5], [], "%d pixels differ from the core after %s" % (len(differing), actions))
+
+    def test_race_of_the_plain_latch_beside_the_flip_flop(self):
+        self.click_at(600, 400, "right")
+        self.driver.find_element(By.CSS_SELECTOR, "[data-open=race]").click()
+        pause = self.driver.find_element(By.ID, "race-pause")
+        pause.click()
+        self.assert_race_as_native([])
+        self.driver.find_element(By.CSS_SELECTOR, "#race-latch [data-input='1']").click()
+        step = self.driver.find_element(By.ID, "race-step")
+        actions = ["T"]
+        for _ in range(6):
+            step.click()
+            actions.append("s")
+        self.assert_race_as_native(actions)
+        self.assertIn(self.text_of("race-count"), self.text_of_hidden("race-said"))
+        # J is J=K's key in the panel; the main circuit stays as it was.
+        step.send_keys("j")
+        actions.append("J")
+        self.assert_race_as_native(actions)
+        self.assertEqual(self.page_levels(), native([])[0])
+        # Running again, the steps go on by themselves until both rest.
+        pause.click()
+        WebDriverWait(self.driver, 20).until(lambda d: not d.execute_script("return Module.page.race.running"))
+        lines, _ = self.native_race(actions + ["s"] * 40)
+        self.assertEqual(self.text_of("race-latch-sentence"), lines[1])
+        # The demonstration of no race-around points here.
+        self.driver.find_element(By.CSS_SELECTOR, "#race [data-close]").click()
+        self.click_at(600, 400, "right")
+        self.driver.find_element(By.CSS_SELECTOR, "[data-open=demos]").click()
+        self.assertFalse(self.driver.find_element(By.ID, "demos-race").is_displayed())
+        choice = self.driver.find_element(By.ID, "demos-choice")
+        choice.find_elements(By.TAG_NAME, "option")[2].click()
+        self.driver.find_element(By.ID, "demos-race").click()
+        self.assertTrue(self.driver.execute_script("return document.getElementById('race').open"))
 
     def trace_table(self):
         return self.driver.execute_script(

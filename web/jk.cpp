@@ -18,6 +18,7 @@
 #include <listening.h>
 #include <nand.h>
 #include <press.h>
+#include <race.h>
 #include <render.h>
 #include <svg.h>
 #include <timing.h>
@@ -58,6 +59,8 @@ struct Page {
     bool edgeRow = false;                            // the timing diagram's edge-triggered comparison
     bool listening = false;                          // the closed latch drawn pale
     bool demoFollows = false;                        // the demonstrations' panel is open
+    RaceSimulation race;                             // "Proč master–slave?"
+    Frame raceFrame{LatchPicture::kSize, 1, PixelOrder::Rgba};
     char input[256] = {};                            // where the page writes a string for us
 };
 
@@ -529,6 +532,7 @@ const char* demoView()
         .member("canBack", view.canBack)
         .member("canNext", view.canNext)
         .member("finished", view.finished)
+        .member("offersRace", view.offersRace)
         .member("said", view.said);
     return hand(json.end().take());
 }
@@ -626,6 +630,63 @@ EMSCRIPTEN_KEEPALIVE const char* jk_nand(int count, int inputs)
     json.end();
     json.member("current", gate.row());
     return hand(json.end().take());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* jk_race(int action)
+{
+    RaceSimulation& race = page().race;
+    if (action == 1)
+        race.press(Signal::JK);
+    else if (action == 2)
+        race.press(Signal::T);
+    else if (action == 3)
+        race.step();
+    const LatchPicture picture = latchPicture(race.latch());
+    SvgTexts texts{{}, "JK Label, DejaVu Sans, Arial, sans-serif", page().labelWidths, false, true};
+    const CircuitLevels circuit = race.circuitLevels();
+    for (std::size_t slot = 0; slot < kLabels.size(); ++slot)
+        texts.labels[slot] = labelText(slot, circuit);
+
+    Json json;
+    json.object();
+    json.key("size").array().value(LatchPicture::kSize.width).value(LatchPicture::kSize.height).end();
+    json.key("texts").array();
+    for (const LatchPicture::Text& text : picture.texts) {
+        json.object()
+            .member("text", text.text)
+            .member("size", text.pixelSize)
+            .member("baseline", baselineBelowTop(text.pixelSize))
+            .member("black", text.black);
+        box(json.key("box"), text.box).end();
+    }
+    json.end();
+    json.key("inputs").array();
+    for (const LatchPicture::Input& input : picture.inputs) {
+        const PushButton& row = kPushButtons[buttonInverting(input.input)];
+        json.object()
+            .member("caption", ReadoutText(input.level))
+            .member("name", inputName(row, input.level))
+            .member("key", std::string(1, row.key));
+        box(json.key("button"), input.button).end();
+    }
+    json.end();
+    json.member("latchSentence", race.latchSentence())
+        .member("circuitSentence", race.circuitSentence())
+        .member("count", race.stepCount())
+        .member("news", spokenText(race.news()))
+        .member("stepSaid", spokenText(race.stepSaid()))
+        .member("running", race.running())
+        .member("milliseconds", kRaceStepMilliseconds)
+        .member("chart", raceChartSvg(race.samples(), page().look))
+        .member("circuit", circuitSvg(race.circuitShown(), page().look, texts));
+    return hand(json.end().take());
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_race_frame(int scale)
+{
+    Page& p = page();
+    p.raceFrame = latchFrame(latchPicture(p.race.latch()), std::clamp(scale, 1, 8), p.look, PixelOrder::Rgba);
+    return p.raceFrame.bytes();
 }
 
 } // extern "C"

@@ -83,7 +83,7 @@ const char* jk_transition();
 // next, show where it stands, and follow the presses while the panel is
 // open (going on where it stood when opened again). Each returns what the
 // panel shows: {titles, running, index, title, intro, progress, instruction, outcome, levels, listener, cue,
-// cueName, canBack, canNext, finished, said}, cue being the button to press
+// cueName, canBack, canNext, finished, offersRace, said}, cue being the button to press
 // or -1.
 const char* jk_demo_start(int index);
 const char* jk_demo_back();
@@ -94,5 +94,13 @@ const char* jk_demo_follow(int open);
 // The NAND explorer with `count` inputs set as the low bits of `inputs`:
 // {wires, pictures, texts, inputs, head, rows, current}.
 const char* jk_nand(int count, int inputs);
+
+// "Proč master–slave?": the plain latch and the flip-flop beside it. With
+// `action` 1 J=K is pressed, 2 T, 3 one gate delay passes, 0 nothing; then
+// {size, texts, inputs, latchSentence, circuitSentence, count, news,
+// stepSaid, running, milliseconds, chart, circuit}, the last two SVG.
+const char* jk_race(int action);
+// The latch's pixels at `scale`, RGBA, kept until the next call.
+const std::uint8_t* jk_race_frame(int scale);
 
 } // extern "C"

@@ -105,6 +105,7 @@ var PAGE_TEXTS = [
   ['[data-open=trace]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Krokování…')],
   ['[data-open=transition]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Tabulka přechodů…')],
   ['[data-open=demos]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Ukázky…')],
+  ['[data-open=race]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Proč master–slave?…')],
   ['[data-save=png]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako PNG')],
   ['[data-save=svg]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako SVG')],
   ['[data-save=csv]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako CSV')],
@@ -143,6 +144,16 @@ var PAGE_TEXTS = [
   ['#demos-choice', 'aria-label', QT_TRANSLATE_NOOP('DemoWindow', 'Ukázky')],
   ['#demos-back', '', QT_TRANSLATE_NOOP('page', '◀ Zpět')],
   ['#demos-next', '', QT_TRANSLATE_NOOP('page', 'Další ▶')],
+  ['#demos-race', '', QT_TRANSLATE_NOOP('page', 'Proč master–slave?…')],
+  ['#demos-race', 'title', QT_TRANSLATE_NOOP('DemoWindow',
+    'Obyčejná závora J-K kmitá, dokud je T = 1; vedle ní obvod master–slave.')],
+  ['#race-title', '', QT_TRANSLATE_NOOP('RaceWindow', 'Proč master–slave?')],
+  ['#race-latch-heading', '', QT_TRANSLATE_NOOP('RaceWindow', 'Obyčejná závora J-K, řízená úrovní hodin')],
+  ['#race-circuit-heading', '', QT_TRANSLATE_NOOP('RaceWindow', 'Master–slave z devíti hradel, se stejnými vstupy')],
+  ['#race-circuit', 'aria-label', QT_TRANSLATE_NOOP('RaceWindow', 'Master–slave z devíti hradel')],
+  ['#race-chart', 'aria-label', QT_TRANSLATE_NOOP('RaceWindow', 'Časový průběh obyčejné závory')],
+  ['#race-step', '', QT_TRANSLATE_NOOP('page', 'Krok')],
+  ['#race-step', 'title', QT_TRANSLATE_NOOP('RaceWindow', 'Posune oba obvody o jedno zpoždění hradla.')],
   ['#about-title', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'O programu')],
   ['#nand-title', '', QT_TRANSLATE_NOOP('NandWindow', 'Hradlo NAND')],
   ['#nand-three-caption', '', QT_TRANSLATE_NOOP('NandWindow', 'Tři vstupy')],
@@ -414,6 +425,8 @@ function setLook(look) {
   drawAll();
   if (byId('timing').open)
     fillTiming(true);
+  if (byId('race').open)
+    showRace(view(Module._jk_race(0)));
 }
 
 // At the drawing's width or more, the drawing is the window's at 1:1; on a
@@ -604,6 +617,8 @@ function openPanel(name) {
     fillTrace(0);
   if (name === 'transition')
     fillTransition();
+  if (name === 'race')
+    showRace(view(Module._jk_race(0)));
   if (name === 'demos') {
     // The first opening starts the first demonstration; a later one goes
     // on where it stood.
@@ -660,6 +675,7 @@ function fillDemos(demo) {
   byId('demos-listener').textContent = demo.listener;
   byId('demos-back').disabled = !demo.canBack;
   byId('demos-next').disabled = !demo.canNext;
+  byId('demos-race').hidden = !demo.offersRace;
   var press = byId('demos-press');
   press.hidden = demo.cue < 0;
   press.textContent = withValues(qsTranslate('page', 'Stisknout %1'), demo.cueName);
@@ -692,6 +708,106 @@ function setUpDemos() {
     Module._jk_demo_follow(0);
     showCue(-1);
   });
+}
+
+// ---- "Proč master–slave?" ----
+
+var race = { timer: 0, paused: false, view: null };
+
+function drawRace(state) {
+  var size = state.size, s = Math.max(1, Math.round(window.devicePixelRatio || 1));
+  var canvas = byId('race-latch').querySelector('canvas');
+  if (canvas.width !== size[0] * s) {
+    canvas.width = size[0] * s;
+    canvas.height = size[1] * s;
+  }
+  var ctx = canvas.getContext('2d');
+  var pointer = Module._jk_race_frame(s);
+  ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pointer, size[0] * size[1] * s * s * 4).slice(),
+                                 size[0] * s, size[1] * s), 0, 0);
+  ctx.setTransform(s, 0, 0, s, 0, 0);
+  ctx.textBaseline = 'alphabetic';
+  state.texts.forEach(function (t) {
+    ctx.font = 'bold ' + t.size + 'px "JK Label"';
+    ctx.fillStyle = t.black ? '#000' : jk.layout.look.text;
+    ctx.fillText(t.text, t.box[0], t.box[1] + t.baseline);
+  });
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+}
+
+// Shows the simulation as the core describes it; says its news.
+function showRace(state, said) {
+  race.view = jk.race = state;
+  drawRace(state);
+  var buttons = byId('race-latch').querySelectorAll('button');
+  state.inputs.forEach(function (input, i) {
+    var b = buttons[i];
+    b.style.left = input.button[0] + 'px';
+    b.style.top = input.button[1] + 'px';
+    b.textContent = input.caption;
+    b.setAttribute('aria-label', input.name);
+    b.title = withValues(qsTranslate('RaceWindow', 'Obrátí úroveň %1 obou obvodů. Klávesa %2.'),
+                         i === 0 ? 'J=K' : 'T', input.key);
+  });
+  byId('race-latch-sentence').textContent = state.latchSentence;
+  byId('race-circuit-sentence').textContent = state.circuitSentence;
+  byId('race-count').textContent = state.count;
+  byId('race-chart').innerHTML = state.chart;
+  byId('race-circuit').innerHTML = state.circuit;
+  var pause = byId('race-pause');
+  pause.textContent = race.paused ? qsTranslate('page', '▶ Pokračovat') : qsTranslate('page', 'Pozastavit');
+  pause.title = race.paused ? qsTranslate('RaceWindow', 'Kroky poběží samy, několik za sekundu.')
+                            : qsTranslate('RaceWindow', 'Zastaví kroky; tlačítko Krok je pak posouvá po jednom.');
+  if (said)
+    byId('race-said').textContent = said;
+  drawBars(byId('race'));
+  paceRace();
+}
+
+// Runs the steps while anything moves, the panel is open and not paused.
+function paceRace() {
+  var go = !race.paused && byId('race').open && race.view && race.view.running;
+  if (go && !race.timer) {
+    race.timer = setInterval(function () {
+      var state = view(Module._jk_race(3));
+      showRace(state, state.news);
+    }, race.view.milliseconds);
+  } else if (!go && race.timer) {
+    clearInterval(race.timer);
+    race.timer = 0;
+  }
+}
+
+function pressRace(input) {
+  var state = view(Module._jk_race(input === 0 ? 1 : 2));
+  showRace(state, state.news);
+}
+
+function setUpRace() {
+  var panel = byId('race');
+  Array.prototype.forEach.call(byId('race-latch').querySelectorAll('button'), function (button, i) {
+    button.addEventListener('click', function () { pressRace(i); });
+  });
+  byId('race-pause').addEventListener('click', function () {
+    race.paused = !race.paused;
+    showRace(view(Module._jk_race(0)));
+  });
+  byId('race-step').addEventListener('click', function () {
+    var state = view(Module._jk_race(3));
+    showRace(state, state.stepSaid);
+  });
+  // J and T press the panel's own inputs while the focus is in it.
+  panel.addEventListener('keydown', function (event) {
+    var input = { j: 0, t: 1 }[event.key.toLowerCase()];
+    if (input === undefined || event.ctrlKey || event.altKey || event.metaKey || event.repeat ||
+        event.target.tagName === 'SELECT' || event.target.tagName === 'INPUT')
+      return;
+    pressRace(input);
+    event.preventDefault();
+    event.stopPropagation();
+  });
+  panel.addEventListener('close', paceRace);
+  byId('demos-race').addEventListener('click', function () { openPanel('race'); });
 }
 
 // ---- saving as downloads ----
@@ -1157,6 +1273,7 @@ function startPage() {
   setUpMenu();
   setUpPanels();
   setUpDemos();
+  setUpRace();
   setUpNand();
   // Keys for a demonstration, as in the window: J, T, N and S press their
   // buttons while the focus is in the circuit, which a click on the drawing

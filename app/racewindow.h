@@ -1,0 +1,115 @@
+// "Proč master–slave?": a plain J-K latch, clocked by level, stepped a gate
+// delay at a time beside the nine-gate flip-flop, both driven by the same
+// J=K and T. With J=K = 1 and T = 1 the latch races; the flip-flop changes
+// its master once and rests. The window's own circuits: the main window's
+// model and drawing are not touched.
+#pragma once
+
+#include <race.h>
+
+#include <QByteArray>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+class Announcer;
+class QLabel;
+class QPushButton;
+class TForm1;
+
+// The latch's picture from the core's pixels at a whole scale, its texts in
+// the label font, its two inputs as push buttons at their places.
+class LatchView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LatchView(QWidget* parent = nullptr);
+    void setLevels(const PlainLatchLevels& levels, const LevelLook& look);
+    void setScale(int scale);
+    int scale() const { return m_scale; }
+    QPushButton* inputButton(Signal input) const { return m_buttons[input == Signal::JK ? 0 : 1]; }
+    QSize sizeHint() const override;
+
+signals:
+    void inputPressed(Signal input);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void place();
+
+    LatchPicture m_picture;
+    LevelLook m_look = kClassicLevels;
+    int m_scale = 1;
+    std::array<QPushButton*, 2> m_buttons{};
+};
+
+// An SVG drawn to fit the widget, keeping its proportions.
+class SvgView : public QWidget {
+    Q_OBJECT
+
+public:
+    SvgView(QSize natural, QWidget* parent = nullptr);
+    void setSvg(const QByteArray& svg);
+    const QByteArray& svg() const { return m_svg; }
+    QSize sizeHint() const override { return m_natural; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSize m_natural;
+    QByteArray m_svg;
+};
+
+class RaceWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    RaceWindow(TForm1& form, QWidget* parent);
+
+    const RaceSimulation& simulation() const { return m_race; }
+    LatchView* latchView() const { return m_latch; }
+    SvgView* circuitView() const { return m_circuit; }
+    QLabel* latchSentence() const { return m_latchSentence; }
+    QLabel* circuitSentence() const { return m_circuitSentence; }
+    QPushButton* pauseButton() const { return m_pause; }
+    QPushButton* stepButton() const { return m_step; }
+    bool paused() const { return m_paused; }
+
+    void press(Signal input);
+    // One gate delay, as the Step button and the timer give it.
+    void step(bool byHand);
+    void setZoom(int from, int to);
+    // The main window's look, for the two circuits and the chart.
+    void followLook();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void refresh();
+    void setPaused(bool paused);
+    // Runs the steps while anything moves and the window is not paused.
+    void pace();
+
+    TForm1& m_form;
+    RaceSimulation m_race;
+    QTimer m_timer;
+    bool m_paused = false;
+    LatchView* m_latch;
+    SvgView* m_circuit;
+    SvgView* m_chart;
+    QLabel* m_latchSentence;
+    QLabel* m_circuitSentence;
+    QLabel* m_count;
+    QPushButton* m_pause;
+    QPushButton* m_step;
+    Announcer* m_announcer;
+};

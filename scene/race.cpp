@@ -1,0 +1,304 @@
+#include "race.h"
+
+#include "buttons.h"
+#include "demos.h"
+#include "gates.h"
+#include "svg.h"
+#include "translate.h"
+#include "wording.h"
+
+namespace {
+
+using P = LatchPicture;
+
+// Red wires are thicker than green ones, as in the flip-flop's drawing.
+int thickness(bool level) { return level ? 3 : 2; }
+
+struct Net {
+    std::vector<P::Placed>& placed;
+    bool level;
+
+    void across(int x0, int x1, int y)
+    {
+        placed.push_back({level ? Picture::WireHighH : Picture::WireLowH,
+                          {x0, y, x1 - x0 + thickness(level), thickness(level)}});
+    }
+    void down(int x, int y0, int y1)
+    {
+        placed.push_back({level ? Picture::WireHighV : Picture::WireLowV,
+                          {x, y0, thickness(level), y1 - y0 + thickness(level)}});
+    }
+    // Where a wire branches, a dot centred on the wires' corner.
+    void dot(int x, int y)
+    {
+        const Size size = pictureSize(level ? Picture::DotHigh : Picture::DotLow);
+        placed.push_back({level ? Picture::DotHigh : Picture::DotLow, {x - 1, y - 1, size.width, size.height}});
+    }
+};
+
+// A gate with its output bubble; its inputs enter 11, 19 and 27 pixels
+// below its top, its output leaves 19 below it, as in the flip-flop.
+void gate(std::vector<P::Placed>& placed, int left, int top)
+{
+    const Size body = pictureSize(Picture::Gate);
+    const Size bubble = pictureSize(Picture::Bubble);
+    placed.push_back({Picture::Gate, {left, top, body.width, body.height}});
+    placed.push_back({Picture::Bubble, {left + 32, top + 17, bubble.width, bubble.height}});
+}
+
+constexpr int kTopGate = 30;     // the input gate of J=K, T and Q̄
+constexpr int kBottomGate = 130; // of J=K, T and Q
+constexpr int kQGate = 38;
+constexpr int kQBarGate = 122;
+constexpr int kInputLeft = 120;
+constexpr int kLatchLeft = 220;
+constexpr int kOutputEnd = 340;
+
+std::string equalsText(Signal signal, bool level) { return labelOf(signal) + " = " + ReadoutText(level); }
+
+} // namespace
+
+LatchPicture latchPicture(const PlainLatchLevels& l)
+{
+    LatchPicture picture;
+    std::vector<P::Placed>& p = picture.placed;
+    const int topOut = kTopGate + 19, bottomOut = kBottomGate + 19;
+    const int qY = kQGate + 19, qBarY = kQBarGate + 19;
+
+    Net jk{p, l.JK};
+    jk.across(40, kInputLeft, kTopGate + 19);
+    jk.down(70, kTopGate + 19, kBottomGate + 19);
+    jk.across(70, kInputLeft, kBottomGate + 19);
+    Net t{p, l.T};
+    t.across(40, kInputLeft, kBottomGate + 11);
+    t.down(88, kTopGate + 27, kBottomGate + 11);
+    t.across(88, kInputLeft, kTopGate + 27);
+    Net inTop{p, l.InTop};
+    inTop.across(kInputLeft + 37, kLatchLeft, topOut);
+    Net inBottom{p, l.InBottom};
+    inBottom.across(kInputLeft + 37, kLatchLeft, bottomOut);
+
+    // Q to the other latch gate and, round the bottom, to the lower input
+    // gate; Q̄ likewise to the upper one round the top.
+    Net q{p, l.Q};
+    q.across(kLatchLeft + 37, kOutputEnd, qY);
+    q.down(280, qY, 93);
+    q.across(204, 280, 93);
+    q.down(204, 93, kQBarGate + 11);
+    q.across(204, kLatchLeft, kQBarGate + 11);
+    q.down(322, qY, 184);
+    q.across(104, 322, 184);
+    q.down(104, kBottomGate + 27, 184);
+    q.across(104, kInputLeft, kBottomGate + 27);
+    Net qBar{p, l.QBar};
+    qBar.across(kLatchLeft + 37, kOutputEnd, qBarY);
+    qBar.down(292, 101, qBarY);
+    qBar.across(212, 292, 101);
+    qBar.down(212, kQGate + 27, 101);
+    qBar.across(212, kLatchLeft, kQGate + 27);
+    qBar.down(310, 16, qBarY);
+    qBar.across(104, 310, 16);
+    qBar.down(104, 16, kTopGate + 11);
+    qBar.across(104, kInputLeft, kTopGate + 11);
+
+    jk.dot(70, kTopGate + 19);
+    t.dot(88, kBottomGate + 11);
+    q.dot(280, qY);
+    q.dot(322, qY);
+    qBar.dot(292, qBarY);
+    qBar.dot(310, qBarY);
+
+    gate(p, kInputLeft, kTopGate);
+    gate(p, kInputLeft, kBottomGate);
+    gate(p, kLatchLeft, kQGate);
+    gate(p, kLatchLeft, kQBarGate);
+    // The bar over the lower output's Q.
+    p.push_back({Picture::OverBar, {324, kQBarGate - 4, 13, 2}});
+
+    picture.texts = {
+        {"J=K", {36, kTopGate - 4, 40, 20}, 16, false},
+        {"T", {36, kBottomGate - 12, 12, 20}, 16, false},
+        {"Q", {324, kQGate - 4, 15, 20}, 16, false},
+        {"Q", {324, kQBarGate - 4, 15, 20}, 16, false},
+        {ReadoutText(l.Q), {346, qY - 10, 11, 20}, 16, true},
+        {ReadoutText(l.QBar), {346, qBarY - 10, 11, 20}, 16, true},
+    };
+    picture.inputs = {{{{16, kTopGate + 11, kButtonSide, kButtonSide}, Signal::JK, l.JK},
+                       {{16, kBottomGate + 3, kButtonSide, kButtonSide}, Signal::T, l.T}}};
+    return picture;
+}
+
+Frame latchFrame(const LatchPicture& picture, int scale, const LevelLook& look, PixelOrder order)
+{
+    Frame frame(LatchPicture::kSize, scale, order);
+    frame.setLevels(look);
+    const Rect all{0, 0, LatchPicture::kSize.width, LatchPicture::kSize.height};
+    frame.fill(all, kBackground);
+    for (const P::Placed& placed : picture.placed)
+        frame.drawPicture(placed.picture, placed.box.left, placed.box.top, placed.box);
+    return frame;
+}
+
+std::string raceChartSvg(const std::deque<LatchSample>& samples, const LevelLook& look)
+{
+    using G = RaceChartGeometry;
+    const std::size_t first = samples.size() > G::kColumns ? samples.size() - G::kColumns : 0;
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + decimal(G::kWidth) + "\" height=\"" +
+                      decimal(G::kHeight) + "\" viewBox=\"0 0 " + decimal(G::kWidth) + " " + decimal(G::kHeight) +
+                      "\" font-family=\"JK Label, DejaVu Sans, Arial, sans-serif\" font-weight=\"bold\" font-size=\"14\">";
+    svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + cssColour(look.background) + "\"/>";
+    const char* names[] = {"T", "Q", "Q"};
+    for (int row = 0; row < 3; ++row) {
+        const int low = 4 + row * G::kRowHeight + (G::kRowHeight + G::kSwing) / 2;
+        const int middle = low - G::kSwing / 2;
+        svg += "<text x=\"6\" y=\"" + decimal(middle) + "\" dominant-baseline=\"middle\">" + names[row] + "</text>";
+        if (row == 2) // the bar over Q
+            svg += "<rect x=\"6\" y=\"" + decimal(middle - 10) + "\" width=\"11\" height=\"1.5\"/>";
+        std::optional<bool> before;
+        for (std::size_t i = first; i < samples.size(); ++i) {
+            const LatchSample& s = samples[i];
+            const bool level = row == 0 ? s.T : row == 1 ? s.Q : s.QBar;
+            const int x = G::kNamesWidth + int(i - first) * G::kColumnWidth;
+            const int y = level ? low - G::kSwing : low;
+            if (before && *before != level)
+                svg += "<line x1=\"" + decimal(x) + "\" y1=\"" + decimal(low - G::kSwing) + "\" x2=\"" + decimal(x) +
+                       "\" y2=\"" + decimal(low) + "\" stroke=\"#404040\" stroke-width=\"1\"/>";
+            const bool dashed = look.dashedZero && !level;
+            svg += "<line x1=\"" + decimal(x) + "\" y1=\"" + decimal(y) + "\" x2=\"" + decimal(x + G::kColumnWidth) +
+                   "\" y2=\"" + decimal(y) + "\" stroke=\"" + cssColour(look.colour(level)) + "\" stroke-width=\"" +
+                   (dashed ? "1\" stroke-dasharray=\"3 2\"" : "3\"") + (level ? " class=\"high\"/>" : " class=\"low\"/>");
+            before = level;
+        }
+    }
+    return svg + "</svg>";
+}
+
+RaceSimulation::RaceSimulation()
+    : m_shown(InitialShown())
+    , m_pressed(m_shown)
+    , m_before(TakeLevels(m_shown))
+{
+    m_samples.push_back({m_latch.T, m_latch.Q, m_latch.QBar});
+}
+
+CircuitLevels RaceSimulation::circuitLevels() const
+{
+    return m_trace.steps.empty() && !m_anyPress ? m_before : m_trace.levelsAfter(m_played);
+}
+
+void RaceSimulation::press(Signal input)
+{
+    bool& latchInput = input == Signal::JK ? m_latch.JK : m_latch.T;
+    latchInput = !latchInput;
+    if (input == Signal::T && m_latch.T) {
+        m_qChanges = 0;
+        m_raced = false;
+    }
+
+    // The operation as the main window runs it, on overlays of our own.
+    m_before = TakeLevels(m_pressed);
+    TraceRecorder recorder;
+    ::press(m_pressed, kPushButtons[buttonInverting(input)], &recorder);
+    m_trace = recorder.trace();
+    m_played = 0;
+    m_anyPress = true;
+    showCircuitStep();
+
+    m_news = equalsText(input, latchInput) + ". " + latchSentence() + " " + circuitSentence();
+}
+
+void RaceSimulation::step()
+{
+    m_news.clear();
+    const bool latchMoving = !PlainLatchSettled(m_latch);
+    if (latchMoving) {
+        const PlainLatchLevels next = StepPlainLatch(m_latch);
+        if (next.Q != m_latch.Q && next.T && ++m_qChanges >= 2)
+            m_raced = true;
+        m_latch = next;
+    }
+    const bool circuitMoving = m_played < m_trace.steps.size();
+    if (circuitMoving) {
+        ++m_played;
+        showCircuitStep();
+    }
+    ++m_steps;
+    m_samples.push_back({m_latch.T, m_latch.Q, m_latch.QBar});
+    if (m_samples.size() > RaceChartGeometry::kColumns)
+        m_samples.pop_front();
+
+    if (latchMoving && PlainLatchSettled(m_latch))
+        m_news = latchSentence();
+    if (circuitMoving && m_played == m_trace.steps.size())
+        m_news += (m_news.empty() ? "" : " ") + circuitSentence();
+}
+
+bool RaceSimulation::running() const
+{
+    return !PlainLatchSettled(m_latch) || m_played < m_trace.steps.size();
+}
+
+void RaceSimulation::showCircuitStep()
+{
+    m_shown = m_pressed;
+    Refresh(m_shown, m_trace.levelsAfter(m_played));
+}
+
+std::string RaceSimulation::stepCount() const
+{
+    return withValues(translated("race", "Zpoždění hradla: %1"), {decimal(int(m_steps))});
+}
+
+std::string RaceSimulation::latchSentence() const
+{
+    const LatchCourse course = ForeseePlainLatch(m_latch);
+    const std::string q = ReadoutText(m_latch.Q);
+    if (!course.settles) {
+        std::string said = withValues(translated("race", "Výstupy kmitají s periodou %1 zpoždění hradla, dokud je "
+                                                         "T = 1 a J=K = 1: každá změna výstupu znovu otevře "
+                                                         "druhé vstupní hradlo."),
+                                      {decimal(int(course.period))});
+        if (m_qChanges > 0)
+            said += " " + withValues(translated("race", "Q se od stisku T změnilo už %1×."),
+                                     {decimal(int(m_qChanges))});
+        return said;
+    }
+    if (course.stepsToRest > 0)
+        return withValues(translated("race", "Změna prochází hradly: do klidu zbývá %1 zpoždění hradla."),
+                          {decimal(int(course.stepsToRest))});
+    if (m_latch.T)
+        return withValues(translated("race", "J=K = 0: vstupní hradla jsou zavřená a závora drží Q = %1."), {q});
+    std::string said =
+        withValues(translated("race", "T = 0: vstupní hradla jsou zavřená a závora drží Q = %1."), {q});
+    if (m_raced)
+        said += " " + translated("race", "Kde kmitání skončilo, rozhodl okamžik, kdy T kleslo: výsledek je "
+                                         "dílem náhody.");
+    return said;
+}
+
+std::string RaceSimulation::circuitSentence() const
+{
+    const CircuitLevels now = circuitLevels();
+    if (!m_anyPress)
+        return withValues(translated("race", "Master–slave je v klidu: Q = %1."), {ReadoutText(now.Q)});
+    const std::size_t count = m_trace.steps.size();
+    if (m_played == 0)
+        return withValues(translated("race", "Master–slave vyhodnotí svá hradla jedno po druhém v pevném pořadí: "
+                                             "%1 kroků."),
+                          {decimal(int(count))});
+    if (m_played < count) {
+        const TraceStep& step = m_trace.steps[m_played - 1];
+        const Gate* gate = gateDriving(step.evaluation.output);
+        return withValues(step.changed ? translated("race", "Krok %1 z %2: %3 se mění na %4.")
+                                       : translated("race", "Krok %1 z %2: %3 zůstává %4."),
+                          {decimal(int(m_played)), decimal(int(count)), gate ? nameOf(*gate) : labelOf(step.evaluation.output),
+                           ReadoutText(level(now, step.evaluation.output))});
+    }
+    return withValues(translated("race", "Master–slave je po %1 krocích v klidu. %2"),
+                      {decimal(int(count)), pressOutcome(m_before, now)});
+}
+
+std::string RaceSimulation::stepSaid() const
+{
+    return stepCount() + ". " + latchSentence() + " " + circuitSentence();
+}
