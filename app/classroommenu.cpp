@@ -10,11 +10,19 @@
 #include "transitionwindow.h"
 
 #include <export.h>
+#include <options.h>
 #include <savefile.h>
 #include <transition.h>
 #include <look.h>
 
 #include <QActionGroup>
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -89,6 +97,7 @@ void ClassroomMenu::buildMenu()
     addCheck(m_menu, tr("Ukládat a tisknout černobíle"), "monochromeAction",
              [this](bool on) { m_form.setMonochrome(on); });
     m_menu->addSeparator();
+    add(m_menu, tr("Odkaz na tento stav…"), "linkAction", &ClassroomMenu::openLink);
     add(m_menu, tr("O programu…"), "aboutAction", &ClassroomMenu::openAbout);
 }
 
@@ -136,7 +145,8 @@ void ClassroomMenu::closeWindows()
 {
     for (QWidget* window : {static_cast<QWidget*>(m_timingWindow), static_cast<QWidget*>(m_traceWindow),
                             static_cast<QWidget*>(m_transitionWindow), static_cast<QWidget*>(m_demoWindow),
-                            static_cast<QWidget*>(m_raceWindow), static_cast<QWidget*>(m_about)})
+                            static_cast<QWidget*>(m_raceWindow), static_cast<QWidget*>(m_link),
+                            static_cast<QWidget*>(m_about)})
         if (window)
             window->close();
 }
@@ -208,6 +218,61 @@ void ClassroomMenu::openDemos()
         placeBeside(*m_demoWindow, m_form, {BesideSide::Below, BesideSide::Right});
     }
     present(*m_demoWindow);
+}
+
+StartOptions ClassroomMenu::currentOptions() const
+{
+    StartOptions options;
+    options.presses = pressesReaching(m_form.levels()).value_or(std::string());
+    options.language = m_language;
+    options.zoom = m_form.zoom();
+    options.palette = m_form.colourBlind() ? 1 : m_form.highContrast() ? 2 : 0;
+    options.digits = m_form.showsDigits();
+    if (m_demoWindow && m_demoWindow->isVisible() && m_demoWindow->player().running())
+        options.demo = int(m_demoWindow->player().demoIndex()) + 1;
+    return options;
+}
+
+// The command line that opens the program as it is now, to be copied or,
+// where the clipboard is not to be had, selected.
+void ClassroomMenu::openLink()
+{
+    if (!m_link) {
+        m_link = new QDialog(&m_form);
+        setUpClassroomWindow(*m_link, "LinkDialog", QCoreApplication::translate("LinkDialog", "Odkaz na tento stav"));
+        auto* legend = new QLabel(QCoreApplication::translate(
+            "LinkDialog", "Tento příkaz otevře obvod v tomto stavu a se stejným zobrazením, třeba ze zástupce na ploše."));
+        legend->setWordWrap(true);
+        auto* field = new QLineEdit;
+        field->setObjectName(QStringLiteral("linkText"));
+        field->setReadOnly(true);
+        field->setAccessibleName(QCoreApplication::translate("LinkDialog", "Odkaz"));
+        field->setMinimumWidth(420);
+        auto* copy = new QPushButton(QCoreApplication::translate("LinkDialog", "&Kopírovat"));
+        connect(copy, &QPushButton::clicked, m_link, [field] {
+            field->selectAll();
+            QGuiApplication::clipboard()->setText(field->text());
+        });
+        auto* row = new QHBoxLayout;
+        row->addWidget(field, 1);
+        row->addWidget(copy);
+        auto* layout = new QVBoxLayout(m_link);
+        layout->addWidget(legend);
+        layout->addLayout(row);
+    }
+    auto* field = m_link->findChild<QLineEdit*>(QStringLiteral("linkText"));
+    field->setText(QString::fromStdString(commandLineOf(currentOptions(), "jk-klopny-obvod")));
+    present(*m_link);
+    field->setFocus();
+    field->selectAll();
+}
+
+void ClassroomMenu::openFromOptions(const StartOptions& options)
+{
+    if (options.demo > 0) {
+        openDemos();
+        m_demoWindow->startDemo(std::size_t(options.demo - 1));
+    }
 }
 
 void ClassroomMenu::openRace()

@@ -5,12 +5,16 @@
 // the main window, which owns the menu.
 #pragma once
 
+#include <options.h>
+
+#include <QDialog>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
 
 #include <cstddef>
+#include <string>
 
 class DemoWindow;
 class RaceWindow;
@@ -66,6 +70,14 @@ public slots:
     void openTransitions();
     void openDemos();
     void openRace();
+    void openLink();
+    // The demonstration or the exercise that start-up options ask for.
+    void openFromOptions(const StartOptions& options);
+    // The options that open the program in the present state and view.
+    StartOptions currentOptions() const;
+    QDialog* linkDialog() const { return m_link; }
+    // The language an option chose, which a link passes on.
+    void setLanguageOption(std::string language) { m_language = std::move(language); }
     void openAbout();
     void chooseTimingFile();
     void chooseCircuitFile();
@@ -87,6 +99,8 @@ private:
     QPointer<TransitionWindow> m_transitionWindow;
     QPointer<DemoWindow> m_demoWindow;
     QPointer<RaceWindow> m_raceWindow;
+    QPointer<QDialog> m_link;
+    std::string m_language; // as an option chose it; empty for the user's own
     QActionGroup* m_zooms = nullptr;
     QPointer<QMessageBox> m_about;
 };

@@ -3,8 +3,10 @@
 #include "classroommenu.h"
 #include "rs.h"
 
+#include <demos.h>
 #include <firstpaint.h>
 #include <look.h>
+#include <options.h>
 #include <startup.h>
 
 #include <QIcon>
@@ -13,16 +15,20 @@ int runProgram(int argc, char* argv[], const StartObserver& observe)
 {
     static constexpr ProgramInfo info{
         "jk-klopny-obvod",
-        QT_TRANSLATE_NOOP("startup", "Výuková pomůcka: klopný obvod J-K typu master-slave z devíti hradel NAND.")};
+        QT_TRANSLATE_NOOP("startup", "Výuková pomůcka: klopný obvod J-K typu master-slave z devíti hradel NAND."),
+        true};
     std::optional<QApplication> application;
-    if (const std::optional<int> done = startApplication(info, argc, argv, application))
+    StartOptions options;
+    if (const std::optional<int> done = startApplication(info, argc, argv, application, &options))
         return *done;
     if (observe)
         observe("application", nullptr);
     // Ties the window to its menu entry and icon once installed.
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.logickeobvody.jk_klopny_obvod"));
     TForm1 Form1;
-    new ClassroomMenu(Form1); // the form owns its menu
+    auto* menu = new ClassroomMenu(Form1); // the form owns its menu
+    applyOptions(Form1, options);
+    menu->setLanguageOption(options.language);
     // The menus' and tooltips' fonts and the icon cost as much as the
     // window itself, and its first frame needs neither.
     afterFirstFrame(*Form1.canvas(), [] {
@@ -32,6 +38,9 @@ int runProgram(int argc, char* argv[], const StartObserver& observe)
             icon.addFile(QStringLiteral(":/icon/%1.png").arg(QLatin1String(size)));
         QApplication::setWindowIcon(icon);
     });
+    // The windows an option opens go beside the main one, once it is placed.
+    if (options.demo > 0 || options.exercise)
+        afterFirstFrame(*Form1.canvas(), [menu, &options] { menu->openFromOptions(options); });
     if (observe)
         observe("window", &Form1);
     Form1.show();

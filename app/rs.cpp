@@ -4,9 +4,11 @@
 #include <buttons.h>
 #include <captions.h>
 #include <colours.h>
+#include <demos.h>
 #include <gates.h>
 #include <listening.h>
 #include <look.h>
+#include <options.h>
 #include <screenlimit.h>
 #include <wording.h>
 #include <operations.h>
@@ -372,4 +374,18 @@ void TForm1::startFrom(const ShownFlags& shown)
     showInput(Button3, kPushButtons[1], levels);
     m_history = TimingHistory(levels, m_history.capacity());
     emit historyCleared();
+}
+
+void applyOptions(TForm1& form, const StartOptions& options)
+{
+    if (!options.presses.empty())
+        form.startFrom(shownAfter(options.presses));
+    if (options.zoom != 1)
+        form.setZoom(options.zoom);
+    if (options.palette == 1)
+        form.setColourBlind(true);
+    else if (options.palette == 2)
+        form.setHighContrast(true);
+    if (options.digits)
+        form.setShowsDigits(true);
 }

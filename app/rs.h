@@ -164,3 +164,9 @@ private:
     Announcer* m_announcer = nullptr;
     QLabel* m_listener = nullptr; // made when first asked for
 };
+
+struct StartOptions;
+
+// The state and view that start-up options ask for: the presses from the
+// start-up levels, the zoom, the palette and the digits.
+void applyOptions(TForm1& form, const StartOptions& options);

@@ -4,6 +4,7 @@
 #include "look.h"
 
 #include <colours.h>
+#include <options.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -51,6 +52,14 @@ void describe(QCommandLineParser& parser, const ProgramInfo& info)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    if (!info.startOptions)
+        return;
+    for (const OptionKey& option : kOptionKeys) {
+        const QString description = QCoreApplication::translate("options", option.description);
+        parser.addOption(option.valueName ? QCommandLineOption(QLatin1String(option.key), description,
+                                                               QLatin1String(option.valueName))
+                                          : QCommandLineOption(QLatin1String(option.key), description));
+    }
 }
 
 void print(FILE* stream, const QString& text)
@@ -158,15 +167,30 @@ std::optional<int> beforeApplication(const ProgramInfo& info, int argc, char* ar
     return 0;
 }
 
-std::optional<int> afterApplication(const ProgramInfo& info)
+std::optional<int> afterApplication(const ProgramInfo& info, StartOptions* options)
 {
     QCommandLineParser parser;
     describe(parser, info);
     const bool parsed = parser.parse(QCoreApplication::arguments());
-    if (!parsed || !parser.positionalArguments().isEmpty()) {
-        const QString error = parsed ? QCoreApplication::translate("startup", "nečekaný argument „%1“.")
-                                           .arg(parser.positionalArguments().constFirst())
-                                     : parser.errorText();
+    QString error;
+    if (!parsed)
+        error = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        error = QCoreApplication::translate("startup", "nečekaný argument „%1“.")
+                    .arg(parser.positionalArguments().constFirst());
+    if (error.isEmpty() && info.startOptions && options) {
+        for (const OptionKey& option : kOptionKeys) {
+            const QString key = QLatin1String(option.key);
+            if (!parser.isSet(key))
+                continue;
+            const QByteArray value = option.valueName ? parser.value(key).toUtf8() : QByteArray("1");
+            if (const std::string why = setOption(*options, option.key, value.toStdString()); !why.empty()) {
+                error = QStringLiteral("--") + QString::fromStdString(why);
+                break;
+            }
+        }
+    }
+    if (!error.isEmpty()) {
         printLine(info.name, error);
         print(stderr, parser.helpText());
         return 2;
@@ -177,7 +201,7 @@ std::optional<int> afterApplication(const ProgramInfo& info)
 } // namespace
 
 std::optional<int> startApplication(const ProgramInfo& info, int& argc, char* argv[],
-                                    std::optional<QApplication>& application)
+                                    std::optional<QApplication>& application, StartOptions* options)
 {
     if (const std::optional<int> done = beforeApplication(info, argc, argv))
         return done;
@@ -187,8 +211,10 @@ std::optional<int> startApplication(const ProgramInfo& info, int& argc, char* ar
     application.emplace(argc, argv);
     releaseMessages();
     installLanguage(userLanguage());
-    if (const std::optional<int> done = afterApplication(info))
+    if (const std::optional<int> done = afterApplication(info, options))
         return done;
+    if (options && !options->language.empty())
+        installLanguage(QString::fromStdString(options->language));
     QApplication::setFont(windowFontUnloaded());
     // A chosen item, in the menus and tables of every window, reads at 4.5:1.
     QPalette palette = QApplication::palette();

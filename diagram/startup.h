@@ -8,9 +8,12 @@
 
 #include <optional>
 
+struct StartOptions;
+
 struct ProgramInfo {
     const char* name;        // as on the command line, "nand"
     const char* description; // one sentence for --help, translated in context "startup"
+    bool startOptions = false; // takes the options of a link: --presses, --zoom and the rest
 };
 
 // The scale a setting may ask for; outside it a window is a dot or a
@@ -32,8 +35,10 @@ QString refusedScale(const char* variable, const QByteArray& value);
 // code when the program is done, else nothing, with `application` made,
 // the window font set (its faces are registered on the window font's first
 // use, or by loadWindowFonts()) and a chosen item's highlight that reads.
+// With info.startOptions, the link's options are read into `options`; a bad
+// value is answered as an unknown option is, and --lang chooses the language.
 std::optional<int> startApplication(const ProgramInfo& info, int& argc, char* argv[],
-                                    std::optional<QApplication>& application);
+                                    std::optional<QApplication>& application, StartOptions* options = nullptr);
 
 // The line printed when there is no display; tests compare it.
 QString noDisplayLine(const char* program);

@@ -160,6 +160,10 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>Proč master–slave?…</source>
         <translation>Why master–slave?…</translation>
     </message>
+    <message>
+        <source>Odkaz na tento stav…</source>
+        <translation>Link to this state…</translation>
+    </message>
 </context>
 <context>
     <name>DemoWindow</name>
@@ -197,6 +201,41 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>Obrátí úroveň %1 obou obvodů. Klávesa %2.</source>
         <translation>Inverts %1 of both circuits. Key %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkDialog</name>
+    <message>
+        <source>Odkaz na tento stav</source>
+        <translation>Link to this state</translation>
+    </message>
+    <message>
+        <source>Odkaz otevře obvod v tomto stavu a se stejným zobrazením. Označte jej a zkopírujte, nebo jej zkopírujte tlačítkem.</source>
+        <translation>The link opens the circuit in this state and with the same view. Select it and copy it, or copy it with the button.</translation>
+    </message>
+    <message>
+        <source>Odkaz</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Schránka tu není dostupná: odkaz je označený, zkopírujte jej sami.</source>
+        <translation>The clipboard is not available here: the link is selected, copy it yourself.</translation>
+    </message>
+    <message>
+        <source>Odkaz je ve schránce.</source>
+        <translation>The link is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Tento příkaz otevře obvod v tomto stavu a se stejným zobrazením, třeba ze zástupce na ploše.</source>
+        <translation>This command opens the circuit in this state and with the same view, from a desktop shortcut for instance.</translation>
+    </message>
+    <message>
+        <source>&amp;Kopírovat</source>
+        <translation>&amp;Copy</translation>
     </message>
 </context>
 <context>
@@ -834,6 +873,77 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>negace hodin T</source>
         <translation>clock inverter of T</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>%1=„%2“ se nepoužije: %3.</source>
+        <translation>%1=“%2” is not used: %3.</translation>
+    </message>
+    <message>
+        <source>stisky jsou jen písmena J, T, N a S</source>
+        <translation>presses are only the letters J, T, N and S</translation>
+    </message>
+    <message>
+        <source>stisků je víc než 200</source>
+        <translation>there are more than 200 presses</translation>
+    </message>
+    <message>
+        <source>jazyk je cs, sk nebo en</source>
+        <translation>the language is cs, sk or en</translation>
+    </message>
+    <message>
+        <source>zvětšení je celé číslo od 1 do 4</source>
+        <translation>the zoom is a whole number from 1 to 4</translation>
+    </message>
+    <message>
+        <source>barvy jsou colour-blind nebo contrast</source>
+        <translation>the palette is colour-blind or contrast</translation>
+    </message>
+    <message>
+        <source>číslice zapne 1 a vypne 0</source>
+        <translation>1 turns the digits on and 0 off</translation>
+    </message>
+    <message>
+        <source>%1=„%2“ se nepoužije: ukázky mají čísla od 1 do %3.</source>
+        <translation>%1=“%2” is not used: the demonstrations are numbered from 1 to %3.</translation>
+    </message>
+    <message>
+        <source>číslo úloh je celé číslo od 0 do 4294967295</source>
+        <translation>the exercise number is a whole number from 0 to 4294967295</translation>
+    </message>
+    <message>
+        <source>neznámá volba „%1“.</source>
+        <translation>unknown option “%1”.</translation>
+    </message>
+    <message>
+        <source>Začne stavem, do kterého obvod přivedou tyto stisky od stavu po spuštění (J = J=K, T = hodiny, N = nulování, S = nastavení).</source>
+        <translation>Starts in the state these presses lead to from the start-up state (J = J=K, T = clock, N = reset, S = set).</translation>
+    </message>
+    <message>
+        <source>Jazyk programu.</source>
+        <translation>The program's language.</translation>
+    </message>
+    <message>
+        <source>Zvětšení kresby.</source>
+        <translation>The drawing's zoom.</translation>
+    </message>
+    <message>
+        <source>Barvy pro barvoslepé, nebo vysoký kontrast.</source>
+        <translation>Colours for the colour-blind, or high contrast.</translation>
+    </message>
+    <message>
+        <source>Úrovně výstupů hradel i číslicemi.</source>
+        <translation>The gates' output levels as digits too.</translation>
+    </message>
+    <message>
+        <source>Otevře ukázku číslo N.</source>
+        <translation>Opens demonstration number N.</translation>
+    </message>
+    <message>
+        <source>Otevře procvičování s úlohami podle čísla SEED.</source>
+        <translation>Opens the exercise with the tasks of number SEED.</translation>
     </message>
 </context>
 <context>

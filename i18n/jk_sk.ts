@@ -160,6 +160,10 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>Proč master–slave?…</source>
         <translation>Prečo master–slave?…</translation>
     </message>
+    <message>
+        <source>Odkaz na tento stav…</source>
+        <translation>Odkaz na tento stav…</translation>
+    </message>
 </context>
 <context>
     <name>DemoWindow</name>
@@ -197,6 +201,41 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>Obrátí úroveň %1 obou obvodů. Klávesa %2.</source>
         <translation>Obráti úroveň %1 oboch obvodov. Kláves %2.</translation>
+    </message>
+</context>
+<context>
+    <name>LinkDialog</name>
+    <message>
+        <source>Odkaz na tento stav</source>
+        <translation>Odkaz na tento stav</translation>
+    </message>
+    <message>
+        <source>Odkaz otevře obvod v tomto stavu a se stejným zobrazením. Označte jej a zkopírujte, nebo jej zkopírujte tlačítkem.</source>
+        <translation>Odkaz otvorí obvod v tomto stave a s rovnakým zobrazením. Označte ho a skopírujte, alebo ho skopírujte tlačidlom.</translation>
+    </message>
+    <message>
+        <source>Odkaz</source>
+        <translation>Odkaz</translation>
+    </message>
+    <message>
+        <source>Kopírovat</source>
+        <translation>Kopírovať</translation>
+    </message>
+    <message>
+        <source>Schránka tu není dostupná: odkaz je označený, zkopírujte jej sami.</source>
+        <translation>Schránka tu nie je dostupná: odkaz je označený, skopírujte ho sami.</translation>
+    </message>
+    <message>
+        <source>Odkaz je ve schránce.</source>
+        <translation>Odkaz je v schránke.</translation>
+    </message>
+    <message>
+        <source>Tento příkaz otevře obvod v tomto stavu a se stejným zobrazením, třeba ze zástupce na ploše.</source>
+        <translation>Tento príkaz otvorí obvod v tomto stave a s rovnakým zobrazením, napríklad zo zástupcu na ploche.</translation>
+    </message>
+    <message>
+        <source>&amp;Kopírovat</source>
+        <translation>&amp;Kopírovať</translation>
     </message>
 </context>
 <context>
@@ -834,6 +873,77 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>negace hodin T</source>
         <translation>negácia hodín T</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>%1=„%2“ se nepoužije: %3.</source>
+        <translation>%1=„%2“ sa nepoužije: %3.</translation>
+    </message>
+    <message>
+        <source>stisky jsou jen písmena J, T, N a S</source>
+        <translation>stlačenia sú len písmená J, T, N a S</translation>
+    </message>
+    <message>
+        <source>stisků je víc než 200</source>
+        <translation>stlačení je viac ako 200</translation>
+    </message>
+    <message>
+        <source>jazyk je cs, sk nebo en</source>
+        <translation>jazyk je cs, sk alebo en</translation>
+    </message>
+    <message>
+        <source>zvětšení je celé číslo od 1 do 4</source>
+        <translation>zväčšenie je celé číslo od 1 do 4</translation>
+    </message>
+    <message>
+        <source>barvy jsou colour-blind nebo contrast</source>
+        <translation>farby sú colour-blind alebo contrast</translation>
+    </message>
+    <message>
+        <source>číslice zapne 1 a vypne 0</source>
+        <translation>číslice zapne 1 a vypne 0</translation>
+    </message>
+    <message>
+        <source>%1=„%2“ se nepoužije: ukázky mají čísla od 1 do %3.</source>
+        <translation>%1=„%2“ sa nepoužije: ukážky majú čísla od 1 do %3.</translation>
+    </message>
+    <message>
+        <source>číslo úloh je celé číslo od 0 do 4294967295</source>
+        <translation>číslo úloh je celé číslo od 0 do 4294967295</translation>
+    </message>
+    <message>
+        <source>neznámá volba „%1“.</source>
+        <translation>neznáma voľba „%1“.</translation>
+    </message>
+    <message>
+        <source>Začne stavem, do kterého obvod přivedou tyto stisky od stavu po spuštění (J = J=K, T = hodiny, N = nulování, S = nastavení).</source>
+        <translation>Začne stavom, do ktorého obvod privedú tieto stlačenia od stavu po spustení (J = J=K, T = hodiny, N = nulovanie, S = nastavenie).</translation>
+    </message>
+    <message>
+        <source>Jazyk programu.</source>
+        <translation>Jazyk programu.</translation>
+    </message>
+    <message>
+        <source>Zvětšení kresby.</source>
+        <translation>Zväčšenie kresby.</translation>
+    </message>
+    <message>
+        <source>Barvy pro barvoslepé, nebo vysoký kontrast.</source>
+        <translation>Farby pre farboslepých, alebo vysoký kontrast.</translation>
+    </message>
+    <message>
+        <source>Úrovně výstupů hradel i číslicemi.</source>
+        <translation>Úrovne výstupov hradiel aj číslicami.</translation>
+    </message>
+    <message>
+        <source>Otevře ukázku číslo N.</source>
+        <translation>Otvorí ukážku číslo N.</translation>
+    </message>
+    <message>
+        <source>Otevře procvičování s úlohami podle čísla SEED.</source>
+        <translation>Otvorí precvičovanie s úlohami podľa čísla SEED.</translation>
     </message>
 </context>
 <context>

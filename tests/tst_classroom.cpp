@@ -19,6 +19,8 @@
 #include <transitionwindow.h>
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -147,6 +149,7 @@ private slots:
     void closedWindowsCatchUpWhenOpened();
     void demonstrationLeadsThroughThePresses();
     void raceBesideTheFlipFlop();
+    void linkOpensTheStateAndViewAgain();
     void timingDiagramFollowsThePresses();
     void timingDiagramClearsAndKeepsTheLastThousand();
     void timingDiagramShowsWhatAFreshPaintShows();
@@ -172,8 +175,10 @@ void ClassroomTest::rightClickOpensTheMenuAndRunsNoGate()
     QCOMPARE(items, (QStringList{QStringLiteral("Zvětšení"), QStringLiteral("Zobrazení"),
                                  QStringLiteral("Časový průběh…"), QStringLiteral("Krokování…"),
                                  QStringLiteral("Tabulka přechodů…"), QStringLiteral("Ukázky…"),
-                                 QStringLiteral("Proč master–slave?…"), QStringLiteral("Uložit průběh…"), QStringLiteral("Uložit obvod…"), QStringLiteral("Tisk…"),
-                                 QStringLiteral("Ukládat a tisknout černobíle"), QStringLiteral("O programu…")}));
+                                 QStringLiteral("Proč master–slave?…"), QStringLiteral("Uložit průběh…"),
+                                 QStringLiteral("Uložit obvod…"), QStringLiteral("Tisk…"),
+                                 QStringLiteral("Ukládat a tisknout černobíle"), QStringLiteral("Odkaz na tento stav…"),
+                                 QStringLiteral("O programu…")}));
     QCOMPARE(f.gateClicks, 0);
     QTest::keyClick(menu, Qt::Key_Escape);
     QVERIFY(!menu->isVisible());
@@ -477,6 +482,55 @@ void ClassroomTest::raceBesideTheFlipFlop()
     demos->raceButton()->click();
     QCOMPARE(f.classroom().raceWindow(), window);
     QVERIFY(window->isVisible());
+}
+
+void ClassroomTest::linkOpensTheStateAndViewAgain()
+{
+    // Without options the window is as at start-up, to the pixel.
+    const QImage startUp = FormFixture().grab();
+    {
+        FormFixture f;
+        applyOptions(*f.form, StartOptions{});
+        QCOMPARE(f.grab(), startUp);
+    }
+
+    FormFixture f;
+    for (QPushButton* button : {f.form->Button1, f.form->Button3, f.form->Button3, f.form->Button4})
+        button->click();
+    f.form->setZoom(2);
+    f.form->setShowsDigits(true);
+    f.form->setColourBlind(true);
+    choose(f, "linkAction");
+    QDialog* dialog = f.classroom().linkDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("linkText"));
+    const QString line = field->text();
+    QCOMPARE(line, QStringLiteral("jk-klopny-obvod --presses JS --zoom 2 --palette colour-blind --digits"));
+    QCOMPARE(field->selectedText(), line);
+    dialog->findChild<QPushButton*>()->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), line);
+
+    // The line read back as the program reads it gives the same window.
+    StartOptions options;
+    const QStringList words = line.split(QLatin1Char(' ')).mid(1);
+    for (int i = 0; i < words.size(); ++i) {
+        const std::string key = words[i].mid(2).toStdString();
+        QVERIFY(setOption(options, key, key == "digits" ? "1" : words[++i].toStdString()).empty());
+    }
+    FormFixture again;
+    applyOptions(*again.form, options);
+    QCOMPARE(again.form->levels(), f.form->levels());
+    QCOMPARE(again.form->zoom(), 2);
+    QVERIFY(again.form->showsDigits() && again.form->colourBlind());
+    // Once the switch pressed last is drawn open again.
+    QTRY_COMPARE(again.grab(), f.grab());
+
+    // A demonstration asked for opens at its start.
+    options.demo = 3;
+    again.classroom().openFromOptions(options);
+    QVERIFY(again.classroom().demoWindow()->isVisible());
+    QCOMPARE(again.classroom().demoWindow()->player().demoIndex(), std::size_t(2));
+    QCOMPARE(again.classroom().currentOptions().demo, 3);
 }
 
 void ClassroomTest::closingTheMainWindowClosesTheOthers()

@@ -226,6 +226,27 @@ void StartupTest::programs_data()
             << main << none << QStringList{setting} << kKeepsRunning
             << refused(main, QStringLiteral("QT_SCALE_FACTOR=„%1“").arg(QLatin1String(factor))) << kMainWindow;
     }
+    // The options of a link: a good one opens the window, a bad value is
+    // answered as an unknown option is; nand takes none of them.
+    const auto arguments = [](const char* line) { return QString::fromUtf8(line).split(QLatin1Char(' ')); };
+    QTest::newRow("jk-klopny-obvod with every option of a link")
+        << main << arguments("--presses JTTN --zoom 1 --palette contrast --digits --lang en --exercise 7") << none
+        << kKeepsRunning << QStringLiteral("^$") << kMainWindow;
+    for (const auto& [line, shown] : {std::pair{"--presses JTX", "--presses=„JTX“"}, std::pair{"--zoom 5", "--zoom=„5“"},
+                                      std::pair{"--zoom two", "--zoom=„two“"}, std::pair{"--palette red", "--palette=„red“"},
+                                      std::pair{"--lang de", "--lang=„de“"}, std::pair{"--demo 0", "--demo=„0“"},
+                                      std::pair{"--demo 99", "--demo=„99“"},
+                                      std::pair{"--exercise 4294967296", "--exercise=„4294967296“"}})
+        QTest::newRow(qPrintable(QStringLiteral("jk-klopny-obvod ") + QLatin1String(line)))
+            << main << arguments(line) << none << 2
+            << QStringLiteral("^jk-klopny-obvod: %1 se nepoužije: [^\n]*\.\n").arg(QRegularExpression::escape(QString::fromUtf8(shown))) +
+                   usage.arg(main)
+            << QSize();
+    QTest::newRow("jk-klopny-obvod --zoom with no value")
+        << main << arguments("--zoom") << none << 2 << QStringLiteral("^jk-klopny-obvod: [^\n]*zoom") << QSize();
+    QTest::newRow("nand takes no option of a link")
+        << nand << arguments("--presses J") << none << 2
+        << QStringLiteral("^nand: Neznámá volba 'presses'\.\n") + usage.arg(nand) << QSize();
     QTest::newRow("jk-klopny-obvod with QT_FONT_DPI=10000")
         << main << none << QStringList{QStringLiteral("QT_FONT_DPI=10000")} << kKeepsRunning
         << refused(main, QStringLiteral("QT_FONT_DPI=„10000“")) << kMainWindow;

@@ -139,8 +139,12 @@ class OneBrowser(unittest.TestCase):
 
 class WebPage(OneBrowser, PageChecks):
     def setUp(self):
-        # Each test begins from a fresh start of the page.
-        self.driver.refresh()
+        # Each test begins from a fresh start of the page, without options.
+        if "#" in self.driver.current_url:
+            self.driver.get("about:blank")
+            self.driver.get("file://" + os.path.abspath(PAGE))
+        else:
+            self.driver.refresh()
         wait_ready(self.driver)
         self.driver.get_log("browser")
 
@@ -264,8 +268,8 @@ class WebPage(OneBrowser, PageChecks):
                                  "Tabulka přechodů…", "Ukázky…", "Proč master–slave?…", "Uložit průběh jako PNG",
                                  "Uložit průběh jako SVG",
                                  "Uložit průběh jako CSV", "Uložit obvod jako PNG", "Uložit obvod jako SVG",
-                                 "Kdo poslouchá", "Barvy pro barvoslepé", "Vysoký kontrast", "Klávesy J, T, N, S",
-                                 "O programu…"])
+                                 "Úrovně číslicemi", "Kdo poslouchá", "Barvy pro barvoslepé", "Vysoký kontrast",
+                                 "Klávesy J, T, N, S", "Odkaz na tento stav…", "O programu…"])
         self.assertEqual(self.driver.switch_to.active_element.text, "100 %")
 
         self.driver.find_element(By.CSS_SELECTOR, "[data-open=trace]").click()
@@ -448,6 +452,59 @@ class WebPage(OneBrowser, PageChecks):
         choice.find_elements(By.TAG_NAME, "option")[2].click()
         self.driver.find_element(By.ID, "demos-race").click()
         self.assertTrue(self.driver.execute_script("return document.getElementById('race').open"))
+
+    def open_at(self, fragment):
+        self.driver.get("about:blank")
+        self.driver.get("file://" + os.path.abspath(PAGE) + fragment)
+        wait_ready(self.driver)
+
+    def test_options_of_a_link(self):
+        row = {"J": "0", "T": "1", "N": "2", "S": "3"}
+        start_up = {"zoom": 1, "look": 0, "digits": False, "lang": "cs", "demo": -1}
+        cases = [
+            ("", "", {}, 0),
+            ("#", "", {}, 0),
+            ("#presses=JTTN", "JTTN", {}, 0),
+            ("#presses=jts&zoom=2", "JTS", {"zoom": 2}, 0),
+            ("#palette=colour-blind&digits=1", "", {"look": 1, "digits": True}, 0),
+            ("#palette=contrast&lang=en", "", {"look": 2, "lang": "en"}, 0),
+            ("#demo=3", "", {"demo": 2}, 0),
+            ("#bogus=1&zoom=9&presses=JX&lang=de&digits=2", "", {}, 5),
+            ("#zoom=%32", "", {"zoom": 2}, 0),
+            ("#zoom=%E0%A4%A", "", {}, 1),
+        ]
+        for fragment, presses, view, notes in cases:
+            with self.subTest(fragment=fragment):
+                self.open_at(fragment)
+                expected = dict(start_up, **view)
+                shown = self.driver.execute_script(
+                    "var p = Module.page; return {zoom: p.zoom, look: p.look || 0, digits: !!p.digits,"
+                    " lang: document.documentElement.lang,"
+                    " demo: document.getElementById('demos').open ? +document.getElementById('demos-choice').value : -1}")
+                self.assertEqual(shown, expected)
+                levels, _ = native([row[k] for k in presses])
+                self.assertEqual(self.page_levels(), levels)
+                said = [e for e in self.driver.get_log("browser") if e["source"] == "console-api"]
+                self.assertEqual(len(said), notes, said)
+                if not presses and not view:
+                    self.assert_same_drawing([])
+        # The link to a state and view opens it again.
+        self.open_at("")
+        for name in ["Button1", "Button3", "Button3", "Button4"]:
+            self.driver.find_element(By.ID, name).click()
+        self.driver.execute_script("document.querySelector('[data-zoom=\"2\"]').click();"
+                                   "document.querySelector('[data-digits]').click();"
+                                   "document.querySelector('[data-open=link]').click()")
+        link = self.driver.find_element(By.ID, "link-text").get_attribute("value")
+        self.assertTrue(link.endswith("#presses=JS&zoom=2&digits=1"), link)
+        self.assertTrue(self.driver.execute_script(
+            "var f = document.getElementById('link-text'); return f.selectionStart === 0 && f.selectionEnd === f.value.length"))
+        levels = self.page_levels()
+        self.driver.get("about:blank")
+        self.driver.get(link)
+        wait_ready(self.driver)
+        self.assertEqual(self.page_levels(), levels)
+        self.assertEqual(self.driver.execute_script("return [Module.page.zoom, !!Module.page.digits]"), [2, True])
 
     def trace_table(self):
         return self.driver.execute_script(

@@ -17,6 +17,7 @@
 #include <labels.h>
 #include <listening.h>
 #include <nand.h>
+#include <options.h>
 #include <press.h>
 #include <race.h>
 #include <render.h>
@@ -61,7 +62,7 @@ struct Page {
     bool demoFollows = false;                        // the demonstrations' panel is open
     RaceSimulation race;                             // "Proč master–slave?"
     Frame raceFrame{LatchPicture::kSize, 1, PixelOrder::Rgba};
-    char input[256] = {};                            // where the page writes a string for us
+    char input[1024] = {};                           // where the page writes a string for us
 };
 
 Page& page()
@@ -174,7 +175,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
     Json json;
     json.object();
     json.key("size").array().value(kDiagramSize.width).value(kDiagramSize.height).end();
-    json.member("maxZoom", kMaxZoom).member("leverMilliseconds", kLeverMilliseconds);
+    json.member("maxZoom", kMaxZoom).member("leverMilliseconds", kLeverMilliseconds).member("digitPixels", kDigitPixels);
     json.key("listener").array().value(kListenerLeft).value(kListenerMiddle).end();
     json.key("look")
         .object()
@@ -213,7 +214,8 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
     json.key("gates").array();
     for (const Gate& gate : kGates) {
         json.object().member("id", gate.element);
-        box(json.key("box"), boxOf(kElements[elementIndex(gate.element)])).end();
+        box(json.key("box"), boxOf(kElements[elementIndex(gate.element)]));
+        box(json.key("digit"), outputDigitBox(gate)).end();
     }
     json.end();
     // For each button and gate, where the arrow keys go from it: left, right, up, down.
@@ -322,6 +324,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_state()
         json.object()
             .member("name", spokenGateName(gate, level(now, gate.wiring->output)))
             .member("inputs", spokenText(gateInputs(gate.wiring->output, now)))
+            .member("digit", ReadoutText(level(now, gate.wiring->output)))
             .end();
     json.end();
     json.key("readouts").array();
@@ -687,6 +690,47 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_race_frame(int scale)
     Page& p = page();
     p.raceFrame = latchFrame(latchPicture(p.race.latch()), std::clamp(scale, 1, 8), p.look, PixelOrder::Rgba);
     return p.raceFrame.bytes();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* jk_options()
+{
+    std::vector<std::string> notes;
+    const StartOptions options = optionsFromFragment(page().input, notes);
+    Json json;
+    json.object()
+        .member("presses", options.presses)
+        .member("lang", options.language)
+        .member("zoom", options.zoom)
+        .member("palette", options.palette)
+        .member("digits", options.digits)
+        .member("demo", options.demo);
+    json.key("exercise").raw(options.exercise ? std::to_string(*options.exercise) : std::string("-1"));
+    json.key("notes").array();
+    for (const std::string& note : notes)
+        json.value(note);
+    json.end();
+    return hand(json.end().take());
+}
+
+EMSCRIPTEN_KEEPALIVE void jk_start_presses()
+{
+    StartOptions options;
+    if (setOption(options, "presses", page().input).empty())
+        startFrom(shownAfter(options.presses));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* jk_link(int zoom, int palette, int digits, int demo, double exercise)
+{
+    StartOptions options;
+    options.presses = pressesReaching(levels()).value_or("");
+    options.language = page().input;
+    options.zoom = std::clamp(zoom, 1, kMaxZoom);
+    options.palette = std::clamp(palette, 0, 2);
+    options.digits = digits != 0;
+    options.demo = demo;
+    if (exercise >= 0)
+        options.exercise = std::uint32_t(exercise);
+    return hand(fragmentOf(options));
 }
 
 } // extern "C"

@@ -17,7 +17,7 @@ char* jk_input(int size);
 // translation under its context and source joined by U+0004, as Qt joins them.
 const char* jk_set_languages();
 
-// What stays put: {size, maxZoom, leverMilliseconds, listener, look, labels,
+// What stays put, each gate with the box of its digit: {size, maxZoom, leverMilliseconds, digitPixels, listener, look, labels,
 // buttons, gates, signals, traceBands, timing, nand}.
 const char* jk_layout();
 
@@ -102,5 +102,16 @@ const char* jk_nand(int count, int inputs);
 const char* jk_race(int action);
 // The latch's pixels at `scale`, RGBA, kept until the next call.
 const std::uint8_t* jk_race_frame(int scale);
+
+// The options of a link, from the fragment in the input (without its '#'):
+// {presses, lang, zoom, palette, digits, demo, exercise, notes}, exercise -1
+// for none, notes the parts left out and why.
+const char* jk_options();
+// Sets the circuit to the levels the presses in the input (J, T, N, S) give
+// from the start-up ones, the timing diagram begun again there.
+void jk_start_presses();
+// The fragment of a link to the present state and this view, the language
+// in the input (empty for the reader's own); exercise -1 for none.
+const char* jk_link(int zoom, int palette, int digits, int demo, double exercise);
 
 } // extern "C"

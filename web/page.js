@@ -111,7 +111,14 @@ var PAGE_TEXTS = [
   ['[data-save=csv]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako CSV')],
   ['[data-save=circuit]', '', QT_TRANSLATE_NOOP('page', 'Uložit obvod jako PNG')],
   ['[data-save=circuit-svg]', '', QT_TRANSLATE_NOOP('page', 'Uložit obvod jako SVG')],
+  ['[data-digits]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Úrovně číslicemi')],
   ['[data-listen]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Kdo poslouchá')],
+  ['[data-open=link]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Odkaz na tento stav…')],
+  ['#link-title', '', QT_TRANSLATE_NOOP('LinkDialog', 'Odkaz na tento stav')],
+  ['#link-legend', '', QT_TRANSLATE_NOOP('LinkDialog',
+    'Odkaz otevře obvod v tomto stavu a se stejným zobrazením. Označte jej a zkopírujte, nebo jej zkopírujte tlačítkem.')],
+  ['#link-text', 'aria-label', QT_TRANSLATE_NOOP('LinkDialog', 'Odkaz')],
+  ['#link-copy', '', QT_TRANSLATE_NOOP('LinkDialog', 'Kopírovat')],
   ['[data-look="1"]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Barvy pro barvoslepé')],
   ['[data-look="2"]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Vysoký kontrast')],
   ['[data-keys]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Klávesy J, T, N, S')],
@@ -162,15 +169,16 @@ var PAGE_TEXTS = [
 // Hands the core a string, as much of it as its input holds.
 function writeInput(string) {
   var bytes = new TextEncoder().encode(string);
-  var input = Module._jk_input(256), length = Math.min(bytes.length, 255);
+  var input = Module._jk_input(1024), length = Math.min(bytes.length, 1023);
   HEAPU8.set(bytes.subarray(0, length), input);
   HEAPU8[input + length] = 0;
 }
 
 // Chooses the language from the browser's, for the core and the page, and
 // puts the fixed texts in.
-function useReadersLanguage() {
-  var tags = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+function useReadersLanguage(language) {
+  var tags = language ? [language] :
+    navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
   writeInput(Array.prototype.join.call(tags, ','));
   var chosen = view(Module._jk_set_languages());
   jk.catalogue = chosen.catalogue;
@@ -268,12 +276,17 @@ function drawChanges(state) {
   if (state.dirty)
     putFrame(state.dirty);
   state.labels.forEach(drawLabel);
+  if (jk.digits)
+    drawDigits(state);
   // Fitted to a small screen, the frame is scaled down here, smoothly: an
   // engine's own scaling of a canvas may keep some pixels of a line and drop
   // others. Only what changed, with a margin for the filter's reach.
   if (jk.canvas === jk.ctx.canvas)
     return;
   var boxes = (state.dirty ? [state.dirty] : []).concat(state.labels.map(function (l) { return l.box; }));
+  if (jk.digits || jk.digitsShown)
+    boxes = boxes.concat(jk.layout.gates.map(function (g) { return g.digit; }));
+  jk.digitsShown = jk.digits;
   if (!boxes.length)
     return;
   var size = jk.layout.size, left = size[0], top = size[1], right = 0, bottom = 0;
@@ -290,6 +303,31 @@ function drawChanges(state) {
   var s = jk.scale, k = jk.canvas.width / size[0];
   jk.shown.drawImage(jk.ctx.canvas, left * s, top * s, (right - left) * s, (bottom - top) * s,
                      left * k, top * k, (right - left) * k, (bottom - top) * k);
+}
+
+// Each gate's output level as a digit beside it, over everything.
+function drawDigits(state) {
+  if (!jk.fontsReady)
+    return;
+  var ctx = jk.ctx;
+  jk.layout.gates.forEach(function (gate, g) {
+    var box = gate.digit;
+    putFrame(box);
+    ctx.save();
+    ctx.setTransform(jk.scale, 0, 0, jk.scale, 0, 0);
+    ctx.font = 'bold ' + jk.layout.digitPixels + 'px "JK Label"';
+    ctx.fillStyle = '#000';
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'middle';
+    ctx.fillText(state.gates[g].digit, box[0] + box[2] / 2, box[1] + box[3] / 2);
+    ctx.restore();
+  });
+}
+
+function setDigits(on) {
+  jk.digits = on;
+  document.querySelector('[data-digits]').setAttribute('aria-checked', on);
+  drawAll();
 }
 
 // The core's frame at a whole number of device pixels per layout pixel: at
@@ -567,6 +605,8 @@ function setUpMenu() {
         item.setAttribute('aria-checked', jk.listening);
         Module._jk_listening(jk.listening ? 1 : 0);
         drawAll();
+      } else if (item.hasAttribute('data-digits')) {
+        setDigits(!jk.digits);
       } else if (item.hasAttribute('data-keys')) {
         jk.letterKeys = !jk.letterKeys;
         item.setAttribute('aria-checked', jk.letterKeys);
@@ -619,6 +659,8 @@ function openPanel(name) {
     fillTransition();
   if (name === 'race')
     showRace(view(Module._jk_race(0)));
+  if (name === 'link')
+    showLink();
   if (name === 'demos') {
     // The first opening starts the first demonstration; a later one goes
     // on where it stood.
@@ -707,6 +749,77 @@ function setUpDemos() {
   panel.addEventListener('close', function () {
     Module._jk_demo_follow(0);
     showCue(-1);
+  });
+}
+
+// ---- links ----
+
+// The options of the address's fragment; each part left out is noted in the
+// console, in a line.
+function readOptions() {
+  var fragment = location.hash.replace(/^#/, '');
+  try {
+    fragment = decodeURIComponent(fragment);
+  } catch (e) {
+    console.info(fragment + ': ' + e.message);
+    fragment = '';
+  }
+  writeInput(fragment);
+  return view(Module._jk_options());
+}
+
+function applyOptions(options) {
+  options.notes.forEach(function (note) { console.info(note); });
+  if (options.presses) {
+    writeInput(options.presses);
+    Module._jk_start_presses();
+    drawChanges(view(Module._jk_state()));
+    showReadouts();
+  }
+  if (options.palette)
+    setLook(options.palette);
+  if (options.digits)
+    setDigits(true);
+  if (options.zoom > 1)
+    setZoom(options.zoom);
+  if (options.demo > 0) {
+    openPanel('demos');
+    demoMoved(view(Module._jk_demo_start(options.demo - 1)));
+  }
+  if (options.exercise >= 0 && typeof openExercise === 'function')
+    openExercise(options.exercise);
+}
+
+// The link to the present state and view: the page's own address with the
+// core's fragment.
+function currentLink() {
+  writeInput(jk.optionLanguage || '');
+  var demo = byId('demos').open ? view(Module._jk_demo_view()).index + 1 : 0;
+  var exercise = jk.exercise && jk.exercise.running ? jk.exercise.seed : -1;
+  var fragment = text(Module._jk_link(jk.zoom, jk.look || 0, jk.digits ? 1 : 0, demo, exercise));
+  return location.href.replace(/#.*$/, '') + fragment;
+}
+
+function showLink() {
+  var field = byId('link-text');
+  field.value = currentLink();
+  byId('link-said').textContent = '';
+  field.focus();
+  field.select();
+}
+
+function setUpLink() {
+  byId('link-copy').addEventListener('click', function () {
+    var field = byId('link-text'), said = byId('link-said');
+    field.select();
+    var failed = function () {
+      said.textContent = qsTranslate('LinkDialog', 'Schránka tu není dostupná: odkaz je označený, zkopírujte jej sami.');
+    };
+    if (!navigator.clipboard || !window.isSecureContext)
+      return failed();
+    navigator.clipboard.writeText(field.value).then(function () {
+      said.textContent = qsTranslate('LinkDialog', 'Odkaz je ve schránce.');
+    }, failed);
   });
 }
 
@@ -1255,6 +1368,10 @@ function startPage() {
   useReadersLanguage();
   jk.canvas = byId('drawing');
   jk.ctx = jk.canvas.getContext('2d');
+  var options = readOptions();
+  jk.optionLanguage = options.lang;
+  if (options.lang)
+    useReadersLanguage(options.lang);
   jk.fit = fitToScreen();
   drawAll();
   placeLayout();
@@ -1274,6 +1391,7 @@ function startPage() {
   setUpPanels();
   setUpDemos();
   setUpRace();
+  setUpLink();
   setUpNand();
   // Keys for a demonstration, as in the window: J, T, N and S press their
   // buttons while the focus is in the circuit, which a click on the drawing
@@ -1294,6 +1412,7 @@ function startPage() {
     byId(button.id).click();
     event.preventDefault();
   });
+  applyOptions(options);
   // The top switch's timer runs from the start: its first tick finds the
   // switch already open.
   arm(0);
