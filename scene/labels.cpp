@@ -1,5 +1,7 @@
 #include "labels.h"
 
+#include "concealment.h"
+
 #include "translate.h"
 
 #include <algorithm>
@@ -13,18 +15,18 @@ Rect labelBox(std::size_t slot, int textWidth)
     return box;
 }
 
-std::string labelText(std::size_t slot, const CircuitLevels& levels)
+std::string labelText(std::size_t slot, const CircuitLevels& levels, const Concealment* concealment)
 {
     const std::size_t element = kLabelElements[slot];
     if (element == ::element("Label5"))
-        return ReadoutText(levels.Q);
+        return shownLevel(levels, Signal::Q, concealment);
     if (element == ::element("Label6"))
-        return ReadoutText(levels.QBar);
+        return shownLevel(levels, Signal::QBar, concealment);
     return labelText(slot);
 }
 
-std::string readoutName(std::size_t slot, const CircuitLevels& levels)
+std::string readoutName(std::size_t slot, const CircuitLevels& levels, const Concealment* concealment)
 {
     const bool qBar = kLabelElements[slot] == element("Label6");
-    return (qBar ? translated("Canvas", "Q negované = ") : std::string("Q = ")) + labelText(slot, levels);
+    return (qBar ? translated("Canvas", "Q negované = ") : std::string("Q = ")) + labelText(slot, levels, concealment);
 }

@@ -24,8 +24,11 @@ constexpr std::size_t labelSlot(std::string_view name)
 // The text of label `slot` (kLabels order), UTF-8.
 std::string labelText(std::size_t slot);
 
-// The same, the readouts showing Q and Q̄ at `levels`.
-std::string labelText(std::size_t slot, const CircuitLevels& levels);
+struct Concealment;
+
+// The same, the readouts showing Q and Q̄ at `levels`, or "?" where
+// `concealment` hides them.
+std::string labelText(std::size_t slot, const CircuitLevels& levels, const Concealment* concealment = nullptr);
 
 // The box of label `slot` for a text `textWidth` layout pixels wide.
 Rect labelBox(std::size_t slot, int textWidth);
@@ -38,4 +41,4 @@ constexpr int baselineBelowTop(int pixelSize) { return (pixelSize * 905 + 999) /
 constexpr int labelBaseline(std::size_t slot) { return baselineBelowTop(kLabels[slot].pixelSize); }
 
 // A readout as a screen reader names it: "Q = 0", "Q negované = 1".
-std::string readoutName(std::size_t slot, const CircuitLevels& levels);
+std::string readoutName(std::size_t slot, const CircuitLevels& levels, const Concealment* concealment = nullptr);

@@ -1,5 +1,7 @@
 #include "render.h"
 
+#include "concealment.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -43,6 +45,8 @@ std::uint32_t Frame::word(Rgb colour) const
 
 Rgb Frame::shade(Rgb colour) const
 {
+    if (m_grey && colour == kGreen)
+        return kConcealedGrey;
     const Rgb shown = m_levels.recolour(colour);
     if (!m_pale)
         return shown;
@@ -60,9 +64,25 @@ void Frame::setSubdued(const ShownFlags& elements)
     m_subduing = std::find(elements.begin(), elements.end(), true) != elements.end();
 }
 
+void Frame::setConcealed(const ShownFlags& elements)
+{
+    m_concealed = elements;
+    m_concealing = std::find(elements.begin(), elements.end(), true) != elements.end();
+}
+
 void Frame::drawElement(std::size_t element, const Rect& clip)
 {
     const Element& e = kElements[element];
+    if (m_concealing && m_concealed[element]) {
+        // The level-1 overlay is left out, so that its thicker line and its
+        // dot do not show where it is.
+        if (solidColour(e.picture) == kRed)
+            return;
+        m_grey = true;
+        drawPicture(e.picture, e.left, e.top, clip);
+        m_grey = false;
+        return;
+    }
     m_pale = m_subduing && m_subdued[element];
     drawPicture(e.picture, e.left, e.top, clip);
     m_pale = false;
@@ -110,7 +130,7 @@ void Frame::drawPicture(Picture picture, int pictureLeft, int pictureTop, const 
     if (drawn.empty())
         return;
     if (const std::optional<Rgb> colour = solidColour(picture)) {
-        if (*colour == kGreen && m_levels.dashedZero)
+        if (*colour == kGreen && m_levels.dashedZero && !m_grey)
             return drawDashed(picture, pictureLeft, pictureTop, drawn);
         return fill(drawn, *colour);
     }

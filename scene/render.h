@@ -48,6 +48,9 @@ public:
     // The elements drawn pale, towards the background, from now on; none by
     // default.
     void setSubdued(const ShownFlags& elements);
+    // The wires and dots drawn in one grey whatever their level: a level-0
+    // picture grey, a level-1 overlay not at all. None by default.
+    void setConcealed(const ShownFlags& elements);
 
     // Fills the device pixels of client rectangle `r`, cut to the frame,
     // with `colour` as the levels' look draws it.
@@ -74,6 +77,9 @@ private:
     ShownFlags m_subdued{};
     bool m_subduing = false; // any element is subdued
     bool m_pale = false;     // the element being drawn is
+    ShownFlags m_concealed{};
+    bool m_concealing = false; // any element is concealed
+    bool m_grey = false;       // the element being drawn is
     PixelOrder m_order = PixelOrder::Rgba;
     int m_width = 0; // of the buffer, in device pixels
     int m_height = 0;

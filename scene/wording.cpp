@@ -1,5 +1,7 @@
 #include "wording.h"
 
+#include "concealment.h"
+
 #include "buttons.h"
 #include "gates.h"
 #include "transition.h"
@@ -66,9 +68,11 @@ std::string captionOf(Cause cause)
 
 std::string nameOf(const Gate& gate) { return translated("gates", gate.name.data()); }
 
-std::string spokenGateName(const Gate& gate, bool output)
+std::string spokenGateName(const Gate& gate, bool output) { return spokenGateName(gate, digit(output)); }
+
+std::string spokenGateName(const Gate& gate, std::string_view output)
 {
-    return withValues(translated("wording", "NAND, %1, výstup %2"), {spokenText(nameOf(gate)), digit(output)});
+    return withValues(translated("wording", "NAND, %1, výstup %2"), {spokenText(nameOf(gate)), output});
 }
 
 std::string pressResult(Cause cause, const CircuitLevels& levels)
@@ -153,7 +157,7 @@ std::string traceStart(std::optional<Cause> cause, const Trace& trace)
     return {};
 }
 
-std::string gateInputs(Signal output, const CircuitLevels& levels)
+std::string gateInputs(Signal output, const CircuitLevels& levels, const Concealment* concealment)
 {
     const GateWiring* wiring = Wiring(output);
     if (!wiring)
@@ -161,7 +165,7 @@ std::string gateInputs(Signal output, const CircuitLevels& levels)
     const std::size_t count = output == Signal::TBar ? 1 : wiring->inputCount;
     std::string inputs;
     for (std::size_t i = 0; i < count; ++i)
-        inputs += (i ? ", " : "") + equals(wiring->inputs[i], level(levels, wiring->inputs[i]));
+        inputs += (i ? ", " : "") + labelOf(wiring->inputs[i]) + " = " + shownLevel(levels, wiring->inputs[i], concealment);
     return inputs;
 }
 

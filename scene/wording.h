@@ -61,8 +61,11 @@ std::string traceStart(std::optional<Cause> cause, const Trace& trace);
 // "JK = 1, T = 0, QBar = 1": the levels a gate found on its inputs.
 std::string evaluationInputs(const Evaluation& evaluation);
 
-// "J=K = 1, T = 0, Q̄ = 1": the levels on a gate's inputs in `levels`.
-std::string gateInputs(Signal output, const CircuitLevels& levels);
+struct Concealment;
+
+// "J=K = 1, T = 0, Q̄ = 1": the levels on a gate's inputs in `levels`, "?"
+// for those `concealment` hides.
+std::string gateInputs(Signal output, const CircuitLevels& levels, const Concealment* concealment = nullptr);
 
 struct Gate;
 
@@ -72,6 +75,8 @@ std::string nameOf(const Gate& gate);
 // A gate as a screen reader names it, with its output level now:
 // "NAND, výstup Q negované, výstup 1".
 std::string spokenGateName(const Gate& gate, bool output);
+// The same with the output's level as text: "1", "0" or "?".
+std::string spokenGateName(const Gate& gate, std::string_view output);
 
 // "Spínač nulování drží MasterTop v log0."
 std::string heldSentence(Signal node);
