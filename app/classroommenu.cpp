@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "beside.h"
 #include "demowindow.h"
+#include "exercisewindow.h"
 #include "racewindow.h"
 #include "rs.h"
 #include "timingwindow.h"
@@ -28,6 +29,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 
 ClassroomMenu::ClassroomMenu(TForm1& form)
@@ -45,6 +47,7 @@ TraceWindow* ClassroomMenu::traceWindow() const { return m_traceWindow; }
 TransitionWindow* ClassroomMenu::transitionWindow() const { return m_transitionWindow; }
 DemoWindow* ClassroomMenu::demoWindow() const { return m_demoWindow; }
 RaceWindow* ClassroomMenu::raceWindow() const { return m_raceWindow; }
+ExerciseWindow* ClassroomMenu::exerciseWindow() const { return m_exerciseWindow; }
 QMessageBox* ClassroomMenu::aboutBox() const { return m_about; }
 
 void ClassroomMenu::buildMenu()
@@ -90,6 +93,7 @@ void ClassroomMenu::buildMenu()
     add(m_menu, tr("Tabulka přechodů…"), "transitionAction", &ClassroomMenu::openTransitions);
     add(m_menu, tr("Ukázky…"), "demosAction", &ClassroomMenu::openDemos);
     add(m_menu, tr("Proč master–slave?…"), "raceAction", &ClassroomMenu::openRace);
+    add(m_menu, tr("Procvičování…"), "exerciseAction", [this] { openExercise(std::nullopt); });
     m_menu->addSeparator();
     add(m_menu, tr("Uložit průběh…"), "saveTimingAction", &ClassroomMenu::chooseTimingFile);
     add(m_menu, tr("Uložit obvod…"), "saveCircuitAction", &ClassroomMenu::chooseCircuitFile);
@@ -118,13 +122,16 @@ void ClassroomMenu::popup(QPoint global)
         const QSignalBlocker quiet(action);
         action->setChecked(on);
     }
+    // Saved or printed, a question's answer would show.
+    for (const char* name : {"saveTimingAction", "saveCircuitAction", "printAction"})
+        m_menu->findChild<QAction*>(QLatin1String(name))->setEnabled(!m_form.concealed());
     m_menu->popup(global);
 }
 
 void ClassroomMenu::followZoom(int from, int to)
 {
     for (QWidget* window : {static_cast<QWidget*>(m_traceWindow), static_cast<QWidget*>(m_transitionWindow),
-                            static_cast<QWidget*>(m_demoWindow)})
+                            static_cast<QWidget*>(m_demoWindow), static_cast<QWidget*>(m_exerciseWindow)})
         if (window)
             zoomWindow(*window, from, to);
     if (m_timingWindow)
@@ -146,6 +153,7 @@ void ClassroomMenu::closeWindows()
     for (QWidget* window : {static_cast<QWidget*>(m_timingWindow), static_cast<QWidget*>(m_traceWindow),
                             static_cast<QWidget*>(m_transitionWindow), static_cast<QWidget*>(m_demoWindow),
                             static_cast<QWidget*>(m_raceWindow), static_cast<QWidget*>(m_link),
+                            static_cast<QWidget*>(m_exerciseWindow),
                             static_cast<QWidget*>(m_about)})
         if (window)
             window->close();
@@ -197,13 +205,13 @@ void ClassroomMenu::openTransitions()
         m_transitionWindow = new TransitionWindow(&m_form);
         auto follow = [this] {
             if (m_transitionWindow->isVisible())
-                m_transitionWindow->showLevels(m_form.levels(), masterSetBySwitch(m_form.history()));
+                m_transitionWindow->showLevels(m_form.windowLevels(), masterSetBySwitch(m_form.history()));
         };
         connect(&m_form, &TForm1::recorded, m_transitionWindow, follow);
         zoomWindow(*m_transitionWindow, 1, m_form.zoom());
         placeBeside(*m_transitionWindow, m_form, {BesideSide::Right, BesideSide::Below});
     }
-    m_transitionWindow->showLevels(m_form.levels(), masterSetBySwitch(m_form.history()));
+    m_transitionWindow->showLevels(m_form.windowLevels(), masterSetBySwitch(m_form.history()));
     present(*m_transitionWindow);
 }
 
@@ -211,6 +219,8 @@ void ClassroomMenu::openTransitions()
 // its start; a later one goes on where it stood.
 void ClassroomMenu::openDemos()
 {
+    if (m_exerciseWindow)
+        m_exerciseWindow->close();
     if (!m_demoWindow) {
         m_demoWindow = new DemoWindow(m_form, &m_form);
         connect(m_demoWindow, &DemoWindow::raceRequested, this, &ClassroomMenu::openRace);
@@ -223,13 +233,15 @@ void ClassroomMenu::openDemos()
 StartOptions ClassroomMenu::currentOptions() const
 {
     StartOptions options;
-    options.presses = pressesReaching(m_form.levels()).value_or(std::string());
+    options.presses = pressesReaching(m_form.windowLevels()).value_or(std::string());
     options.language = m_language;
     options.zoom = m_form.zoom();
     options.palette = m_form.colourBlind() ? 1 : m_form.highContrast() ? 2 : 0;
     options.digits = m_form.showsDigits();
     if (m_demoWindow && m_demoWindow->isVisible() && m_demoWindow->player().running())
         options.demo = int(m_demoWindow->player().demoIndex()) + 1;
+    if (m_exerciseWindow && m_exerciseWindow->running())
+        options.exercise = m_exerciseWindow->exercise()->seed();
     return options;
 }
 
@@ -267,8 +279,27 @@ void ClassroomMenu::openLink()
     field->selectAll();
 }
 
+// A series of its own unless a seed is given; the demonstrations close, as
+// they would say what the task hides.
+void ClassroomMenu::openExercise(std::optional<std::uint32_t> seed)
+{
+    if (m_demoWindow)
+        m_demoWindow->close();
+    if (!m_exerciseWindow) {
+        m_exerciseWindow = new ExerciseWindow(m_form, &m_form);
+        zoomWindow(*m_exerciseWindow, 1, m_form.zoom());
+        placeBeside(*m_exerciseWindow, m_form, {BesideSide::Right, BesideSide::Below});
+    }
+    const bool going = m_exerciseWindow->running();
+    present(*m_exerciseWindow);
+    if (seed || !going)
+        m_exerciseWindow->start(seed.value_or(QRandomGenerator::global()->bounded(100000u)));
+}
+
 void ClassroomMenu::openFromOptions(const StartOptions& options)
 {
+    if (options.exercise)
+        openExercise(*options.exercise);
     if (options.demo > 0) {
         openDemos();
         m_demoWindow->startDemo(std::size_t(options.demo - 1));

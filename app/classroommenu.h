@@ -14,9 +14,12 @@
 #include <QRect>
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class DemoWindow;
+class ExerciseWindow;
 class RaceWindow;
 class QActionGroup;
 class QMenu;
@@ -47,6 +50,7 @@ public:
     TransitionWindow* transitionWindow() const;
     DemoWindow* demoWindow() const;
     RaceWindow* raceWindow() const;
+    ExerciseWindow* exerciseWindow() const;
     QMessageBox* aboutBox() const;
 
     // What the menu's saving writes, in the format the name's suffix says:
@@ -71,6 +75,8 @@ public slots:
     void openDemos();
     void openRace();
     void openLink();
+    // "Procvičování": the tasks of `seed`, or of a seed of its own.
+    void openExercise(std::optional<std::uint32_t> seed);
     // The demonstration or the exercise that start-up options ask for.
     void openFromOptions(const StartOptions& options);
     // The options that open the program in the present state and view.
@@ -100,6 +106,7 @@ private:
     QPointer<DemoWindow> m_demoWindow;
     QPointer<RaceWindow> m_raceWindow;
     QPointer<QDialog> m_link;
+    QPointer<ExerciseWindow> m_exerciseWindow;
     std::string m_language; // as an option chose it; empty for the user's own
     QActionGroup* m_zooms = nullptr;
     QPointer<QMessageBox> m_about;

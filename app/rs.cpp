@@ -232,8 +232,9 @@ void TForm1::showLevels(const CircuitLevels& levels, const ShownFlags& shown)
 {
     m_canvas->setShown(shown);
     m_canvas->setGateLevels(levels);
-    m_canvas->setLabelText(element("Label5"), QString::fromLatin1(ReadoutText(levels.Q)));
-    m_canvas->setLabelText(element("Label6"), QString::fromLatin1(ReadoutText(levels.QBar)));
+    const Concealment* hidden = m_concealed ? &m_concealed->concealment : nullptr;
+    m_canvas->setLabelText(element("Label5"), QString::fromStdString(shownLevel(levels, Signal::Q, hidden)));
+    m_canvas->setLabelText(element("Label6"), QString::fromStdString(shownLevel(levels, Signal::QBar, hidden)));
     if (m_listener && m_listener->isVisible())
         nameListener(*m_listener, levels.T);
 }
@@ -271,8 +272,51 @@ void TForm1::pulse(std::size_t row)
     record(done.cause, done.levels);
 }
 
+void TForm1::conceal(const Concealment& concealment)
+{
+    m_concealed = Concealed{concealment, levels(), m_recorder.trace(), m_lastCause, {}};
+    for (QPushButton* button : pushButtons())
+        button->setEnabled(false);
+    m_canvas->setConcealment(concealment);
+    showLevels(levels(), m_canvas->shown());
+}
+
+void TForm1::reveal()
+{
+    if (!m_concealed)
+        return;
+    const std::vector<std::pair<Cause, CircuitLevels>> records = std::move(m_concealed->records);
+    m_concealed.reset();
+    m_canvas->setConcealment(Concealment{});
+    showLevels(levels(), m_canvas->shown());
+    for (QPushButton* button : pushButtons())
+        button->setEnabled(true);
+    for (const auto& [cause, levels] : records)
+        m_history.record(cause, levels);
+    if (!records.empty())
+        emit recorded();
+}
+
+void TForm1::pressRow(std::size_t row)
+{
+    switch (row) {
+    case 0: Button1Click(); break;
+    case 1: Button3Click(); break;
+    case 2: Button2Click(); break;
+    case 3: Button4Click(); break;
+    default: break;
+    }
+}
+
 void TForm1::record(Cause cause, const CircuitLevels& levels)
 {
+    // Nothing of a concealed press reaches the record, the windows or a
+    // screen reader until the answer.
+    if (m_concealed) {
+        m_concealed->records.emplace_back(cause, levels);
+        m_lastCause = cause;
+        return;
+    }
     m_history.record(cause, levels);
     m_lastCause = cause;
     m_announcer->announce(QString::fromStdString(pressResult(cause, levels)));

@@ -7,14 +7,17 @@
 #include "switchtimer.h"
 
 #include <canvas.h>
-#include <press.h>
+#include <concealment.h>
 #include <history.h>
+#include <press.h>
 #include <trace.h>
 
 #include <QPushButton>
 #include <QWidget>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QScrollArea;
@@ -55,8 +58,21 @@ public:
 
     // Every operation since the start, and the gate-by-gate record of the last.
     const TimingHistory& history() const { return m_history; }
-    const Trace& lastTrace() const { return m_recorder.trace(); }
-    std::optional<Cause> lastCause() const { return m_lastCause; }
+    // While a question waits, the classroom windows see the circuit as it
+    // was before its presses: these, and windowLevels(), give them that.
+    const Trace& lastTrace() const { return m_concealed ? m_concealed->trace : m_recorder.trace(); }
+    std::optional<Cause> lastCause() const { return m_concealed ? m_concealed->cause : m_lastCause; }
+    CircuitLevels windowLevels() const { return m_concealed ? m_concealed->levels : levels(); }
+
+    // Hides what `concealment` says from the drawing, the readouts, the
+    // screen reader and the classroom windows, and takes the four buttons
+    // from the user, until reveal(): the presses made meanwhile are recorded
+    // then, and the windows follow them.
+    void conceal(const Concealment& concealment);
+    void reveal();
+    bool concealed() const { return m_concealed.has_value(); }
+    // A press of button `row` of kPushButtons, as its click makes it.
+    void pressRow(std::size_t row);
     // Says each press's result to a screen reader.
     Announcer* announcer() const { return m_announcer; }
 
@@ -161,6 +177,14 @@ private:
     TimingHistory m_history{kInitialLevels};
     TraceRecorder m_recorder;
     std::optional<Cause> m_lastCause;
+    struct Concealed {
+        Concealment concealment;
+        CircuitLevels levels; // before the presses
+        Trace trace;
+        std::optional<Cause> cause;
+        std::vector<std::pair<Cause, CircuitLevels>> records; // made meanwhile
+    };
+    std::optional<Concealed> m_concealed;
     Announcer* m_announcer = nullptr;
     QLabel* m_listener = nullptr; // made when first asked for
 };

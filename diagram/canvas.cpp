@@ -155,10 +155,18 @@ void Canvas::setShowsDigits(bool shows, const CircuitLevels& levels)
         request(toQRect(outputDigitBox(gate)));
 }
 
+void Canvas::setConcealment(const Concealment& concealment)
+{
+    m_concealment = concealment;
+    m_concealing = std::find(concealment.levels.begin(), concealment.levels.end(), true) != concealment.levels.end();
+    m_requested = QRegion();
+    update();
+}
+
 void Canvas::setGateLevels(const CircuitLevels& levels)
 {
     for (std::size_t g = 0; g < kGates.size(); ++g) {
-        const QString text = level(levels, kGates[g].wiring->output) ? QStringLiteral("1") : QStringLiteral("0");
+        const QString text = QString::fromStdString(shownLevel(levels, kGates[g].wiring->output, concealment()));
         if (std::exchange(m_digits[g], text) == text)
             continue;
         if (m_showsDigits)
@@ -234,11 +242,13 @@ void Canvas::paintEvent(QPaintEvent* event)
     if (target) {
         target->setLevels(m_look);
         target->setSubdued(pale);
+        target->setConcealed(m_concealment.elements);
     }
     if (!target) {
         own.emplace(scale, PixelOrder::NativeArgb);
         own->setLevels(m_look);
         own->setSubdued(pale);
+        own->setConcealed(m_concealment.elements);
         drawScene(*own, m_shown);
         ownImage = frameImage(*own);
     }

@@ -8,6 +8,7 @@
 #include "repaintplanner.h"
 
 #include <arrows.h>
+#include <concealment.h>
 #include <gates.h>
 
 #include <QFont>
@@ -57,6 +58,11 @@ public:
     // screen reader follow it.
     void setGateLevels(const CircuitLevels& levels);
     QString digitText(std::size_t gate) const { return m_digits[gate]; }
+    // While a question waits: the levels it hides are drawn grey, and the
+    // digits and the screen reader's names say "?" for them. Call
+    // setGateLevels after it.
+    void setConcealment(const Concealment& concealment);
+    const Concealment* concealment() const { return m_concealing ? &m_concealment : nullptr; }
 
     // The drawing as the window shows it, its push buttons too, at the zoom,
     // drawn in `look`: for saving as an image.
@@ -153,4 +159,6 @@ private:
     std::optional<std::size_t> m_cuedButton; // a row of kPushButtons
     std::optional<std::size_t> m_focusedStop; // the gate the canvas's own focus is on
     QRegion m_markToRepaint; // where a focus mark was or is, to draw afresh
+    Concealment m_concealment;
+    bool m_concealing = false;
 };

@@ -41,12 +41,14 @@ public:
         // the colour is not the only carrier of a level.
         const Gate* gate = gateAt(m_element);
         if (t == QAccessible::Name)
-            return gate ? fromUtf8(spokenGateName(*gate, level(TakeLevels(m_canvas->shown()), gate->wiring->output)))
+            return gate ? fromUtf8(spokenGateName(
+                              *gate, shownLevel(TakeLevels(m_canvas->shown()), gate->wiring->output, m_canvas->concealment())))
                         : readoutDescription(m_element, m_canvas->labelText(m_element));
         if (t == QAccessible::Description && gate)
             return QCoreApplication::translate(
                        "Canvas", "Vstupy: %1. Stiskem se otevře program nand, průzkumník jednoho hradla NAND.")
-                .arg(fromUtf8(spokenText(gateInputs(gate->wiring->output, TakeLevels(m_canvas->shown())))));
+                .arg(fromUtf8(spokenText(
+                    gateInputs(gate->wiring->output, TakeLevels(m_canvas->shown()), m_canvas->concealment()))));
         return {};
     }
 

@@ -2,53 +2,14 @@
 
 #include "layout.h"
 
-namespace {
-
-bool isWire(Picture picture)
-{
-    switch (picture) {
-    case Picture::WireLowH:
-    case Picture::WireLowV:
-    case Picture::WireHighH:
-    case Picture::WireHighV:
-    case Picture::DotLow:
-    case Picture::DotLowSquare:
-    case Picture::DotHigh: return true;
-    default: return false;
-    }
-}
-
-Latch latchOf(Signal signal)
-{
-    switch (signal) {
-    case Signal::MasterInTop:
-    case Signal::MasterInBottom:
-    case Signal::MasterTop:
-    case Signal::MasterBottom: return Latch::Master;
-    case Signal::SlaveInTop:
-    case Signal::SlaveInBottom:
-    case Signal::Q:
-    case Signal::QBar: return Latch::Slave;
-    default: return Latch::None;
-    }
-}
-
-} // namespace
-
-Concealment concealmentOf(std::initializer_list<Latch> latches)
+Concealment concealmentOf(std::initializer_list<Signal> hidden)
 {
     Concealment c;
-    const auto hidden = [&](Latch latch) {
-        for (Latch l : latches)
-            if (l == latch && latch != Latch::None)
-                return true;
-        return false;
-    };
-    for (std::size_t s = 0; s < kSignalCount; ++s)
-        c.levels[s] = hidden(latchOf(Signal(s)));
-    const std::array<Latch, kElementCount>& latchOfElement = latchOfElements();
+    for (Signal signal : hidden)
+        c.levels[std::size_t(signal)] = true;
     for (std::size_t i = 0; i < kElementCount; ++i)
-        c.elements[i] = isWire(kElements[i].picture) && hidden(latchOfElement[i]);
+        if (const std::optional<Signal> signal = signalOfWires()[i])
+            c.elements[i] = c.hides(*signal);
     return c;
 }
 

@@ -20,8 +20,8 @@ struct Concealment {
     bool hides(Signal signal) const { return levels[std::size_t(signal)]; }
 };
 
-// The levels and wires of `latches`.
-Concealment concealmentOf(std::initializer_list<Latch> latches);
+// The levels and wires of the signals `hidden`.
+Concealment concealmentOf(std::initializer_list<Signal> hidden);
 
 // "1" or "0", or "?" for a level `concealment` hides; none hides nothing.
 std::string shownLevel(const CircuitLevels& levels, Signal signal, const Concealment* concealment);

@@ -83,7 +83,12 @@ Task TaskSequence::next(const CircuitLevels& now)
 
 Concealment concealmentFor(Asked asked)
 {
-    return asked == Asked::Q ? concealmentOf({Latch::Slave}) : concealmentOf({Latch::Master, Latch::Slave});
+    // The master's input gates too: while T = 1 they carry Q and Q̄ back.
+    if (asked == Asked::Q)
+        return concealmentOf({Signal::MasterInTop, Signal::MasterInBottom, Signal::SlaveInTop, Signal::SlaveInBottom,
+                              Signal::Q, Signal::QBar});
+    return concealmentOf({Signal::MasterInTop, Signal::MasterInBottom, Signal::MasterTop, Signal::MasterBottom,
+                          Signal::SlaveInTop, Signal::SlaveInBottom, Signal::Q, Signal::QBar});
 }
 
 Signal askedSignal(Asked asked) { return asked == Asked::Q ? Signal::Q : Signal::MasterTop; }

@@ -39,8 +39,9 @@ private:
     std::size_t m_count = 0;
 };
 
-// What a task hides while it waits: Q's latch, and the master too when the
-// master is asked for (a slave open at T = 0 would give it away).
+// What a task hides while it waits: Q's latch and the master's input gates,
+// which carry Q back while T = 1; and the master too when the master is asked
+// for (a slave open at T = 0 would give it away).
 Concealment concealmentFor(Asked asked);
 
 // The signal asked for, and its name in the question: "Q", "horní výstup master".

@@ -38,6 +38,28 @@ int overlap(const Rect& a, const Rect& b)
 
 } // namespace
 
+const std::array<std::optional<Signal>, kElementCount>& signalOfWires()
+{
+    static const auto table = [] {
+        std::array<std::optional<Signal>, kElementCount> signals{};
+        for (const Overlay& overlay : kRefreshOrder)
+            signals[overlay.element] = overlay.signal;
+        for (std::size_t i = 0; i < kElementCount; ++i) {
+            if (!lowWire(kElements[i].picture))
+                continue;
+            // The signal of the overlay that covers most of it.
+            int best = 0;
+            for (const Overlay& overlay : kRefreshOrder)
+                if (const int shared = overlap(boxOf(kElements[i]), boxOf(kElements[overlay.element])); shared > best) {
+                    best = shared;
+                    signals[i] = overlay.signal;
+                }
+        }
+        return signals;
+    }();
+    return table;
+}
+
 const std::array<Latch, kElementCount>& latchOfElements()
 {
     static const auto table = [] {
@@ -45,25 +67,16 @@ const std::array<Latch, kElementCount>& latchOfElements()
         latches.fill(Latch::None);
         for (const Gate& gate : kGates)
             latches[elementIndex(gate.element)] = latchOfSignal(gate.wiring->output);
-        for (const Overlay& overlay : kRefreshOrder)
-            latches[overlay.element] = latchOfSignal(overlay.signal);
         for (std::size_t i = 0; i < kElementCount; ++i) {
-            const Element& e = kElements[i];
-            if (e.picture == Picture::Bubble) {
+            if (const std::optional<Signal> signal = signalOfWires()[i])
+                latches[i] = latchOfSignal(*signal);
+            if (kElements[i].picture == Picture::Bubble) {
                 // The gate it touches, at the gate's output.
                 for (const Gate& gate : kGates) {
                     const Rect g = boxOf(kElements[elementIndex(gate.element)]);
-                    if (overlap(boxOf(e), {g.left - 1, g.top - 1, g.width + 2, g.height + 2}) > 0)
+                    if (overlap(boxOf(kElements[i]), {g.left - 1, g.top - 1, g.width + 2, g.height + 2}) > 0)
                         latches[i] = latches[elementIndex(gate.element)];
                 }
-            } else if (lowWire(e.picture)) {
-                // The signal of the overlay that covers most of it.
-                int best = 0;
-                for (const Overlay& overlay : kRefreshOrder)
-                    if (const int shared = overlap(boxOf(e), boxOf(kElements[overlay.element])); shared > best) {
-                        best = shared;
-                        latches[i] = latchOfSignal(overlay.signal);
-                    }
             }
         }
         return latches;

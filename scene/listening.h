@@ -6,6 +6,7 @@
 #include "overlays.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 enum class Latch : unsigned char { None, Master, Slave };
@@ -15,6 +16,10 @@ enum class Latch : unsigned char { None, Master, Slave };
 // its gate. The inputs J=K, T and T̄, the switches and the labels are
 // neither latch's.
 const std::array<Latch, kElementCount>& latchOfElements();
+
+// The signal each wire and dot draws (the level-0 wire by the overlay that
+// covers most of it); none for every other element.
+const std::array<std::optional<Signal>, kElementCount>& signalOfWires();
 
 // The latch that is closed at the clock level `t`: the master while T is 0.
 constexpr Latch closedLatch(bool t) { return t ? Latch::Slave : Latch::Master; }

@@ -70,13 +70,18 @@ void Frame::setConcealed(const ShownFlags& elements)
     m_concealing = std::find(elements.begin(), elements.end(), true) != elements.end();
 }
 
+bool Frame::leavesOut(std::size_t element) const
+{
+    return m_concealing && m_concealed[element] && solidColour(kElements[element].picture) == kRed;
+}
+
 void Frame::drawElement(std::size_t element, const Rect& clip)
 {
     const Element& e = kElements[element];
     if (m_concealing && m_concealed[element]) {
         // The level-1 overlay is left out, so that its thicker line and its
         // dot do not show where it is.
-        if (solidColour(e.picture) == kRed)
+        if (leavesOut(element))
             return;
         m_grey = true;
         drawPicture(e.picture, e.left, e.top, clip);
@@ -250,6 +255,11 @@ void redrawElement(Frame& frame, const ShownFlags& shown, std::size_t element, c
     auto anyShown = [&](const std::vector<std::size_t>& elements) {
         return std::any_of(elements.begin(), elements.end(), [&](std::size_t i) { return shown[i]; });
     };
+    // A concealed red overlay paints nothing: what lies beneath it shows.
+    auto anyPainted = [&](const std::vector<std::size_t>& elements) {
+        return std::any_of(elements.begin(), elements.end(),
+                           [&](std::size_t i) { return shown[i] && !frame.leavesOut(i); });
+    };
     // An element just shown with nothing shown above it is simply drawn.
     if (shown[element] && changed.picture != Picture::Label && !anyShown(redraw.above))
         return frame.drawElement(element, box);
@@ -257,7 +267,7 @@ void redrawElement(Frame& frame, const ShownFlags& shown, std::size_t element, c
     for (const Layer& layer : redraw.layers) {
         // What a later one-colour element paints over entirely need not be
         // drawn first: a green wire under its red twin, say.
-        if (!shown[layer.element] || anyShown(layer.coveredBy))
+        if (!shown[layer.element] || anyPainted(layer.coveredBy))
             continue;
         const Element& e = kElements[layer.element];
         const Rect part = layer.part.intersected(clip);

@@ -51,6 +51,8 @@ public:
     // The wires and dots drawn in one grey whatever their level: a level-0
     // picture grey, a level-1 overlay not at all. None by default.
     void setConcealed(const ShownFlags& elements);
+    // Whether element `element` is a concealed level-1 overlay, which is not drawn.
+    bool leavesOut(std::size_t element) const;
 
     // Fills the device pixels of client rectangle `r`, cut to the frame,
     // with `colour` as the levels' look draws it.

@@ -59,6 +59,23 @@ std::vector<std::uint32_t> frame(const ShownFlags& shown, const Concealment& c)
     return pixels;
 }
 
+// The frame of `from` brought to `to` element by element, as a window
+// repaints after a press.
+std::vector<std::uint32_t> redrawn(const ShownFlags& from, const ShownFlags& to, const Concealment& c)
+{
+    Frame f(1, PixelOrder::NativeArgb);
+    f.setConcealed(c.elements);
+    drawScene(f, from);
+    for (std::size_t i = 0; i < kElementCount; ++i)
+        if (from[i] != to[i])
+            redrawElement(f, to, i);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < f.height(); ++y)
+        for (int x = 0; x < f.width(); ++x)
+            pixels.push_back(f.pixel(x, y));
+    return pixels;
+}
+
 } // namespace
 
 class ExerciseTest : public QObject {
@@ -158,6 +175,8 @@ void ExerciseTest::concealedLevelsLeaveNoTrace()
             QCOMPARE(texts(states[a]), texts(states[b]));
             QVERIFY2(frame(shownAt(states[a]), c) == frame(shownAt(states[b]), c),
                      qPrintable(QStringLiteral("states %1 and %2").arg(a).arg(b)));
+            QVERIFY2(redrawn(shownAt(states[a]), shownAt(states[b]), c) == frame(shownAt(states[b]), c),
+                     qPrintable(QStringLiteral("redrawn from %1 to %2").arg(a).arg(b)));
         }
     QVERIFY(pairs > 0);
     // Shown again, the levels differ.

@@ -11,6 +11,7 @@
 #include <arrows.h>
 #include <buttons.h>
 #include <demos.h>
+#include <exercise.h>
 #include <gates.h>
 #include <hittest.h>
 #include <json.h>
@@ -61,6 +62,17 @@ struct Page {
     bool listening = false;                          // the closed latch drawn pale
     bool demoFollows = false;                        // the demonstrations' panel is open
     RaceSimulation race;                             // "Proč master–slave?"
+    std::optional<Exercise> exercise;                // "Procvičování"
+    // While a task waits for its answer: what it hides, and the circuit as
+    // the panels may show it, from before its presses.
+    struct Concealed {
+        Concealment concealment;
+        CircuitLevels levels;
+        Trace trace;
+        std::optional<Cause> cause;
+        std::vector<std::pair<Cause, CircuitLevels>> records;
+    };
+    std::optional<Concealed> concealed;
     Frame raceFrame{LatchPicture::kSize, 1, PixelOrder::Rgba};
     char input[1024] = {};                           // where the page writes a string for us
 };
@@ -72,6 +84,11 @@ Page& page()
 }
 
 CircuitLevels levels() { return TakeLevels(page().shown); }
+
+// The levels the panels may show: before a waiting task's presses.
+CircuitLevels panelLevels() { return page().concealed ? page().concealed->levels : levels(); }
+
+const Concealment* hidden() { return page().concealed ? &page().concealed->concealment : nullptr; }
 
 void addDirty(const Rect& r)
 {
@@ -288,16 +305,24 @@ EMSCRIPTEN_KEEPALIVE const char* jk_state()
 {
     Page& p = page();
     const CircuitLevels now = levels();
+    const Concealment* c = hidden();
     Json json;
     json.object();
-    levelsOf(json.key("levels"), now);
+    json.key("levels").array();
+    for (std::size_t s = 0; s < kSignalCount; ++s) {
+        if (c && c->hides(Signal(s)))
+            json.raw("null");
+        else
+            json.value(int(level(now, Signal(s))));
+    }
+    json.end();
     if (p.dirty.empty())
         json.key("dirty").raw("null");
     else
         box(json.key("dirty"), p.dirty);
     json.key("labels").array();
     for (std::size_t slot = 0; slot < kLabels.size(); ++slot) {
-        std::string text = labelText(slot, now);
+        std::string text = labelText(slot, now, c);
         const Rect labelBox = ::labelBox(slot, p.labelWidths[slot]);
         if (!p.labelsStale && text == p.texts[slot] && !labelBox.intersects(p.dirty))
             continue;
@@ -322,16 +347,17 @@ EMSCRIPTEN_KEEPALIVE const char* jk_state()
     json.key("gates").array();
     for (const Gate& gate : kGates)
         json.object()
-            .member("name", spokenGateName(gate, level(now, gate.wiring->output)))
-            .member("inputs", spokenText(gateInputs(gate.wiring->output, now)))
-            .member("digit", ReadoutText(level(now, gate.wiring->output)))
+            .member("name", spokenGateName(gate, shownLevel(now, gate.wiring->output, c)))
+            .member("inputs", spokenText(gateInputs(gate.wiring->output, now, c)))
+            .member("digit", shownLevel(now, gate.wiring->output, c))
             .end();
     json.end();
     json.key("readouts").array();
     for (const char* readout : {"Label5", "Label6"})
-        json.value(readoutName(labelSlot(readout), now));
+        json.value(readoutName(labelSlot(readout), now, c));
     json.end();
-    json.member("said", p.lastCause ? pressResult(*p.lastCause, now) : std::string());
+    json.member("said", p.lastCause && !c ? pressResult(*p.lastCause, now) : std::string());
+    json.member("concealed", c != nullptr);
     json.member("listener", p.listening ? listenerCaption(now.T) : std::string());
     json.key("closed").array();
     for (const Switch& which : kSwitches)
@@ -349,8 +375,12 @@ EMSCRIPTEN_KEEPALIVE void jk_press(int button)
     const CircuitLevels before = TakeLevels(shown);
     const Pressed pressed = press(shown, kPushButtons[std::size_t(button)], &p.recorder);
     show(shown);
-    p.history.record(pressed.cause, pressed.levels);
     p.lastCause = pressed.cause;
+    if (p.concealed) {
+        p.concealed->records.emplace_back(pressed.cause, pressed.levels);
+        return;
+    }
+    p.history.record(pressed.cause, pressed.levels);
     // The record already holds this press, which matters only where it left
     // the master as it was.
     if (p.demoFollows)
@@ -390,11 +420,12 @@ EMSCRIPTEN_KEEPALIVE const char* jk_trace()
 {
     Page& p = page();
     const Trace empty;
-    const Trace& trace = p.lastCause ? p.recorder.trace() : empty;
+    const std::optional<Cause> cause = p.concealed ? p.concealed->cause : p.lastCause;
+    const Trace& trace = !cause ? empty : p.concealed ? p.concealed->trace : p.recorder.trace();
     Json json;
     json.object()
-        .member("heading", traceHeading(p.lastCause, trace))
-        .member("start", traceStart(p.lastCause, trace))
+        .member("heading", traceHeading(cause, trace))
+        .member("start", traceStart(cause, trace))
         .member("verdict", traceVerdict(trace.result(), masterSetBySwitch(p.history)));
     json.member("held", trace.held ? int(*trace.held) : -1)
         .member("heldSentence", trace.held ? heldSentence(*trace.held) : std::string());
@@ -414,7 +445,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_trace()
     json.end();
     json.key("levels").array();
     for (std::size_t step = 0; step <= trace.steps.size(); ++step)
-        levelsOf(json, p.lastCause ? trace.levelsAfter(step) : kInitialLevels);
+        levelsOf(json, cause ? trace.levelsAfter(step) : kInitialLevels);
     json.end();
     return hand(json.end().take());
 }
@@ -490,7 +521,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_circuit_svg()
 
 EMSCRIPTEN_KEEPALIVE const char* jk_transition()
 {
-    const CircuitLevels now = levels();
+    const CircuitLevels now = panelLevels();
     const std::optional<std::size_t> row = nextTransitionRow(now);
     Json json;
     json.object()
@@ -722,7 +753,7 @@ EMSCRIPTEN_KEEPALIVE void jk_start_presses()
 EMSCRIPTEN_KEEPALIVE const char* jk_link(int zoom, int palette, int digits, int demo, double exercise)
 {
     StartOptions options;
-    options.presses = pressesReaching(levels()).value_or("");
+    options.presses = pressesReaching(panelLevels()).value_or("");
     options.language = page().input;
     options.zoom = std::clamp(zoom, 1, kMaxZoom);
     options.palette = std::clamp(palette, 0, 2);
@@ -730,7 +761,106 @@ EMSCRIPTEN_KEEPALIVE const char* jk_link(int zoom, int palette, int digits, int 
     options.demo = demo;
     if (exercise >= 0)
         options.exercise = std::uint32_t(exercise);
+    else if (page().exercise)
+        options.exercise = page().exercise->seed();
     return hand(fragmentOf(options));
 }
+
+namespace {
+
+// Everything drawn again, with or without what a task hides.
+void concealFrame()
+{
+    Page& p = page();
+    p.frame.setConcealed(p.concealed ? p.concealed->concealment.elements : ShownFlags{});
+    drawScene(p.frame, p.shown);
+    addDirty({0, 0, kDiagramSize.width, kDiagramSize.height});
+    p.labelsStale = true;
+}
+
+void reveal()
+{
+    Page& p = page();
+    if (!p.concealed)
+        return;
+    const std::vector<std::pair<Cause, CircuitLevels>> records = std::move(p.concealed->records);
+    p.concealed.reset();
+    for (const auto& [cause, levels] : records)
+        p.history.record(cause, levels);
+    concealFrame();
+}
+
+const char* exerciseView()
+{
+    const Page& p = page();
+    Json json;
+    json.object().member("running", p.exercise.has_value());
+    if (p.exercise) {
+        const Exercise& e = *p.exercise;
+        json.key("seed").raw(std::to_string(e.seed()));
+        json.member("heading", e.heading())
+            .member("question", e.question())
+            .member("verdict", e.verdict())
+            .member("tally", e.tally())
+            .member("waiting", e.waiting())
+            .member("setup", e.task().setup)
+            .member("presses", e.task().presses)
+            .member("said", spokenText(e.waiting() ? e.question() : e.verdict()));
+    }
+    return hand(json.end().take());
+}
+
+} // namespace
+
+EMSCRIPTEN_KEEPALIVE const char* jk_exercise_start(double seed)
+{
+    reveal();
+    page().exercise.emplace(std::uint32_t(std::clamp(seed, 0.0, 4294967295.0)));
+    return exerciseView();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* jk_exercise_next()
+{
+    Page& p = page();
+    reveal();
+    if (p.exercise)
+        p.exercise->nextTask(levels());
+    return exerciseView();
+}
+
+EMSCRIPTEN_KEEPALIVE void jk_exercise_conceal()
+{
+    Page& p = page();
+    if (!p.exercise || p.concealed)
+        return;
+    p.concealed = Page::Concealed{concealmentFor(p.exercise->task().asked), levels(), p.recorder.trace(), p.lastCause, {}};
+    concealFrame();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* jk_exercise_asked()
+{
+    Page& p = page();
+    if (p.exercise && p.concealed)
+        p.exercise->asked(p.concealed->levels, levels());
+    return exerciseView();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* jk_exercise_answer(int level)
+{
+    Page& p = page();
+    if (p.exercise && p.exercise->waiting()) {
+        p.exercise->answered(level != 0);
+        reveal();
+    }
+    return exerciseView();
+}
+
+EMSCRIPTEN_KEEPALIVE void jk_exercise_end()
+{
+    reveal();
+    page().exercise.reset();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* jk_exercise_view() { return exerciseView(); }
 
 } // extern "C"

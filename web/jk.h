@@ -38,7 +38,8 @@ void jk_look(int look);
 void jk_listening(int on);
 
 // What the page shows now and what to draw again since the last call:
-// {levels, dirty, labels, buttons, gates, readouts, said, listener, closed}.
+// {levels, dirty, labels, buttons, gates, readouts, said, concealed, listener, closed};
+// while a task waits, what it hides is null or '?' and nothing is said.
 const char* jk_state();
 
 // A press of the layout's button `button`; a switch's lever is drawn by
@@ -113,5 +114,18 @@ void jk_start_presses();
 // The fragment of a link to the present state and this view, the language
 // in the input (empty for the reader's own); exercise -1 for none.
 const char* jk_link(int zoom, int palette, int digits, int demo, double exercise);
+
+// "Procvičování". Each returns {running, seed, heading, question, verdict,
+// tally, waiting, setup, presses, said}. Start a series from `seed`; the next
+// task (the page then presses its setup, conceals, presses its presses and
+// tells the core they are asked); the answer, which shows everything again;
+// the end, back to the normal view.
+const char* jk_exercise_start(double seed);
+const char* jk_exercise_next();
+void jk_exercise_conceal();
+const char* jk_exercise_asked();
+const char* jk_exercise_answer(int level);
+void jk_exercise_end();
+const char* jk_exercise_view();
 
 } // extern "C"

@@ -106,6 +106,10 @@ var PAGE_TEXTS = [
   ['[data-open=transition]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Tabulka přechodů…')],
   ['[data-open=demos]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Ukázky…')],
   ['[data-open=race]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Proč master–slave?…')],
+  ['[data-open=exercise]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Procvičování…')],
+  ['#exercise-title', '', QT_TRANSLATE_NOOP('ExerciseWindow', 'Procvičování')],
+  ['#exercise-next', '', QT_TRANSLATE_NOOP('page', 'Další úloha')],
+  ['#exercise-end', '', QT_TRANSLATE_NOOP('page', 'Konec procvičování')],
   ['[data-save=png]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako PNG')],
   ['[data-save=svg]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako SVG')],
   ['[data-save=csv]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako CSV')],
@@ -661,6 +665,10 @@ function openPanel(name) {
     showRace(view(Module._jk_race(0)));
   if (name === 'link')
     showLink();
+  if (name === 'exercise' && !(jk.exercise && jk.exercise.running))
+    return openExercise(Math.floor(Math.random() * 100000));
+  if (name === 'demos' && byId('exercise').open)
+    byId('exercise').close();
   if (name === 'demos') {
     // The first opening starts the first demonstration; a later one goes
     // on where it stood.
@@ -672,6 +680,9 @@ function openPanel(name) {
 }
 
 function refreshPanels() {
+  // While a task waits for its answer, the panels keep what they showed.
+  if (jk.state && jk.state.concealed)
+    return;
   if (byId('timing').open)
     fillTiming(false);
   if (byId('trace').open)
@@ -752,6 +763,91 @@ function setUpDemos() {
   });
 }
 
+// ---- "Procvičování" ----
+
+function pressKeys(keys) {
+  Array.prototype.forEach.call(keys, function (key) {
+    jk.layout.buttons.forEach(function (button, b) {
+      if (button.key === key)
+        press(b);
+    });
+  });
+}
+
+function showExercise(exercise) {
+  jk.exercise = exercise;
+  byId('exercise-heading').textContent = exercise.heading || '';
+  byId('exercise-question').textContent = exercise.question || '';
+  byId('exercise-verdict').textContent = exercise.verdict || '';
+  byId('exercise-tally').textContent = exercise.tally || '';
+  var waiting = !!exercise.waiting;
+  byId('exercise-zero').disabled = byId('exercise-one').disabled = !waiting;
+  byId('exercise-next').disabled = waiting;
+  // The circuit's own buttons and the saves wait for the answer too.
+  jk.layout.buttons.forEach(function (button) { byId(button.id).disabled = waiting; });
+  Array.prototype.forEach.call(document.querySelectorAll('[data-save]'), function (item) { item.disabled = waiting; });
+  if (exercise.said && exercise.said !== jk.exerciseSaid) {
+    jk.exerciseSaid = exercise.said;
+    byId('exercise-said').textContent = exercise.said;
+  }
+  drawBars(byId('exercise'));
+}
+
+function afterExercise(exercise) {
+  drawChanges(view(Module._jk_state()));
+  showReadouts();
+  refreshPanels();
+  showExercise(exercise);
+}
+
+function nextTask() {
+  var task = view(Module._jk_exercise_next());
+  afterExercise(task);
+  pressKeys(task.setup);
+  Module._jk_exercise_conceal();
+  drawChanges(view(Module._jk_state()));
+  pressKeys(task.presses);
+  afterExercise(view(Module._jk_exercise_asked()));
+  byId('exercise-zero').focus({ preventScroll: true });
+}
+
+function answerTask(level) {
+  if (!jk.exercise || !jk.exercise.waiting)
+    return;
+  afterExercise(view(Module._jk_exercise_answer(level)));
+  byId('exercise-next').focus({ preventScroll: true });
+}
+
+// A series of tasks from `seed`; the demonstrations close, as they would
+// say what a task hides.
+function openExercise(seed) {
+  byId('demos').close();
+  var panel = byId('exercise');
+  if (!panel.open)
+    panel.show();
+  showExercise(view(Module._jk_exercise_start(seed)));
+  nextTask();
+  panel.scrollIntoView({ block: 'nearest' });
+}
+
+function setUpExercise() {
+  var panel = byId('exercise');
+  byId('exercise-zero').addEventListener('click', function () { answerTask(0); });
+  byId('exercise-one').addEventListener('click', function () { answerTask(1); });
+  byId('exercise-next').addEventListener('click', nextTask);
+  byId('exercise-end').addEventListener('click', function () { panel.close(); });
+  panel.addEventListener('keydown', function (event) {
+    if (event.ctrlKey || event.altKey || event.metaKey || (event.key !== '0' && event.key !== '1'))
+      return;
+    answerTask(+event.key);
+    event.preventDefault();
+  });
+  panel.addEventListener('close', function () {
+    Module._jk_exercise_end();
+    afterExercise(view(Module._jk_exercise_view()));
+  });
+}
+
 // ---- links ----
 
 // The options of the address's fragment; each part left out is noted in the
@@ -786,7 +882,7 @@ function applyOptions(options) {
     openPanel('demos');
     demoMoved(view(Module._jk_demo_start(options.demo - 1)));
   }
-  if (options.exercise >= 0 && typeof openExercise === 'function')
+  if (options.exercise >= 0)
     openExercise(options.exercise);
 }
 
@@ -795,7 +891,7 @@ function applyOptions(options) {
 function currentLink() {
   writeInput(jk.optionLanguage || '');
   var demo = byId('demos').open ? view(Module._jk_demo_view()).index + 1 : 0;
-  var exercise = jk.exercise && jk.exercise.running ? jk.exercise.seed : -1;
+  var exercise = byId('exercise').open && jk.exercise && jk.exercise.running ? jk.exercise.seed : -1;
   var fragment = text(Module._jk_link(jk.zoom, jk.look || 0, jk.digits ? 1 : 0, demo, exercise));
   return location.href.replace(/#.*$/, '') + fragment;
 }
@@ -957,6 +1053,9 @@ function inputButtons() {
 }
 
 function saveAs(kind) {
+  // Saved, a waiting task's answer would show.
+  if (jk.state.concealed)
+    return;
   if (kind === 'csv')
     return download(qsTranslate('ClassroomMenu', 'prubeh') + '.csv',
       new Blob([text(Module._jk_timing_csv())], { type: 'text/csv' }));
@@ -1391,6 +1490,7 @@ function startPage() {
   setUpPanels();
   setUpDemos();
   setUpRace();
+  setUpExercise();
   setUpLink();
   setUpNand();
   // Keys for a demonstration, as in the window: J, T, N and S press their

@@ -1,0 +1,139 @@
+#include "exercisewindow.h"
+
+#include "rs.h"
+#include "wrappinglabel.h"
+
+#include <announcer.h>
+#include <buttons.h>
+#include <captions.h>
+#include <demos.h>
+#include <look.h>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+void pressKeys(TForm1& form, std::string_view keys)
+{
+    for (char key : keys)
+        if (const PushButton* button = buttonOfKey(key))
+            form.pressRow(std::size_t(button - kPushButtons.data()));
+}
+
+} // namespace
+
+ExerciseWindow::ExerciseWindow(TForm1& form, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_form(form)
+    , m_heading(new QLabel)
+    , m_question(new WrappingLabel)
+    , m_verdict(new WrappingLabel)
+    , m_tally(new QLabel)
+    , m_zero(new QPushButton(QStringLiteral("0")))
+    , m_one(new QPushButton(QStringLiteral("1")))
+    , m_next(new QPushButton(tr("&Další úloha")))
+    , m_end(new QPushButton(tr("&Konec procvičování")))
+{
+    setUpClassroomWindow(*this, "ExerciseWindow", tr("Procvičování"));
+    QFont bold = m_question->font();
+    bold.setBold(true);
+    m_question->setFont(bold);
+    m_question->setFrameShape(QFrame::StyledPanel);
+    m_question->setMargin(6);
+    for (QLabel* label : {m_question, m_verdict})
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_zero->setObjectName(QStringLiteral("answerZero"));
+    m_one->setObjectName(QStringLiteral("answerOne"));
+    m_next->setObjectName(QStringLiteral("nextTask"));
+    m_end->setObjectName(QStringLiteral("endExercise"));
+    for (auto [button, level] : {std::pair{m_zero, false}, std::pair{m_one, true}}) {
+        button->setFont(labelFont(16));
+        button->setAccessibleName(tr("Odpověď %1").arg(level ? 1 : 0));
+        button->setToolTip(tr("Odpověď %1. Klávesa %1.").arg(level ? 1 : 0));
+        connect(button, &QPushButton::clicked, this, [this, level = level] { answer(level); });
+        connect(new QShortcut(QKeySequence(level ? Qt::Key_1 : Qt::Key_0), this), &QShortcut::activated, this,
+                [this, level = level] { answer(level); });
+    }
+
+    auto* answers = new QHBoxLayout;
+    answers->addWidget(m_zero);
+    answers->addWidget(m_one);
+    answers->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_tally);
+    buttons->addStretch(1);
+    buttons->addWidget(m_next);
+    buttons->addWidget(m_end);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_heading);
+    layout->addWidget(m_question);
+    layout->addLayout(answers);
+    layout->addWidget(m_verdict);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    m_announcer = new Announcer(this);
+
+    connect(m_next, &QPushButton::clicked, this, &ExerciseWindow::nextTask);
+    connect(m_end, &QPushButton::clicked, this, &QWidget::close);
+    resize(520, 260);
+}
+
+void ExerciseWindow::start(std::uint32_t seed)
+{
+    m_form.reveal();
+    m_exercise.emplace(seed);
+    nextTask();
+}
+
+void ExerciseWindow::nextTask()
+{
+    if (!m_exercise)
+        return;
+    // An unanswered task is left as it is shown.
+    m_form.reveal();
+    const Task& task = m_exercise->nextTask(m_form.levels());
+    pressKeys(m_form, task.setup);
+    const CircuitLevels before = m_form.levels();
+    m_form.conceal(concealmentFor(task.asked));
+    pressKeys(m_form, task.presses);
+    m_exercise->asked(before, m_form.levels());
+    refresh();
+    m_zero->setFocus();
+    m_announcer->announce(spoken(m_question->text()));
+}
+
+void ExerciseWindow::answer(bool level)
+{
+    if (!m_exercise || !m_exercise->waiting())
+        return;
+    m_exercise->answered(level);
+    m_form.reveal();
+    refresh();
+    m_next->setFocus();
+    m_announcer->announce(spoken(m_verdict->text()));
+}
+
+void ExerciseWindow::refresh()
+{
+    const bool waiting = m_exercise && m_exercise->waiting();
+    m_heading->setText(m_exercise ? fromUtf8(m_exercise->heading()) : QString());
+    m_question->setText(m_exercise ? fromUtf8(m_exercise->question()) : QString());
+    m_verdict->setText(m_exercise ? fromUtf8(m_exercise->verdict()) : QString());
+    m_tally->setText(m_exercise ? fromUtf8(m_exercise->tally()) : QString());
+    m_zero->setEnabled(waiting);
+    m_one->setEnabled(waiting);
+    m_next->setEnabled(!waiting);
+    m_next->setDefault(!waiting);
+}
+
+void ExerciseWindow::hideEvent(QHideEvent* event)
+{
+    // "Konec procvičování", or the window closed: the normal view again.
+    m_form.reveal();
+    m_exercise.reset();
+    QWidget::hideEvent(event);
+}

@@ -1,0 +1,54 @@
+// "Procvičování": the program sets a task, makes its presses with the answer
+// concealed, and waits for 0 or 1; then shows the levels, marks the answer
+// and explains it, and keeps a tally. Keys 0 and 1 answer, Enter goes on.
+#pragma once
+
+#include <exercise.h>
+
+#include <QWidget>
+
+#include <optional>
+
+class Announcer;
+class QLabel;
+class QPushButton;
+class TForm1;
+
+class ExerciseWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    ExerciseWindow(TForm1& form, QWidget* parent);
+
+    // A new series of tasks from `seed`, its first task set at once.
+    void start(std::uint32_t seed);
+    bool running() const { return m_exercise.has_value() && isVisible(); }
+    const Exercise* exercise() const { return m_exercise ? &*m_exercise : nullptr; }
+    void answer(bool level);
+    void nextTask();
+
+    QLabel* question() const { return m_question; }
+    QLabel* verdict() const { return m_verdict; }
+    QLabel* tally() const { return m_tally; }
+    QPushButton* answerButton(bool level) const { return level ? m_one : m_zero; }
+    QPushButton* nextButton() const { return m_next; }
+    QPushButton* endButton() const { return m_end; }
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void refresh();
+
+    TForm1& m_form;
+    std::optional<Exercise> m_exercise;
+    QLabel* m_heading;
+    QLabel* m_question;
+    QLabel* m_verdict;
+    QLabel* m_tally;
+    QPushButton* m_zero;
+    QPushButton* m_one;
+    QPushButton* m_next;
+    QPushButton* m_end;
+    Announcer* m_announcer;
+};
