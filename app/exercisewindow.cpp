@@ -12,7 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,8 +55,6 @@ ExerciseWindow::ExerciseWindow(TForm1& form, QWidget* parent)
         button->setAccessibleName(tr("Odpověď %1").arg(level ? 1 : 0));
         button->setToolTip(tr("Odpověď %1. Klávesa %1.").arg(level ? 1 : 0));
         connect(button, &QPushButton::clicked, this, [this, level = level] { answer(level); });
-        connect(new QShortcut(QKeySequence(level ? Qt::Key_1 : Qt::Key_0), this), &QShortcut::activated, this,
-                [this, level = level] { answer(level); });
     }
 
     auto* answers = new QHBoxLayout;
@@ -128,6 +126,16 @@ void ExerciseWindow::refresh()
     m_one->setEnabled(waiting);
     m_next->setEnabled(!waiting);
     m_next->setDefault(!waiting);
+}
+
+void ExerciseWindow::keyPressEvent(QKeyEvent* event)
+{
+    // 0 and 1 answer from anywhere in the window: no child takes them.
+    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_0 || event->key() == Qt::Key_1)) {
+        answer(event->key() == Qt::Key_1);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ExerciseWindow::hideEvent(QHideEvent* event)

@@ -35,6 +35,7 @@ public:
     QPushButton* endButton() const { return m_end; }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

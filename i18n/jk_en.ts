@@ -164,6 +164,10 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>Odkaz na tento stav…</source>
         <translation>Link to this state…</translation>
     </message>
+    <message>
+        <source>Procvičování…</source>
+        <translation>Exercise…</translation>
+    </message>
 </context>
 <context>
     <name>DemoWindow</name>
@@ -190,6 +194,29 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>Proč &amp;master–slave?…</source>
         <translation>Why &amp;master–slave?…</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseWindow</name>
+    <message>
+        <source>Procvičování</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>&amp;Další úloha</source>
+        <translation>&amp;Next task</translation>
+    </message>
+    <message>
+        <source>&amp;Konec procvičování</source>
+        <translation>&amp;End the exercise</translation>
+    </message>
+    <message>
+        <source>Odpověď %1</source>
+        <translation>Answer %1</translation>
+    </message>
+    <message>
+        <source>Odpověď %1. Klávesa %1.</source>
+        <translation>Answer %1. Key %1.</translation>
     </message>
 </context>
 <context>
@@ -794,6 +821,57 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     </message>
 </context>
 <context>
+    <name>exercise</name>
+    <message>
+        <source>J=K (na %1)</source>
+        <translation>J=K (to %1)</translation>
+    </message>
+    <message>
+        <source>spínače %1</source>
+        <translation>the %1 switch</translation>
+    </message>
+    <message>
+        <source>horní výstup master</source>
+        <translation>the master's upper output</translation>
+    </message>
+    <message>
+        <source>Úloha %1 (řada %2)</source>
+        <translation>Task %1 (series %2)</translation>
+    </message>
+    <message>
+        <source>Co bude %1 po stisku %2?</source>
+        <translation>What will %1 be after pressing %2?</translation>
+    </message>
+    <message>
+        <source>Co bude %1 po stiscích %2?</source>
+        <translation>What will %1 be after pressing %2?</translation>
+    </message>
+    <message>
+        <source>Teď je %1 = %2.</source>
+        <translation>Now %1 = %2.</translation>
+    </message>
+    <message>
+        <source>J=K je při obou hranách T v 0.</source>
+        <translation>J=K is 0 at both edges of T.</translation>
+    </message>
+    <message>
+        <source>Správně: %1 = %2.</source>
+        <translation>Right: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Chyba: %1 = %2, ne %3.</source>
+        <translation>Wrong: %1 = %2, not %3.</translation>
+    </message>
+    <message>
+        <source>Tabulka přechodů by podle J=K = 0 čekala, že Q zůstane; master ale při T = 1 zachytil krátkou jedničku.</source>
+        <translation>The transition table would expect Q to stay, as J=K = 0; but the master caught a brief one while T = 1.</translation>
+    </message>
+    <message>
+        <source>Správně %1 z %2</source>
+        <translation>Right %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>export</name>
     <message>
         <source>Soubor „%1“ už existuje. Chcete ho nahradit?</source>
@@ -923,11 +1001,11 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     </message>
     <message>
         <source>Jazyk programu.</source>
-        <translation>The program's language.</translation>
+        <translation>The program&apos;s language.</translation>
     </message>
     <message>
         <source>Zvětšení kresby.</source>
-        <translation>The drawing's zoom.</translation>
+        <translation>The drawing&apos;s zoom.</translation>
     </message>
     <message>
         <source>Barvy pro barvoslepé, nebo vysoký kontrast.</source>
@@ -935,7 +1013,7 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     </message>
     <message>
         <source>Úrovně výstupů hradel i číslicemi.</source>
-        <translation>The gates' output levels as digits too.</translation>
+        <translation>The gates&apos; output levels as digits too.</translation>
     </message>
     <message>
         <source>Otevře ukázku číslo N.</source>
@@ -1007,6 +1085,14 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>Pozastavit</source>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Další úloha</source>
+        <translation>Next task</translation>
+    </message>
+    <message>
+        <source>Konec procvičování</source>
+        <translation>End the exercise</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>Odkaz na tento stav…</source>
         <translation>Odkaz na tento stav…</translation>
     </message>
+    <message>
+        <source>Procvičování…</source>
+        <translation>Precvičovanie…</translation>
+    </message>
 </context>
 <context>
     <name>DemoWindow</name>
@@ -190,6 +194,29 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>Proč &amp;master–slave?…</source>
         <translation>Prečo &amp;master–slave?…</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseWindow</name>
+    <message>
+        <source>Procvičování</source>
+        <translation>Precvičovanie</translation>
+    </message>
+    <message>
+        <source>&amp;Další úloha</source>
+        <translation>Ď&amp;alšia úloha</translation>
+    </message>
+    <message>
+        <source>&amp;Konec procvičování</source>
+        <translation>&amp;Koniec precvičovania</translation>
+    </message>
+    <message>
+        <source>Odpověď %1</source>
+        <translation>Odpoveď %1</translation>
+    </message>
+    <message>
+        <source>Odpověď %1. Klávesa %1.</source>
+        <translation>Odpoveď %1. Kláves %1.</translation>
     </message>
 </context>
 <context>
@@ -794,6 +821,57 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
 </context>
 <context>
+    <name>exercise</name>
+    <message>
+        <source>J=K (na %1)</source>
+        <translation>J=K (na %1)</translation>
+    </message>
+    <message>
+        <source>spínače %1</source>
+        <translation>spínača %1</translation>
+    </message>
+    <message>
+        <source>horní výstup master</source>
+        <translation>horný výstup master</translation>
+    </message>
+    <message>
+        <source>Úloha %1 (řada %2)</source>
+        <translation>Úloha %1 (séria %2)</translation>
+    </message>
+    <message>
+        <source>Co bude %1 po stisku %2?</source>
+        <translation>Čo bude %1 po stlačení %2?</translation>
+    </message>
+    <message>
+        <source>Co bude %1 po stiscích %2?</source>
+        <translation>Čo bude %1 po stlačeniach %2?</translation>
+    </message>
+    <message>
+        <source>Teď je %1 = %2.</source>
+        <translation>Teraz je %1 = %2.</translation>
+    </message>
+    <message>
+        <source>J=K je při obou hranách T v 0.</source>
+        <translation>J=K je pri oboch hranách T v 0.</translation>
+    </message>
+    <message>
+        <source>Správně: %1 = %2.</source>
+        <translation>Správne: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Chyba: %1 = %2, ne %3.</source>
+        <translation>Chyba: %1 = %2, nie %3.</translation>
+    </message>
+    <message>
+        <source>Tabulka přechodů by podle J=K = 0 čekala, že Q zůstane; master ale při T = 1 zachytil krátkou jedničku.</source>
+        <translation>Tabuľka prechodov by podľa J=K = 0 čakala, že Q zostane; master však pri T = 1 zachytil krátku jednotku.</translation>
+    </message>
+    <message>
+        <source>Správně %1 z %2</source>
+        <translation>Správne %1 z %2</translation>
+    </message>
+</context>
+<context>
     <name>export</name>
     <message>
         <source>Soubor „%1“ už existuje. Chcete ho nahradit?</source>
@@ -1007,6 +1085,14 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>Pozastavit</source>
         <translation>Pozastaviť</translation>
+    </message>
+    <message>
+        <source>Další úloha</source>
+        <translation>Ďalšia úloha</translation>
+    </message>
+    <message>
+        <source>Konec procvičování</source>
+        <translation>Koniec precvičovania</translation>
     </message>
 </context>
 <context>

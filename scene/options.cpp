@@ -137,16 +137,21 @@ std::vector<std::pair<std::string, std::string>> pairsOf(const StartOptions& o)
 std::string fragmentOf(const StartOptions& options)
 {
     std::string fragment;
-    for (const auto& [key, value] : pairsOf(options))
-        fragment += (fragment.empty() ? "#" : "&") + key + "=" + value;
+    for (const auto& [key, value] : pairsOf(options)) {
+        fragment += fragment.empty() ? '#' : '&';
+        fragment.append(key).append("=").append(value);
+    }
     return fragment;
 }
 
 std::string commandLineOf(const StartOptions& options, std::string_view program)
 {
     std::string line(program);
-    for (const auto& [key, value] : pairsOf(options))
-        line += key == "digits" ? " --digits" : " --" + key + " " + value;
+    for (const auto& [key, value] : pairsOf(options)) {
+        line.append(" --").append(key);
+        if (key != "digits")
+            line.append(" ").append(value);
+    }
     return line;
 }
 

@@ -4,14 +4,18 @@
 // and writes the frame as a PPM.
 //   scenedump SCALE OUT.ppm [PRESS...]
 //   scenedump race SCALE OUT.ppm [ACTION...]
+//   scenedump exercise SEED ANSWERS
 // A press is a row of the button table (0 J=K, 1 T, 2 "nulování",
 // 3 "nastavení", whose lever is left open), or c0, c1, o0, o1 to draw a
 // switch's lever closed or open. For the race of the plain latch, an action
 // is J or T, pressed, or s, a gate delay; it prints the latch's levels (J=K,
 // T, its input gates, Q, Q̄), its sentence, the flip-flop's and the count,
-// and writes the latch's frame.
+// and writes the latch's frame. For an exercise, the tasks of SEED answered
+// in turn by the digits of ANSWERS: each task's question, then its verdict
+// and the tally, a line each, and the levels after it.
 #include <buttons.h>
 #include <gates.h>
+#include <exercise.h>
 #include <press.h>
 #include <race.h>
 #include <render.h>
@@ -61,10 +65,31 @@ int dumpRace(int argc, char** argv)
     return writePpm(latchFrame(latchPicture(l), std::atoi(argv[2]), kClassicLevels, PixelOrder::NativeArgb), argv[3]);
 }
 
+int dumpExercise(const char* seed, std::string_view answers)
+{
+    Exercise exercise(std::uint32_t(std::strtoul(seed, nullptr, 10)));
+    ShownFlags shown = InitialShown();
+    for (char answer : answers) {
+        const Task& task = exercise.nextTask(TakeLevels(shown));
+        const CircuitLevels before = pressAll(shown, task.setup);
+        exercise.asked(before, pressAll(shown, task.presses));
+        std::printf("%s\n", exercise.question().c_str());
+        exercise.answered(answer == '1');
+        const CircuitLevels after = TakeLevels(shown);
+        std::printf("%s\n%s\n", exercise.verdict().c_str(), exercise.tally().c_str());
+        for (std::size_t s = 0; s < kSignalCount; ++s)
+            std::putchar(level(after, Signal(s)) ? '1' : '0');
+        std::putchar('\n');
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "exercise")
+        return dumpExercise(argv[2], argv[3]);
     if (argc >= 4 && std::string(argv[1]) == "race")
         return dumpRace(argc, argv);
     if (argc < 3) {

@@ -9,7 +9,10 @@
 #include <classroommenu.h>
 #include <colours.h>
 #include <demos.h>
+#include <announcer.h>
+#include <wording.h>
 #include <demowindow.h>
+#include <exercisewindow.h>
 #include <gates.h>
 #include <levelbox.h>
 #include <racewindow.h>
@@ -132,6 +135,30 @@ std::optional<QPoint> latchDiffers(const RaceWindow& window)
     return std::nullopt;
 }
 
+// Every text and accessible name of the main window, its drawing's items
+// among them.
+QStringList toldByTheMainWindow(const FormFixture& f)
+{
+    QStringList told{f.form->windowTitle()};
+    for (QWidget* w : f.form->findChildren<QWidget*>()) {
+        // What the last press in view said is looked at on its own.
+        if (w->window() != f.form.get() || qobject_cast<Announcer*>(w))
+            continue;
+        told << w->accessibleName() << w->accessibleDescription() << w->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(w))
+            told << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            told << button->text();
+    }
+    for (std::size_t slot = 0; slot < kLabels.size(); ++slot)
+        told << f.canvas()->labelText(kLabelElements[slot]);
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(f.canvas());
+    for (int i = 0; canvas && i < canvas->childCount(); ++i)
+        if (!qobject_cast<Announcer*>(canvas->child(i)->object()))
+            told << canvas->child(i)->text(QAccessible::Name) << canvas->child(i)->text(QAccessible::Description);
+    return told;
+}
+
 } // namespace
 
 class ClassroomTest : public QObject {
@@ -150,6 +177,7 @@ private slots:
     void demonstrationLeadsThroughThePresses();
     void raceBesideTheFlipFlop();
     void linkOpensTheStateAndViewAgain();
+    void exerciseConcealsUntilTheAnswer();
     void timingDiagramFollowsThePresses();
     void timingDiagramClearsAndKeepsTheLastThousand();
     void timingDiagramShowsWhatAFreshPaintShows();
@@ -175,7 +203,8 @@ void ClassroomTest::rightClickOpensTheMenuAndRunsNoGate()
     QCOMPARE(items, (QStringList{QStringLiteral("Zvětšení"), QStringLiteral("Zobrazení"),
                                  QStringLiteral("Časový průběh…"), QStringLiteral("Krokování…"),
                                  QStringLiteral("Tabulka přechodů…"), QStringLiteral("Ukázky…"),
-                                 QStringLiteral("Proč master–slave?…"), QStringLiteral("Uložit průběh…"),
+                                 QStringLiteral("Proč master–slave?…"), QStringLiteral("Procvičování…"),
+                                 QStringLiteral("Uložit průběh…"),
                                  QStringLiteral("Uložit obvod…"), QStringLiteral("Tisk…"),
                                  QStringLiteral("Ukládat a tisknout černobíle"), QStringLiteral("Odkaz na tento stav…"),
                                  QStringLiteral("O programu…")}));
@@ -531,6 +560,74 @@ void ClassroomTest::linkOpensTheStateAndViewAgain()
     QVERIFY(again.classroom().demoWindow()->isVisible());
     QCOMPARE(again.classroom().demoWindow()->player().demoIndex(), std::size_t(2));
     QCOMPARE(again.classroom().currentOptions().demo, 3);
+}
+
+void ClassroomTest::exerciseConcealsUntilTheAnswer()
+{
+    FormFixture f;
+    f.form->setShowsDigits(true);
+    f.classroom().openExercise(42);
+    ExerciseWindow* window = f.classroom().exerciseWindow();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Procvičování"));
+    Exercise expected(42);
+    ShownFlags model = InitialShown();
+    auto* announcer = f.form->findChild<Announcer*>();
+    QString said = announcer->accessibleName();
+    for (bool answerRight : {true, false, true, true}) {
+        const Task& task = expected.nextTask(TakeLevels(model));
+        if (!task.setup.empty()) {
+            pressAll(model, task.setup.substr(0, task.setup.size() - 1));
+            const Pressed last = press(model, *buttonOfKey(task.setup.back()));
+            said = QString::fromStdString(pressResult(last.cause, last.levels));
+        }
+        const CircuitLevels before = TakeLevels(model);
+        const CircuitLevels after = pressAll(model, task.presses);
+        expected.asked(before, after);
+        QCOMPARE(window->question()->text().toStdString(), expected.question());
+        QVERIFY(f.form->concealed());
+        // Nothing says the levels the task hides: not the drawing's texts and
+        // names, nor the record the classroom windows show.
+        const Concealment hidden = concealmentFor(task.asked);
+        for (const QString& text : toldByTheMainWindow(f))
+            QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("(Q|Q negované|Q\u0304) = [01]"))),
+                     qPrintable(text));
+        for (std::size_t g = 0; g < kGates.size(); ++g)
+            if (hidden.hides(kGates[g].wiring->output))
+                QCOMPARE(f.canvas()->digitText(g), QStringLiteral("?"));
+        QCOMPARE(f.form->windowLevels(), before);
+        // A screen reader last heard the setup, if any, and nothing since.
+        QCOMPARE(announcer->accessibleName(), said);
+        const std::size_t columns = f.form->history().columns().size();
+        QVERIFY(!f.form->Button3->isEnabled());
+        // Nor the pixels: no wire of a hidden level is red or green.
+        const QImage shown = f.grab();
+        for (std::size_t i = 0; i < kElementCount; ++i)
+            if (hidden.elements[i] && f.canvas()->isShown(i)) {
+                const Rect r = kDrawnBoxes[i];
+                const QRgb colour = shown.pixel(r.left + r.width / 2, r.top + r.height / 2) | 0xff000000;
+                QVERIFY2(colour != kRed && colour != kGreen, kElements[i].name.data());
+            }
+
+        const bool truth = level(after, askedSignal(task.asked));
+        const bool chosen = answerRight ? truth : !truth;
+        QTest::keyClick(window, chosen ? Qt::Key_1 : Qt::Key_0);
+        expected.answered(chosen);
+        QVERIFY(!f.form->concealed());
+        QCOMPARE(window->verdict()->text().toStdString(), expected.verdict());
+        QCOMPARE(window->tally()->text().toStdString(), expected.tally());
+        QCOMPARE(f.form->levels(), after);
+        QCOMPARE(f.readout("Label5"), QString::fromLatin1(ReadoutText(after.Q)));
+        QCOMPARE(f.form->history().columns().size(), columns + task.presses.size());
+        QVERIFY(f.form->Button3->isEnabled());
+        said = announcer->accessibleName();
+        window->nextButton()->click();
+    }
+    QCOMPARE(expected.tally(), std::string("Správně 3 z 4"));
+    // Konec procvičování: the normal view again.
+    window->endButton()->click();
+    QVERIFY(!window->isVisible());
+    QVERIFY(!f.form->concealed());
 }
 
 void ClassroomTest::closingTheMainWindowClosesTheOthers()

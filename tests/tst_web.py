@@ -64,6 +64,15 @@ def native_gates(presses):
     return sorted("NAND, %s, výstup %s" % tuple(line.split("\t")) for line in lines)
 
 
+def native_exercise(seed, answers):
+    """The native core's tasks of `seed` answered by `answers`: question,
+    verdict, tally and levels after each."""
+    lines = subprocess.run([SCENEDUMP, "exercise", str(seed), answers], check=True, capture_output=True,
+                           text=True).stdout.splitlines()
+    return [(lines[i], lines[i + 1], lines[i + 2], dict(zip(SIGNALS, (int(c) for c in lines[i + 3]))))
+            for i in range(0, len(lines), 4)]
+
+
 def browser(scale=1, flags=(), before_page=None, languages="cs-CZ,cs"):
     """Chromium on the page, its user's languages `languages` (Czech unless asked)."""
     options = webdriver.ChromeOptions()
@@ -265,7 +274,8 @@ class WebPage(OneBrowser, PageChecks):
         self.assertTrue(menu.is_displayed())
         items = [b.text for b in menu.find_elements(By.TAG_NAME, "button")]
         self.assertEqual(items, ["100 %", "200 %", "300 %", "400 %", "Časový průběh…", "Krokování…",
-                                 "Tabulka přechodů…", "Ukázky…", "Proč master–slave?…", "Uložit průběh jako PNG",
+                                 "Tabulka přechodů…", "Ukázky…", "Proč master–slave?…", "Procvičování…",
+                                 "Uložit průběh jako PNG",
                                  "Uložit průběh jako SVG",
                                  "Uložit průběh jako CSV", "Uložit obvod jako PNG", "Uložit obvod jako SVG",
                                  "Úrovně číslicemi", "Kdo poslouchá", "Barvy pro barvoslepé", "Vysoký kontrast",
@@ -505,6 +515,62 @@ class WebPage(OneBrowser, PageChecks):
         wait_ready(self.driver)
         self.assertEqual(self.page_levels(), levels)
         self.assertEqual(self.driver.execute_script("return [Module.page.zoom, !!Module.page.digits]"), [2, True])
+
+    def told_outside_the_exercise(self):
+        """Every text and accessible name of the page but the exercise's panel
+        and the record's panels, which show what was before the task."""
+        return self.driver.execute_script("""
+            var told = [document.title], walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT);
+            while (walker.nextNode()) {
+                var e = walker.currentNode;
+                if (e.closest('#exercise, #timing, #trace, #transition, script, style'))
+                    continue;
+                ['aria-label', 'aria-description', 'title', 'alt', 'value'].forEach(function (a) {
+                    if (e.getAttribute(a)) told.push(e.getAttribute(a));
+                });
+                Array.prototype.forEach.call(e.childNodes, function (n) {
+                    if (n.nodeType === 3 && n.data.trim()) told.push(n.data);
+                });
+            }
+            return told;""")
+
+    def test_exercise_conceals_until_the_answer(self):
+        answers = "1101"
+        expected = native_exercise(42, answers)
+        self.open_at("#exercise=42")
+        self.driver.execute_script("document.querySelector('[data-open=timing]').click()")
+        for (question, verdict, tally, levels), answer in zip(expected, answers):
+            self.assertEqual(self.text_of("exercise-question"), question)
+            self.assertEqual(self.text_of("exercise-verdict"), "")
+            columns = self.text_of("timing-count")
+            told = self.told_outside_the_exercise()
+            # Nothing anywhere says Q or Q̄, nor a hidden gate's output.
+            for text in told:
+                self.assertNotRegex(text, r"(Q|Q negované|Q\u0304) = [01]")
+            state = self.driver.execute_script("return Module.page.state")
+            for name in ("Q", "QBar", "SlaveInTop", "SlaveInBottom", "MasterInTop", "MasterInBottom"):
+                self.assertIsNone(state["levels"][SIGNALS.index(name)], name)
+            gate_names = [self.driver.find_element(By.ID, g).get_attribute("aria-label")
+                          for g in ("Image68", "Image69", "Image100", "Image99", "Image35", "Image34")]
+            self.assertTrue(all(n.endswith("výstup ?") for n in gate_names), gate_names)
+            self.assertEqual(self.text_of_hidden("readout-q"), "Q = ?")
+            self.assertNotRegex(self.text_of_hidden("announce"), r"[01]")
+            self.assertTrue(self.driver.find_element(By.ID, "Button3").get_attribute("disabled"))
+            # The answer, by its key: then the levels, the verdict and the tally.
+            self.driver.find_element(By.ID, "exercise-zero").send_keys(answer)
+            self.assertEqual(self.text_of("exercise-verdict"), verdict)
+            self.assertEqual(self.text_of("exercise-tally"), tally)
+            self.assertEqual(self.page_levels(), levels)
+            spoken = verdict.replace("T↓", "T dolů").replace("T↑", "T nahoru").replace("Q\u0304", "Q negované")
+            self.assertEqual(self.text_of_hidden("exercise-said"), spoken)
+            self.assertNotEqual(self.text_of("timing-count"), columns, "the record takes the presses now")
+            self.assertIsNone(self.driver.find_element(By.ID, "Button3").get_attribute("disabled"))
+            self.driver.find_element(By.ID, "exercise-next").click()
+        self.assertIn("J=K je při obou hranách T v 0", expected[3][0])
+        # Konec procvičování: the normal view again, the drawing as the model has it.
+        self.driver.find_element(By.ID, "exercise-end").click()
+        self.assertFalse(self.driver.execute_script("return document.getElementById('exercise').open"))
+        self.assertIn(self.text_of_hidden("readout-q"), ("Q = 0", "Q = 1"))
 
     def trace_table(self):
         return self.driver.execute_script(
