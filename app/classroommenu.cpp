@@ -10,10 +10,12 @@
 #include "tracewindow.h"
 #include "transitionwindow.h"
 
+#include <demos.h>
 #include <export.h>
 #include <options.h>
 #include <savefile.h>
 #include <transition.h>
+#include <worksheet.h>
 #include <look.h>
 
 #include <QActionGroup>
@@ -98,6 +100,7 @@ void ClassroomMenu::buildMenu()
     add(m_menu, tr("Uložit průběh…"), "saveTimingAction", &ClassroomMenu::chooseTimingFile);
     add(m_menu, tr("Uložit obvod…"), "saveCircuitAction", &ClassroomMenu::chooseCircuitFile);
     add(m_menu, tr("Tisk…"), "printAction", &ClassroomMenu::choosePrinter);
+    add(m_menu, tr("Pracovní list…"), "worksheetAction", &ClassroomMenu::chooseWorksheetPrinter);
     addCheck(m_menu, tr("Ukládat a tisknout černobíle"), "monochromeAction",
              [this](bool on) { m_form.setMonochrome(on); });
     m_menu->addSeparator();
@@ -298,6 +301,14 @@ void ClassroomMenu::openExercise(std::optional<std::uint32_t> seed)
 
 void ClassroomMenu::openFromOptions(const StartOptions& options)
 {
+    if (options.worksheet) {
+        // The sheet's run from the start-up levels, press by press, as the
+        // timing diagram then shows it beside the key.
+        m_form.startFrom(InitialShown());
+        for (char key : makeWorksheet(*options.worksheet).presses)
+            m_form.pressRow(std::size_t(buttonOfKey(key) - kPushButtons.data()));
+        openTimingDiagram();
+    }
     if (options.exercise)
         openExercise(*options.exercise);
     if (options.demo > 0) {
@@ -409,6 +420,35 @@ void ClassroomMenu::choosePrinter()
     dialog.setWindowTitle(tr("Tisk"));
     if (dialog.exec() == QDialog::Accepted)
         printChosen(printer);
+}
+
+QString ClassroomMenu::worksheetCheck(std::uint32_t seed)
+{
+    StartOptions options;
+    options.worksheet = seed;
+    return QString::fromStdString(commandLineOf(options, "jk-klopny-obvod"));
+}
+
+// A new run each time, its number on the sheet; printed, or saved as PDF
+// where the dialog offers a file.
+void ClassroomMenu::chooseWorksheetPrinter()
+{
+    const std::uint32_t seed = QRandomGenerator::global()->bounded(100000u);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(tr("Pracovní list %1").arg(seed));
+    QPrintDialog dialog(&printer, &m_form);
+    dialog.setWindowTitle(tr("Pracovní list"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const Worksheet sheet = makeWorksheet(seed);
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QString error = saveFile(printer.outputFileName(), worksheetPdf(sheet, worksheetCheck(seed)));
+        if (!error.isEmpty())
+            QMessageBox::warning(&m_form, tr("Pracovní list"), error);
+        return;
+    }
+    printWorksheet(printer, sheet, worksheetCheck(seed));
 }
 
 void ClassroomMenu::showLastTrace()

@@ -77,6 +77,9 @@ public slots:
     void openLink();
     // "Procvičování": the tasks of `seed`, or of a seed of its own.
     void openExercise(std::optional<std::uint32_t> seed);
+    void chooseWorksheetPrinter();
+    // The command line that makes the worksheet's run, printed on it.
+    static QString worksheetCheck(std::uint32_t seed);
     // The demonstration or the exercise that start-up options ask for.
     void openFromOptions(const StartOptions& options);
     // The options that open the program in the present state and view.

@@ -39,7 +39,7 @@ int runProgram(int argc, char* argv[], const StartObserver& observe)
         QApplication::setWindowIcon(icon);
     });
     // The windows an option opens go beside the main one, once it is placed.
-    if (options.demo > 0 || options.exercise)
+    if (options.demo > 0 || options.exercise || options.worksheet)
         afterFirstFrame(*Form1.canvas(), [menu, &options] { menu->openFromOptions(options); });
     if (observe)
         observe("window", &Form1);

@@ -8,6 +8,7 @@
 #include <svg.h>
 #include <timing.h>
 #include <wording.h>
+#include <worksheet.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -184,6 +185,36 @@ QByteArray sheetPdf(const QPageLayout& layout, int dpi, const QString& title, co
         pdf.setTitle(title);
         pdf.setCreator(QCoreApplication::applicationName());
         printSheet(pdf, sheet);
+    }
+    return bytes;
+}
+
+void printWorksheet(QPagedPaintDevice& device, const Worksheet& sheet, const QString& check)
+{
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
+    QPainter painter(&device);
+    const QRectF page(QPointF(), device.pageLayout().fullRectPixels(device.logicalDpiX()).size());
+    const std::string family = labelFont(16).families().last().toStdString();
+    for (bool key : {false, true}) {
+        if (key)
+            device.newPage();
+        QSvgRenderer(QByteArray::fromStdString(worksheetSvg(sheet, key, check.toStdString(), family)))
+            .render(&painter, page);
+    }
+}
+
+QByteArray worksheetPdf(const Worksheet& sheet, const QString& check)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(300);
+        pdf.setTitle(QCoreApplication::translate("worksheet", "Pracovní list"));
+        pdf.setCreator(QCoreApplication::applicationName());
+        printWorksheet(pdf, sheet, check);
     }
     return bytes;
 }

@@ -61,3 +61,10 @@ void printSheet(QPagedPaintDevice& device, const Sheet& sheet);
 int sheetPages(const QPageLayout& layout, int dpi, const Sheet& sheet);
 // The sheet as a PDF document's bytes.
 QByteArray sheetPdf(const QPageLayout& layout, int dpi, const QString& title, const Sheet& sheet);
+
+struct Worksheet;
+
+// The worksheet's two pages, the task and the key, each filling an A4 page
+// without margins; `check` is the command line that opens its run.
+void printWorksheet(QPagedPaintDevice& device, const Worksheet& sheet, const QString& check);
+QByteArray worksheetPdf(const Worksheet& sheet, const QString& check);

@@ -168,6 +168,18 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>Procvičování…</source>
         <translation>Exercise…</translation>
     </message>
+    <message>
+        <source>Pracovní list…</source>
+        <translation>Worksheet…</translation>
+    </message>
+    <message>
+        <source>Pracovní list %1</source>
+        <translation>Worksheet %1</translation>
+    </message>
+    <message>
+        <source>Pracovní list</source>
+        <translation>Worksheet</translation>
+    </message>
 </context>
 <context>
     <name>DemoWindow</name>
@@ -832,7 +844,7 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     </message>
     <message>
         <source>horní výstup master</source>
-        <translation>the master's upper output</translation>
+        <translation>the master&apos;s upper output</translation>
     </message>
     <message>
         <source>Úloha %1 (řada %2)</source>
@@ -988,10 +1000,6 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>%1=“%2” is not used: the demonstrations are numbered from 1 to %3.</translation>
     </message>
     <message>
-        <source>číslo úloh je celé číslo od 0 do 4294967295</source>
-        <translation>the exercise number is a whole number from 0 to 4294967295</translation>
-    </message>
-    <message>
         <source>neznámá volba „%1“.</source>
         <translation>unknown option “%1”.</translation>
     </message>
@@ -1022,6 +1030,14 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>Otevře procvičování s úlohami podle čísla SEED.</source>
         <translation>Opens the exercise with the tasks of number SEED.</translation>
+    </message>
+    <message>
+        <source>číslo řady je celé číslo od 0 do 4294967295</source>
+        <translation>the series number is a whole number from 0 to 4294967295</translation>
+    </message>
+    <message>
+        <source>Od stavu po spuštění udělá stisky pracovního listu číslo SEED a otevře časový průběh, pro kontrolu.</source>
+        <translation>Makes the presses of worksheet number SEED from the start-up state and opens the timing diagram, for checking.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1325,61 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>Obvod není ustálený: výstupy hradel %1 a %2 neodpovídají jejich vstupům.</source>
         <translation>The circuit is not settled: the outputs of gates %1 and %2 do not agree with their inputs.</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet</name>
+    <message>
+        <source>Pracovní list</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Klíč řešení: klopný obvod J-K master–slave</source>
+        <translation>Answer key: the master–slave J-K flip-flop</translation>
+    </message>
+    <message>
+        <source>Pracovní list: klopný obvod J-K master–slave</source>
+        <translation>Worksheet: the master–slave J-K flip-flop</translation>
+    </message>
+    <message>
+        <source>Řada %1.</source>
+        <translation>Series %1.</translation>
+    </message>
+    <message>
+        <source>Řada %1. Jméno:</source>
+        <translation>Series %1. Name:</translation>
+    </message>
+    <message>
+        <source>Kontrola v programu: %1</source>
+        <translation>Check in the program: %1</translation>
+    </message>
+    <message>
+        <source>Od stavu po spuštění (J=K = 1, T = 0, Q = 0) se stiskne v tomto pořadí:</source>
+        <translation>From the start-up state (J=K = 1, T = 0, Q = 0), press in this order:</translation>
+    </message>
+    <message>
+        <source>Takt</source>
+        <translation>Pulse</translation>
+    </message>
+    <message>
+        <source>Q před T↑</source>
+        <translation>Q before T↑</translation>
+    </message>
+    <message>
+        <source>Q při T = 1</source>
+        <translation>Q while T = 1</translation>
+    </message>
+    <message>
+        <source>Q po T↓</source>
+        <translation>Q after T↓</translation>
+    </message>
+    <message>
+        <source>Pozor: tabulka přechodů říká, co udělá celý takt podle J=K. Hledejte takt, kdy to neplatí.</source>
+        <translation>Mind: the transition table says what a whole pulse does by J=K. Look for the pulse where it does not hold.</translation>
+    </message>
+    <message>
+        <source>Stránka %1 ze 2</source>
+        <translation>Page %1 of 2</translation>
     </message>
 </context>
 </TS>

@@ -168,6 +168,18 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>Procvičování…</source>
         <translation>Precvičovanie…</translation>
     </message>
+    <message>
+        <source>Pracovní list…</source>
+        <translation>Pracovný list…</translation>
+    </message>
+    <message>
+        <source>Pracovní list %1</source>
+        <translation>Pracovný list %1</translation>
+    </message>
+    <message>
+        <source>Pracovní list</source>
+        <translation>Pracovný list</translation>
+    </message>
 </context>
 <context>
     <name>DemoWindow</name>
@@ -988,10 +1000,6 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>%1=„%2“ sa nepoužije: ukážky majú čísla od 1 do %3.</translation>
     </message>
     <message>
-        <source>číslo úloh je celé číslo od 0 do 4294967295</source>
-        <translation>číslo úloh je celé číslo od 0 do 4294967295</translation>
-    </message>
-    <message>
         <source>neznámá volba „%1“.</source>
         <translation>neznáma voľba „%1“.</translation>
     </message>
@@ -1022,6 +1030,14 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>Otevře procvičování s úlohami podle čísla SEED.</source>
         <translation>Otvorí precvičovanie s úlohami podľa čísla SEED.</translation>
+    </message>
+    <message>
+        <source>číslo řady je celé číslo od 0 do 4294967295</source>
+        <translation>číslo série je celé číslo od 0 do 4294967295</translation>
+    </message>
+    <message>
+        <source>Od stavu po spuštění udělá stisky pracovního listu číslo SEED a otevře časový průběh, pro kontrolu.</source>
+        <translation>Od stavu po spustení urobí stlačenia pracovného listu číslo SEED a otvorí časový priebeh, na kontrolu.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1325,61 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>Obvod není ustálený: výstupy hradel %1 a %2 neodpovídají jejich vstupům.</source>
         <translation>Obvod nie je ustálený: výstupy hradiel %1 a %2 nezodpovedajú ich vstupom.</translation>
+    </message>
+</context>
+<context>
+    <name>worksheet</name>
+    <message>
+        <source>Pracovní list</source>
+        <translation>Pracovný list</translation>
+    </message>
+    <message>
+        <source>Klíč řešení: klopný obvod J-K master–slave</source>
+        <translation>Kľúč riešenia: klopný obvod J-K master–slave</translation>
+    </message>
+    <message>
+        <source>Pracovní list: klopný obvod J-K master–slave</source>
+        <translation>Pracovný list: klopný obvod J-K master–slave</translation>
+    </message>
+    <message>
+        <source>Řada %1.</source>
+        <translation>Séria %1.</translation>
+    </message>
+    <message>
+        <source>Řada %1. Jméno:</source>
+        <translation>Séria %1. Meno:</translation>
+    </message>
+    <message>
+        <source>Kontrola v programu: %1</source>
+        <translation>Kontrola v programe: %1</translation>
+    </message>
+    <message>
+        <source>Od stavu po spuštění (J=K = 1, T = 0, Q = 0) se stiskne v tomto pořadí:</source>
+        <translation>Od stavu po spustení (J=K = 1, T = 0, Q = 0) sa stlačí v tomto poradí:</translation>
+    </message>
+    <message>
+        <source>Takt</source>
+        <translation>Takt</translation>
+    </message>
+    <message>
+        <source>Q před T↑</source>
+        <translation>Q pred T↑</translation>
+    </message>
+    <message>
+        <source>Q při T = 1</source>
+        <translation>Q pri T = 1</translation>
+    </message>
+    <message>
+        <source>Q po T↓</source>
+        <translation>Q po T↓</translation>
+    </message>
+    <message>
+        <source>Pozor: tabulka přechodů říká, co udělá celý takt podle J=K. Hledejte takt, kdy to neplatí.</source>
+        <translation>Pozor: tabuľka prechodov hovorí, čo urobí celý takt podľa J=K. Hľadajte takt, keď to neplatí.</translation>
+    </message>
+    <message>
+        <source>Stránka %1 ze 2</source>
+        <translation>Strana %1 z 2</translation>
     </message>
 </context>
 </TS>

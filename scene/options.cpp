@@ -76,11 +76,11 @@ std::string setOption(StartOptions& options, std::string_view key, std::string_v
             return withValues(translated("options", "%1=„%2“ se nepoužije: ukázky mají čísla od 1 do %3."),
                               {key, value.substr(0, 40), decimal(int(demos().size()))});
         options.demo = int(*demo);
-    } else if (key == "exercise") {
+    } else if (key == "exercise" || key == "worksheet") {
         const auto seed = number(value, 0xffffffffULL);
         if (!seed)
-            return refused(key, value, QT_TRANSLATE_NOOP("options", "číslo úloh je celé číslo od 0 do 4294967295"));
-        options.exercise = std::uint32_t(*seed);
+            return refused(key, value, QT_TRANSLATE_NOOP("options", "číslo řady je celé číslo od 0 do 4294967295"));
+        (key == "exercise" ? options.exercise : options.worksheet) = std::uint32_t(*seed);
     } else {
         return withValues(translated("options", "neznámá volba „%1“."), {key.substr(0, 40)});
     }
@@ -129,6 +129,8 @@ std::vector<std::pair<std::string, std::string>> pairsOf(const StartOptions& o)
         pairs.emplace_back("demo", decimal(o.demo));
     if (o.exercise)
         pairs.emplace_back("exercise", std::to_string(*o.exercise));
+    if (o.worksheet)
+        pairs.emplace_back("worksheet", std::to_string(*o.worksheet));
     return pairs;
 }
 

@@ -24,6 +24,7 @@ struct StartOptions {
     bool digits = false;
     int demo = 0;         // the demonstration to open, counted from 1; 0 for none
     std::optional<std::uint32_t> exercise; // the exercise's seed
+    std::optional<std::uint32_t> worksheet; // the worksheet whose presses to make, for checking it
 
     friend bool operator==(const StartOptions&, const StartOptions&) = default;
 };
@@ -34,7 +35,7 @@ struct OptionKey {
     const char* description; // in context "options"
 };
 
-inline constexpr std::array<OptionKey, 7> kOptionKeys{{
+inline constexpr std::array<OptionKey, 8> kOptionKeys{{
     {"presses", "JTNS",
      QT_TRANSLATE_NOOP("options", "Začne stavem, do kterého obvod přivedou tyto stisky od stavu po spuštění "
                                   "(J = J=K, T = hodiny, N = nulování, S = nastavení).")},
@@ -44,6 +45,8 @@ inline constexpr std::array<OptionKey, 7> kOptionKeys{{
     {"digits", nullptr, QT_TRANSLATE_NOOP("options", "Úrovně výstupů hradel i číslicemi.")},
     {"demo", "N", QT_TRANSLATE_NOOP("options", "Otevře ukázku číslo N.")},
     {"exercise", "SEED", QT_TRANSLATE_NOOP("options", "Otevře procvičování s úlohami podle čísla SEED.")},
+    {"worksheet", "SEED", QT_TRANSLATE_NOOP("options", "Od stavu po spuštění udělá stisky pracovního listu číslo SEED "
+                                                       "a otevře časový průběh, pro kontrolu.")},
 }};
 
 // Sets option `key` to `value` ("1" for digits from the command line). Why

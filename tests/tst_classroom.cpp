@@ -11,6 +11,7 @@
 #include <demos.h>
 #include <announcer.h>
 #include <wording.h>
+#include <worksheet.h>
 #include <demowindow.h>
 #include <exercisewindow.h>
 #include <gates.h>
@@ -205,7 +206,7 @@ void ClassroomTest::rightClickOpensTheMenuAndRunsNoGate()
                                  QStringLiteral("Tabulka přechodů…"), QStringLiteral("Ukázky…"),
                                  QStringLiteral("Proč master–slave?…"), QStringLiteral("Procvičování…"),
                                  QStringLiteral("Uložit průběh…"),
-                                 QStringLiteral("Uložit obvod…"), QStringLiteral("Tisk…"),
+                                 QStringLiteral("Uložit obvod…"), QStringLiteral("Tisk…"), QStringLiteral("Pracovní list…"),
                                  QStringLiteral("Ukládat a tisknout černobíle"), QStringLiteral("Odkaz na tento stav…"),
                                  QStringLiteral("O programu…")}));
     QCOMPARE(f.gateClicks, 0);
@@ -560,6 +561,17 @@ void ClassroomTest::linkOpensTheStateAndViewAgain()
     QVERIFY(again.classroom().demoWindow()->isVisible());
     QCOMPARE(again.classroom().demoWindow()->player().demoIndex(), std::size_t(2));
     QCOMPARE(again.classroom().currentOptions().demo, 3);
+
+    // A worksheet's run, made press by press from the start-up levels, in the
+    // timing diagram for checking against its key.
+    StartOptions sheetOptions;
+    sheetOptions.worksheet = 12u;
+    FormFixture checking;
+    checking.classroom().openFromOptions(sheetOptions);
+    const Worksheet sheet = makeWorksheet(12);
+    QVERIFY(checking.classroom().timingWindow()->isVisible());
+    QCOMPARE(checking.form->history().columns().size(), sheet.columns.size());
+    QCOMPARE(checking.form->levels(), sheet.columns.back().levels);
 }
 
 void ClassroomTest::exerciseConcealsUntilTheAnswer()

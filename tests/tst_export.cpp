@@ -10,6 +10,9 @@
 #include <timingchart.h>
 #include <timingwindow.h>
 #include <wording.h>
+#include <worksheet.h>
+
+#include <operations.h>
 
 #include <QCheckBox>
 #include <QFile>
@@ -114,6 +117,8 @@ private slots:
     void circuitSvgIsTheCorePixels_data();
     void circuitSvgIsTheCorePixels();
     void printedPageShowsTheCircuit();
+    void worksheetKeyIsTheModel_data();
+    void worksheetKeyIsTheModel();
 
 private:
     QTemporaryDir m_dir;
@@ -394,6 +399,65 @@ void ExportTest::printedPageShowsTheCircuit()
         }
     QVERIFY2(red > 100 && green > 100, qPrintable(QStringLiteral("red %1, green %2").arg(red).arg(green)));
     QVERIFY(grey > page.width() * circuitBottom / 3);
+}
+
+void ExportTest::worksheetKeyIsTheModel_data()
+{
+    QTest::addColumn<std::uint32_t>("seed");
+    QTest::newRow("seed 1") << 1u;
+    QTest::newRow("seed 777") << 777u;
+}
+
+void ExportTest::worksheetKeyIsTheModel()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    QFETCH(std::uint32_t, seed);
+    const Worksheet sheet = makeWorksheet(seed);
+    QCOMPARE(makeWorksheet(seed).presses, sheet.presses);
+    // Its columns are the model's levels after each press, and a pulse
+    // catches a one: J=K is 0 at both edges, yet Q changes.
+    CircuitLevels model = kInitialLevels;
+    QCOMPARE(sheet.columns.size(), sheet.presses.size() + 1);
+    QCOMPARE(sheet.columns[0].levels, model);
+    for (std::size_t i = 0; i < sheet.presses.size(); ++i) {
+        model = sheet.presses[i] == 'J' ? ToggleJK(model) : ToggleT(model);
+        QCOMPARE(sheet.columns[i + 1].levels, model);
+    }
+    bool caught = false;
+    for (std::size_t i = 0; i + 3 < sheet.presses.size(); ++i)
+        if (sheet.presses.substr(i, 4) == "TJJT" && !sheet.columns[i].levels.JK &&
+            sheet.columns[i + 4].levels.Q != sheet.columns[i].levels.Q)
+            caught = true;
+    QVERIFY(caught);
+
+    const QString pdf = path("worksheet.pdf");
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(worksheetPdf(sheet, ClassroomMenu::worksheetCheck(seed)));
+    file.close();
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                                              pdf, path("sheet")});
+    QVERIFY(render.waitForFinished(30000));
+    QCOMPARE(render.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(path("sheet-3.png"))); // two pages
+    using G = WorksheetGeometry;
+    for (bool key : {false, true}) {
+        const QImage page = QImage(path(key ? "sheet-2.png" : "sheet-1.png")).convertToFormat(QImage::Format_Grayscale8);
+        QVERIFY(!page.isNull());
+        QVERIFY(qAbs(page.width() - G::kWidth) <= 1 && qAbs(page.height() - G::kHeight) <= 1); // A4 at 96 dpi
+        for (std::size_t c = 0; c < sheet.columns.size(); ++c)
+            for (std::size_t row = 0; row < G::kRows; ++row) {
+                const int x = G::columnLeft(c) + G::kColumnWidth / 2;
+                const bool level = rowLevel(sheet.columns[c], row);
+                const bool drawn = key || row < 2; // J=K and T on the task, everything on the key
+                const auto darkAt = [&](bool at) { return qGray(page.pixel(x, G::levelY(row, at))) < 100; };
+                const QString where = QStringLiteral("%1, column %2, row %3").arg(key ? "key" : "task").arg(c).arg(row);
+                QVERIFY2(darkAt(level) == drawn, qPrintable(where));
+                QVERIFY2(!darkAt(!level), qPrintable(where));
+            }
+    }
 }
 
 QTEST_MAIN(ExportTest)

@@ -63,6 +63,8 @@ void OptionsTest::fragments_data()
     QTest::newRow("the largest seed") << "exercise=4294967295"
                                       << with([](auto& o) { o.exercise = 4294967295u; }) << 0;
     QTest::newRow("a seed too large") << "exercise=4294967296" << StartOptions{} << 1;
+    QTest::newRow("a worksheet") << "worksheet=12" << with([](auto& o) { o.worksheet = 12u; }) << 0;
+    QTest::newRow("a worksheet without its number") << "worksheet=" << StartOptions{} << 1;
     QTest::newRow("a negative seed") << "exercise=-1" << StartOptions{} << 1;
     QTest::newRow("an unknown key") << "colour=red" << StartOptions{} << 1;
     QTest::newRow("several, one bad")

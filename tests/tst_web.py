@@ -7,10 +7,12 @@ at a device pixel ratio of 2, and a seeded storm of clicks and keys.
 
     tst_web.py PAGE.html SCENEDUMP
 """
+import base64
 import io
 import json
 import os
 import random
+import re
 import subprocess
 import sys
 import tempfile
@@ -278,6 +280,7 @@ class WebPage(OneBrowser, PageChecks):
                                  "Uložit průběh jako PNG",
                                  "Uložit průběh jako SVG",
                                  "Uložit průběh jako CSV", "Uložit obvod jako PNG", "Uložit obvod jako SVG",
+                                 "Pracovní list…",
                                  "Úrovně číslicemi", "Kdo poslouchá", "Barvy pro barvoslepé", "Vysoký kontrast",
                                  "Klávesy J, T, N, S", "Odkaz na tento stav…", "O programu…"])
         self.assertEqual(self.driver.switch_to.active_element.text, "100 %")
@@ -571,6 +574,30 @@ class WebPage(OneBrowser, PageChecks):
         self.driver.find_element(By.ID, "exercise-end").click()
         self.assertFalse(self.driver.execute_script("return document.getElementById('exercise').open"))
         self.assertIn(self.text_of_hidden("readout-q"), ("Q = 0", "Q = 1"))
+
+    def test_worksheet_prints_on_two_a4_pages_and_its_link_makes_its_run(self):
+        self.driver.execute_script("window.print = function () { window.printed = true; };"
+                                   "document.querySelector('[data-worksheet]').click()")
+        self.assertTrue(self.driver.execute_script("return window.printed"))
+        pdf = self.driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})
+        with tempfile.NamedTemporaryFile(suffix=".pdf") as out:
+            out.write(base64.b64decode(pdf["data"]))
+            out.flush()
+            info = subprocess.run(["pdfinfo", out.name], check=True, capture_output=True, text=True).stdout
+        self.assertRegex(info, r"Pages:\s+2\n")
+        self.assertRegex(info, r"Page size:\s+59[45][.\d]* x 84[12][.\d]* pts \(A4\)")
+        # Printed, the page is itself again; the sheet says how to check it.
+        self.driver.execute_script("window.dispatchEvent(new Event('afterprint'))")
+        self.assertTrue(self.driver.find_element(By.ID, "drawing").is_displayed())
+        sheet = self.driver.find_element(By.ID, "worksheet-print").get_attribute("textContent")
+        seed = re.search(r"#worksheet=(\d+)", sheet).group(1)
+        self.assertIn("Řada %s" % seed, sheet)
+        # The presses as the sheet lists them: "1 J=K, 2 T↑, …".
+        line = re.search(r"1 (?:J=K|T↑)(?:, \d+ (?:J=K|T↑|T↓))+", sheet).group(0)
+        presses = ["J" if caption == "J=K" else "T" for caption in re.findall(r"\d+ (J=K|T↑|T↓)", line)]
+        self.open_at("#worksheet=" + seed)
+        self.assertEqual(self.page_levels(), native([{"J": "0", "T": "1"}[k] for k in presses])[0])
+        self.assertEqual(self.text_of("timing-count"), "Sloupců: %d" % (len(presses) + 1))
 
     def trace_table(self):
         return self.driver.execute_script(

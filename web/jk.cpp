@@ -27,6 +27,7 @@
 #include <transition.h>
 #include <translate.h>
 #include <wording.h>
+#include <worksheet.h>
 
 #include <history.h>
 #include <trace.h>
@@ -736,6 +737,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_options()
         .member("digits", options.digits)
         .member("demo", options.demo);
     json.key("exercise").raw(options.exercise ? std::to_string(*options.exercise) : std::string("-1"));
+    json.key("worksheet").raw(options.worksheet ? std::to_string(*options.worksheet) : std::string("-1"));
     json.key("notes").array();
     for (const std::string& note : notes)
         json.value(note);
@@ -862,5 +864,17 @@ EMSCRIPTEN_KEEPALIVE void jk_exercise_end()
 }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_exercise_view() { return exerciseView(); }
+
+EMSCRIPTEN_KEEPALIVE const char* jk_worksheet(double seed, int key)
+{
+    const Worksheet sheet = makeWorksheet(std::uint32_t(std::clamp(seed, 0.0, 4294967295.0)));
+    // The labels' font holds only the drawing's letters: a sheet's words are the system's.
+    return hand(worksheetSvg(sheet, key != 0, page().input, "Liberation Sans, DejaVu Sans, Arial, sans-serif"));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* jk_worksheet_presses(double seed)
+{
+    return hand(makeWorksheet(std::uint32_t(std::clamp(seed, 0.0, 4294967295.0))).presses);
+}
 
 } // extern "C"

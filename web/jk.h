@@ -105,8 +105,8 @@ const char* jk_race(int action);
 const std::uint8_t* jk_race_frame(int scale);
 
 // The options of a link, from the fragment in the input (without its '#'):
-// {presses, lang, zoom, palette, digits, demo, exercise, notes}, exercise -1
-// for none, notes the parts left out and why.
+// {presses, lang, zoom, palette, digits, demo, exercise, worksheet, notes},
+// exercise and worksheet -1 for none, notes the parts left out and why.
 const char* jk_options();
 // Sets the circuit to the levels the presses in the input (J, T, N, S) give
 // from the start-up ones, the timing diagram begun again there.
@@ -127,5 +127,10 @@ const char* jk_exercise_asked();
 const char* jk_exercise_answer(int level);
 void jk_exercise_end();
 const char* jk_exercise_view();
+
+// The worksheet of `seed`: page 1, the task, or with `key` page 2, the key,
+// as SVG, with the input as the link that checks it; and its presses.
+const char* jk_worksheet(double seed, int key);
+const char* jk_worksheet_presses(double seed);
 
 } // extern "C"

@@ -115,6 +115,7 @@ var PAGE_TEXTS = [
   ['[data-save=csv]', '', QT_TRANSLATE_NOOP('page', 'Uložit průběh jako CSV')],
   ['[data-save=circuit]', '', QT_TRANSLATE_NOOP('page', 'Uložit obvod jako PNG')],
   ['[data-save=circuit-svg]', '', QT_TRANSLATE_NOOP('page', 'Uložit obvod jako SVG')],
+  ['[data-worksheet]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Pracovní list…')],
   ['[data-digits]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Úrovně číslicemi')],
   ['[data-listen]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Kdo poslouchá')],
   ['[data-open=link]', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'Odkaz na tento stav…')],
@@ -609,6 +610,8 @@ function setUpMenu() {
         item.setAttribute('aria-checked', jk.listening);
         Module._jk_listening(jk.listening ? 1 : 0);
         drawAll();
+      } else if (item.hasAttribute('data-worksheet')) {
+        printWorksheet(Math.floor(Math.random() * 100000));
       } else if (item.hasAttribute('data-digits')) {
         setDigits(!jk.digits);
       } else if (item.hasAttribute('data-keys')) {
@@ -848,6 +851,30 @@ function setUpExercise() {
   });
 }
 
+// ---- worksheets ----
+
+// The sheet of `seed`, its two pages put where only print shows them.
+function prepareWorksheet(seed) {
+  writeInput(location.href.replace(/#.*$/, '') + '#worksheet=' + seed);
+  byId('worksheet-print').innerHTML = text(Module._jk_worksheet(seed, 0)) + text(Module._jk_worksheet(seed, 1));
+  document.body.classList.add('printing-worksheet');
+  drawBars(byId('worksheet-print'));
+}
+
+function printWorksheet(seed) {
+  prepareWorksheet(seed);
+  window.print();
+}
+
+// The sheet's run from the start-up levels, press by press, for checking it
+// against the key in the timing diagram.
+function checkWorksheet(seed) {
+  writeInput('');
+  Module._jk_start_presses();
+  pressKeys(text(Module._jk_worksheet_presses(seed)));
+  openPanel('timing');
+}
+
 // ---- links ----
 
 // The options of the address's fragment; each part left out is noted in the
@@ -882,6 +909,8 @@ function applyOptions(options) {
     openPanel('demos');
     demoMoved(view(Module._jk_demo_start(options.demo - 1)));
   }
+  if (options.worksheet >= 0)
+    checkWorksheet(options.worksheet);
   if (options.exercise >= 0)
     openExercise(options.exercise);
 }
@@ -1492,6 +1521,7 @@ function startPage() {
   setUpRace();
   setUpExercise();
   setUpLink();
+  window.addEventListener('afterprint', function () { document.body.classList.remove('printing-worksheet'); });
   setUpNand();
   // Keys for a demonstration, as in the window: J, T, N and S press their
   // buttons while the focus is in the circuit, which a click on the drawing
