@@ -42,25 +42,14 @@ ShownFlags shownAt(const CircuitLevels& levels)
 
 TaskSequence::TaskSequence(std::uint32_t seed)
     : m_seed(seed)
-    , m_state(seed * 2654435761u ^ 0x9e3779b9u)
+    , m_random(seed, 0x9e3779b9u)
 {
-    if (m_state == 0)
-        m_state = 0x6d2b79f5u;
-}
-
-std::uint32_t TaskSequence::random()
-{
-    // xorshift32: the same numbers in every build, the page's too.
-    m_state ^= m_state << 13;
-    m_state ^= m_state >> 17;
-    m_state ^= m_state << 5;
-    return m_state;
 }
 
 Task TaskSequence::next(const CircuitLevels& now)
 {
     const std::size_t n = m_count++;
-    const std::uint32_t r = random();
+    const std::uint32_t r = m_random.next();
     if (n % 4 == 3) {
         // Catching a one: from T = 0 and J=K = 0, a brief 1 on J=K while the
         // clock is high, then the fall.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "concealment.h"
+#include "seeded.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,10 +33,8 @@ public:
     Task next(const CircuitLevels& now);
 
 private:
-    std::uint32_t random();
-
     std::uint32_t m_seed;
-    std::uint32_t m_state;
+    Seeded m_random;
     std::size_t m_count = 0;
 };
 

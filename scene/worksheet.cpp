@@ -2,6 +2,7 @@
 
 #include "buttons.h"
 #include "demos.h"
+#include "seeded.h"
 #include "svg.h"
 #include "timing.h"
 #include "translate.h"
@@ -10,18 +11,6 @@
 namespace {
 
 using G = WorksheetGeometry;
-
-// xorshift32, as the exercise's tasks: the same sheet in every build.
-struct Random {
-    std::uint32_t state;
-    std::uint32_t next()
-    {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return state;
-    }
-};
 
 constexpr int kPulses = 6;
 
@@ -46,9 +35,7 @@ std::string line(int x1, int y1, int x2, int y2, const char* stroke, double widt
 Worksheet makeWorksheet(std::uint32_t seed)
 {
     Worksheet sheet{seed, {}, {}, {}};
-    Random random{seed * 2246822519u ^ 0x85ebca6bu};
-    if (random.state == 0)
-        random.state = 0x27d4eb2fu;
+    Seeded random(seed, 0x85ebca6bu);
     const int catching = int(random.next() % (kPulses - 1)) + 1; // never the first pulse
     ShownFlags shown = InitialShown();
     TimingHistory history(TakeLevels(shown));
