@@ -217,6 +217,28 @@ class ScreenReaderView(unittest.TestCase):
                            "what the press did")
         self.assertEqual(outcome[0], "Master se nezměnil: horní výstup 0, dolní 1. Q zůstalo 0.")
 
+    def test_5_an_exercise_is_heard_and_keeps_its_answer(self):
+        before = len(self.announced)
+        self.open_from_menu("Procvičování…")
+        exercise = wait_for(lambda: next((w for w in self.application if w and w.name == "Procvičování"), None),
+                            "the exercise's window")
+        question = wait_for(lambda: [a for a in self.announced[before:] if a.startswith("Co bude ")],
+                            "the question")
+        asked = self.announced.index(question[0])
+        # The first task of a series has no presses in view before it: its
+        # own, made concealed, say nothing.
+        self.assertEqual(self.announced[before:asked], [])
+        # Until the answer the main window names no level the task hides.
+        wait_for(lambda: self.named_prefix("Q = ?"), "the readout of Q as ?")
+        self.assertTrue(any(n.name.endswith(", výstup ?") for n in tree(self.window) if n.name.startswith("NAND, ")))
+        self.assertFalse(any(n.name in ("Q = 0", "Q = 1") for n in tree(self.window)))
+        answer = wait_for(lambda: next((n for n in tree(exercise) if n.name == "Odpověď 1"), None), "the answer 1")
+        answer.queryAction().doAction(0)
+        verdict = wait_for(lambda: [a for a in self.announced[asked + 1:] if a.startswith(("Správně", "Chyba"))],
+                           "the verdict")
+        self.assertEqual(self.announced[asked + 1:], verdict[:1], "nothing said between the question and the verdict")
+        wait_for(lambda: self.named_prefix("Q = 0") or self.named_prefix("Q = 1"), "Q's level again")
+
 
 if __name__ == "__main__":
     import gi
