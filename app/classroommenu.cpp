@@ -14,6 +14,7 @@
 #include <export.h>
 #include <options.h>
 #include <savefile.h>
+#include <seeded.h>
 #include <transition.h>
 #include <worksheet.h>
 #include <look.h>
@@ -296,7 +297,7 @@ void ClassroomMenu::openExercise(std::optional<std::uint32_t> seed)
     const bool going = m_exerciseWindow->running();
     present(*m_exerciseWindow);
     if (seed || !going)
-        m_exerciseWindow->start(seed.value_or(QRandomGenerator::global()->bounded(100000u)));
+        m_exerciseWindow->start(seed.value_or(QRandomGenerator::global()->bounded(kNewSeries)));
 }
 
 void ClassroomMenu::openFromOptions(const StartOptions& options)
@@ -433,7 +434,7 @@ QString ClassroomMenu::worksheetCheck(std::uint32_t seed)
 // where the dialog offers a file.
 void ClassroomMenu::chooseWorksheetPrinter()
 {
-    const std::uint32_t seed = QRandomGenerator::global()->bounded(100000u);
+    const std::uint32_t seed = QRandomGenerator::global()->bounded(kNewSeries);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(tr("Pracovní list %1").arg(seed));

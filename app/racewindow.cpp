@@ -26,14 +26,10 @@ const PushButton& rowOf(Signal input) { return kPushButtons[buttonInverting(inpu
 // labels as wide as the main window lays them out.
 QByteArray circuitPicture(const RaceSimulation& race, const Canvas& canvas, const LevelLook& look)
 {
-    SvgTexts texts;
-    texts.fontFamily = labelFont(16).families().last().toStdString();
-    const CircuitLevels levels = race.circuitLevels();
-    for (std::size_t slot = 0; slot < kLabels.size(); ++slot) {
-        texts.labels[slot] = labelText(slot, levels);
-        texts.widths[slot] = canvas.labelBox(kLabelElements[slot]).width();
-    }
-    texts.buttons = true;
+    std::array<int, kLabels.size()> widths{};
+    for (std::size_t slot = 0; slot < kLabels.size(); ++slot)
+        widths[slot] = canvas.labelBox(kLabelElements[slot]).width();
+    const SvgTexts texts = circuitTexts(race.circuitLevels(), widths, labelFont(16).families().last().toStdString());
     return QByteArray::fromStdString(circuitSvg(race.circuitShown(), look, texts));
 }
 
@@ -113,6 +109,7 @@ void LatchView::paintEvent(QPaintEvent*)
 SvgView::SvgView(QSize natural, QWidget* parent)
     : QWidget(parent)
     , m_natural(natural)
+    , m_renderer(new QSvgRenderer(this))
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -121,7 +118,11 @@ SvgView::SvgView(QSize natural, QWidget* parent)
 
 void SvgView::setSvg(const QByteArray& svg)
 {
+    // A step often leaves one of the pictures as it was.
+    if (svg == m_svg)
+        return;
     m_svg = svg;
+    m_renderer->load(m_svg);
     update();
 }
 
@@ -130,11 +131,10 @@ int SvgView::heightForWidth(int width) const { return width * m_natural.height()
 void SvgView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QSvgRenderer renderer(m_svg);
     // As large as fits, in proportion, at the top left.
     QSizeF size = m_natural;
     size.scale(QSizeF(this->size()), Qt::KeepAspectRatio);
-    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    m_renderer->render(&painter, QRectF(QPointF(0, 0), size));
 }
 
 RaceWindow::RaceWindow(TForm1& form, QWidget* parent)

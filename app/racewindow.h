@@ -17,6 +17,7 @@
 class Announcer;
 class QLabel;
 class QPushButton;
+class QSvgRenderer;
 class TForm1;
 
 // The latch's picture from the core's pixels at a whole scale, its texts in
@@ -65,6 +66,7 @@ protected:
 private:
     QSize m_natural;
     QByteArray m_svg;
+    QSvgRenderer* m_renderer; // loaded once a picture, not at every paint
 };
 
 class RaceWindow : public QWidget {

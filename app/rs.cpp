@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -233,8 +234,10 @@ void TForm1::showLevels(const CircuitLevels& levels, const ShownFlags& shown)
     m_canvas->setShown(shown);
     m_canvas->setGateLevels(levels);
     const Concealment* hidden = m_concealed ? &m_concealed->concealment : nullptr;
-    m_canvas->setLabelText(element("Label5"), QString::fromStdString(shownLevel(levels, Signal::Q, hidden)));
-    m_canvas->setLabelText(element("Label6"), QString::fromStdString(shownLevel(levels, Signal::QBar, hidden)));
+    for (auto [label, signal] : {std::pair{element("Label5"), Signal::Q}, std::pair{element("Label6"), Signal::QBar}}) {
+        const std::string_view shown = shownLevel(levels, signal, hidden);
+        m_canvas->setLabelText(label, QString::fromLatin1(shown.data(), qsizetype(shown.size())));
+    }
     if (m_listener && m_listener->isVisible())
         nameListener(*m_listener, levels.T);
 }
@@ -274,7 +277,7 @@ void TForm1::pulse(std::size_t row)
 
 void TForm1::conceal(const Concealment& concealment)
 {
-    m_concealed = Concealed{concealment, levels(), m_recorder.trace(), m_lastCause, {}};
+    m_concealed = Withheld{concealment, levels(), m_recorder.trace(), m_lastCause, {}};
     for (QPushButton* button : pushButtons())
         button->setEnabled(false);
     m_canvas->setConcealment(concealment);
@@ -285,15 +288,12 @@ void TForm1::reveal()
 {
     if (!m_concealed)
         return;
-    const std::vector<std::pair<Cause, CircuitLevels>> records = std::move(m_concealed->records);
-    m_concealed.reset();
+    const Withheld withheld = *std::exchange(m_concealed, std::nullopt);
     m_canvas->setConcealment(Concealment{});
     showLevels(levels(), m_canvas->shown());
     for (QPushButton* button : pushButtons())
         button->setEnabled(true);
-    for (const auto& [cause, levels] : records)
-        m_history.record(cause, levels);
-    if (!records.empty())
+    if (withheld.release(m_history))
         emit recorded();
 }
 

@@ -177,14 +177,7 @@ private:
     TimingHistory m_history{kInitialLevels};
     TraceRecorder m_recorder;
     std::optional<Cause> m_lastCause;
-    struct Concealed {
-        Concealment concealment;
-        CircuitLevels levels; // before the presses
-        Trace trace;
-        std::optional<Cause> cause;
-        std::vector<std::pair<Cause, CircuitLevels>> records; // made meanwhile
-    };
-    std::optional<Concealed> m_concealed;
+    std::optional<Withheld> m_concealed;
     Announcer* m_announcer = nullptr;
     QLabel* m_listener = nullptr; // made when first asked for
 };

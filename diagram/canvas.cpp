@@ -166,9 +166,11 @@ void Canvas::setConcealment(const Concealment& concealment)
 void Canvas::setGateLevels(const CircuitLevels& levels)
 {
     for (std::size_t g = 0; g < kGates.size(); ++g) {
-        const QString text = QString::fromStdString(shownLevel(levels, kGates[g].wiring->output, concealment()));
-        if (std::exchange(m_digits[g], text) == text)
+        const std::string_view shown = shownLevel(levels, kGates[g].wiring->output, concealment());
+        const QLatin1String text(shown.data(), qsizetype(shown.size()));
+        if (m_digits[g] == text)
             continue;
+        m_digits[g] = text;
         if (m_showsDigits)
             request(toQRect(outputDigitBox(kGates[g])));
         announceRenamed(elementIndex(kGates[g].element));

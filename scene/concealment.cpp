@@ -13,9 +13,16 @@ Concealment concealmentOf(std::initializer_list<Signal> hidden)
     return c;
 }
 
-std::string shownLevel(const CircuitLevels& levels, Signal signal, const Concealment* concealment)
+std::string_view shownLevel(const CircuitLevels& levels, Signal signal, const Concealment* concealment)
 {
     if (concealment && concealment->hides(signal))
         return "?";
     return ReadoutText(level(levels, signal));
+}
+
+bool Withheld::release(TimingHistory& history) const
+{
+    for (const auto& [cause, after] : records)
+        history.record(cause, after);
+    return !records.empty();
 }

@@ -6,9 +6,15 @@
 #include "colours.h"
 #include "listening.h"
 
+#include <history.h>
+#include <trace.h>
+
 #include <array>
 #include <initializer_list>
-#include <string>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 // Neither level's colour, and apart from the gates' black.
 inline constexpr Rgb kConcealedGrey = 0xff8c8c8c;
@@ -24,4 +30,18 @@ struct Concealment {
 Concealment concealmentOf(std::initializer_list<Signal> hidden);
 
 // "1" or "0", or "?" for a level `concealment` hides; none hides nothing.
-std::string shownLevel(const CircuitLevels& levels, Signal signal, const Concealment* concealment);
+std::string_view shownLevel(const CircuitLevels& levels, Signal signal, const Concealment* concealment);
+
+// While a question waits: what it hides, the circuit as the classroom views
+// may show it (from before the question's presses), and the presses made
+// meanwhile, which reach the record only once the answer is given.
+struct Withheld {
+    Concealment concealment;
+    CircuitLevels levels; // before the presses
+    Trace trace;          // the last operation before them
+    std::optional<Cause> cause;
+    std::vector<std::pair<Cause, CircuitLevels>> records;
+
+    // Puts the presses made meanwhile into `history`; whether there were any.
+    bool release(TimingHistory& history) const;
+};

@@ -148,7 +148,7 @@ constexpr Demo kDemos[] = {
 };
 // clang-format on
 
-std::string digit(bool level) { return level ? "1" : "0"; }
+const char* digit(bool level) { return ReadoutText(level); }
 
 bool masterChanged(const CircuitLevels& before, const CircuitLevels& after)
 {
@@ -167,12 +167,18 @@ const PushButton* buttonOfKey(char key)
     return nullptr;
 }
 
-ShownFlags shownAfter(std::string_view presses)
+CircuitLevels pressAll(ShownFlags& shown, std::string_view presses)
 {
-    ShownFlags shown = InitialShown();
     for (char key : presses)
         if (const PushButton* button = buttonOfKey(key))
             press(shown, *button);
+    return TakeLevels(shown);
+}
+
+ShownFlags shownAfter(std::string_view presses)
+{
+    ShownFlags shown = InitialShown();
+    pressAll(shown, presses);
     return shown;
 }
 

@@ -50,6 +50,9 @@ std::span<const Demo> demos();
 // The button that `key` presses; null for a key no button has.
 const PushButton* buttonOfKey(char key);
 
+// Makes `presses` (keys) on `shown`: the levels after them.
+CircuitLevels pressAll(ShownFlags& shown, std::string_view presses);
+
 // The overlays after `presses` (keys) from the start-up levels.
 ShownFlags shownAfter(std::string_view presses);
 

@@ -87,14 +87,6 @@ std::string askedName(Asked asked)
     return asked == Asked::Q ? std::string("Q") : translated("exercise", "horní výstup master");
 }
 
-CircuitLevels pressAll(ShownFlags& shown, std::string_view presses)
-{
-    for (char key : presses)
-        if (const PushButton* button = buttonOfKey(key))
-            press(shown, *button);
-    return TakeLevels(shown);
-}
-
 Exercise::Exercise(std::uint32_t seed)
     : m_tasks(seed)
 {
@@ -119,7 +111,7 @@ void Exercise::asked(const CircuitLevels& before, const CircuitLevels& after)
 bool Exercise::answered(bool level)
 {
     if (!m_waiting)
-        return m_answer == ::level(m_after, askedSignal(m_task.asked));
+        return false;
     m_waiting = false;
     m_answer = level;
     const bool right = level == ::level(m_after, askedSignal(m_task.asked));

@@ -47,9 +47,6 @@ Concealment concealmentFor(Asked asked);
 Signal askedSignal(Asked asked);
 std::string askedName(Asked asked);
 
-// The levels after `presses` (keys) from `shown`: the overlays, changed.
-CircuitLevels pressAll(ShownFlags& shown, std::string_view presses);
-
 // Leads through the tasks one at a time. The front end makes the setup's
 // presses in view and the task's concealed, then calls asked(); after
 // answered() it shows everything again.
@@ -64,7 +61,8 @@ public:
     // The task's presses are made: from `before` (after the setup) to `after`.
     void asked(const CircuitLevels& before, const CircuitLevels& after);
     bool waiting() const { return m_waiting; }
-    // The student's answer: whether it is right.
+    // The student's answer: whether it is right; false, and nothing counted,
+    // when no task waits for one.
     bool answered(bool level);
 
     std::size_t number() const { return m_number; } // of the present task, from 1

@@ -19,9 +19,9 @@ std::string labelText(std::size_t slot, const CircuitLevels& levels, const Conce
 {
     const std::size_t element = kLabelElements[slot];
     if (element == ::element("Label5"))
-        return shownLevel(levels, Signal::Q, concealment);
+        return std::string(shownLevel(levels, Signal::Q, concealment));
     if (element == ::element("Label6"))
-        return shownLevel(levels, Signal::QBar, concealment);
+        return std::string(shownLevel(levels, Signal::QBar, concealment));
     return labelText(slot);
 }
 

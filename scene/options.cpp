@@ -6,7 +6,7 @@
 #include "svg.h"
 
 #include <deque>
-#include <map>
+#include <set>
 
 namespace {
 
@@ -171,7 +171,7 @@ std::optional<std::string> pressesReaching(const CircuitLevels& levels)
         return key;
     };
     std::deque<Reached> queue{{InitialShown(), ""}};
-    std::map<unsigned, bool> seen{{keyOf(kInitialLevels), true}};
+    std::set<unsigned> seen{keyOf(kInitialLevels)};
     while (!queue.empty()) {
         Reached now = std::move(queue.front());
         queue.pop_front();
@@ -183,7 +183,7 @@ std::optional<std::string> pressesReaching(const CircuitLevels& levels)
             // A switch's lever is drawn open again once its second is over.
             if (button.pulses)
                 drawLever(next.shown, kSwitches[*button.pulses], false);
-            if (seen.emplace(keyOf(TakeLevels(next.shown)), true).second)
+            if (seen.insert(keyOf(TakeLevels(next.shown))).second)
                 queue.push_back(std::move(next));
         }
     }

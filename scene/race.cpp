@@ -54,8 +54,6 @@ constexpr int kInputLeft = 120;
 constexpr int kLatchLeft = 220;
 constexpr int kOutputEnd = 340;
 
-std::string equalsText(Signal signal, bool level) { return labelOf(signal) + " = " + ReadoutText(level); }
-
 } // namespace
 
 LatchPicture latchPicture(const PlainLatchLevels& l)
@@ -183,7 +181,7 @@ RaceSimulation::RaceSimulation()
 
 CircuitLevels RaceSimulation::circuitLevels() const
 {
-    return m_trace.steps.empty() && !m_anyPress ? m_before : m_trace.levelsAfter(m_played);
+    return m_trace.steps.empty() ? m_before : m_trace.levelsAfter(m_played);
 }
 
 void RaceSimulation::press(Signal input)
@@ -201,10 +199,9 @@ void RaceSimulation::press(Signal input)
     ::press(m_pressed, kPushButtons[buttonInverting(input)], &recorder);
     m_trace = recorder.trace();
     m_played = 0;
-    m_anyPress = true;
     showCircuitStep();
 
-    m_news = equalsText(input, latchInput) + ". " + latchSentence() + " " + circuitSentence();
+    m_news = equals(input, latchInput) + ". " + latchSentence() + " " + circuitSentence();
 }
 
 void RaceSimulation::step()
@@ -279,7 +276,7 @@ std::string RaceSimulation::latchSentence() const
 std::string RaceSimulation::circuitSentence() const
 {
     const CircuitLevels now = circuitLevels();
-    if (!m_anyPress)
+    if (m_trace.steps.empty()) // nothing pressed yet
         return withValues(translated("race", "Master–slave je v klidu: Q = %1."), {ReadoutText(now.Q)});
     const std::size_t count = m_trace.steps.size();
     if (m_played == 0)

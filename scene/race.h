@@ -119,9 +119,8 @@ private:
     ShownFlags m_shown;       // the flip-flop's overlays at the step shown
     ShownFlags m_pressed;     // after the whole operation
     CircuitLevels m_before{}; // before it
-    Trace m_trace;
+    Trace m_trace;            // of the last press; none before the first
     std::size_t m_played = 0; // of m_trace's steps
-    bool m_anyPress = false;
 
     std::string m_news;
 };

@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+// A new series (of tasks, of a worksheet) is numbered below this: five
+// digits, short enough to read out to a class.
+inline constexpr std::uint32_t kNewSeries = 100000;
+
 class Seeded {
 public:
     // `mix` keeps two users of one seed from drawing the same numbers.

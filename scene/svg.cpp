@@ -69,6 +69,15 @@ std::string dashed(const Element& e, const Rect& drawn, const LevelLook& look)
 
 } // namespace
 
+SvgTexts circuitTexts(const CircuitLevels& levels, const std::array<int, kLabels.size()>& widths,
+                      std::string fontFamily)
+{
+    SvgTexts texts{{}, std::move(fontFamily), widths, false, true};
+    for (std::size_t slot = 0; slot < kLabels.size(); ++slot)
+        texts.labels[slot] = labelText(slot, levels);
+    return texts;
+}
+
 std::string cssColour(Rgb colour)
 {
     std::string text = "#000000";

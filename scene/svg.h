@@ -18,6 +18,11 @@ struct SvgTexts {
     bool buttons = false; // the two inputs' buttons with their levels, at their places
 };
 
+// The labels' texts for `levels` (the readouts showing Q and Q̄), each as
+// wide as `widths` says, in `fontFamily`, with the inputs' buttons.
+SvgTexts circuitTexts(const CircuitLevels& levels, const std::array<int, kLabels.size()>& widths,
+                      std::string fontFamily);
+
 // The whole drawing in layout pixels, in `look`'s colours, its texts in
 // `texts.fontFamily`.
 std::string circuitSvg(const ShownFlags& shown, const LevelLook& look, const SvgTexts& texts);

@@ -1,8 +1,7 @@
 #include "wording.h"
 
-#include "concealment.h"
-
 #include "buttons.h"
+#include "concealment.h"
 #include "gates.h"
 #include "transition.h"
 #include "translate.h"
@@ -13,9 +12,9 @@ namespace {
 
 std::string digit(bool level) { return level ? "1" : "0"; }
 
-std::string equals(Signal signal, bool level) { return labelOf(signal) + " = " + digit(level); }
-
 } // namespace
+
+std::string equals(Signal signal, bool level) { return labelOf(signal) + " = " + digit(level); }
 
 std::string labelOf(Signal signal)
 {
@@ -165,7 +164,8 @@ std::string gateInputs(Signal output, const CircuitLevels& levels, const Conceal
     const std::size_t count = output == Signal::TBar ? 1 : wiring->inputCount;
     std::string inputs;
     for (std::size_t i = 0; i < count; ++i)
-        inputs += (i ? ", " : "") + labelOf(wiring->inputs[i]) + " = " + shownLevel(levels, wiring->inputs[i], concealment);
+        inputs.append(i ? ", " : "").append(labelOf(wiring->inputs[i])).append(" = ")
+            .append(shownLevel(levels, wiring->inputs[i], concealment));
     return inputs;
 }
 

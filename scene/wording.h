@@ -23,6 +23,9 @@ std::string labelOf(Signal signal);
 // and "T dolů", not as arrows.
 std::string spokenText(std::string_view text);
 
+// "J=K = 1": a signal at a level, as the sentences write it.
+std::string equals(Signal signal, bool level);
+
 // "začátek", "T↑", "T↓", "J=K", "nulování", "nastavení".
 std::string captionOf(Cause cause);
 

@@ -15,6 +15,7 @@
 // and the tally, a line each, and the levels after it.
 #include <buttons.h>
 #include <gates.h>
+#include <demos.h>
 #include <exercise.h>
 #include <press.h>
 #include <race.h>

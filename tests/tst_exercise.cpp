@@ -179,6 +179,13 @@ void ExerciseTest::concealedLevelsLeaveNoTrace()
                      qPrintable(QStringLiteral("redrawn from %1 to %2").arg(a).arg(b)));
         }
     QVERIFY(pairs > 0);
+    // What is not concealed still says its level.
+    for (const CircuitLevels& l : states)
+        for (const Gate& gate : kGates) {
+            const Signal out = gate.wiring->output;
+            const std::string name = spokenGateName(gate, shownLevel(l, out, &c));
+            QCOMPARE(name.substr(name.size() - 1), std::string(c.hides(out) ? "?" : ReadoutText(level(l, out))));
+        }
     // Shown again, the levels differ.
     QVERIFY(frame(shownAt(states[0]), Concealment{}) != frame(shownAt(ToggleT(ToggleT(states[0]))), Concealment{}));
 }

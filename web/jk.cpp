@@ -22,6 +22,7 @@
 #include <press.h>
 #include <race.h>
 #include <render.h>
+#include <seeded.h>
 #include <svg.h>
 #include <timing.h>
 #include <transition.h>
@@ -42,8 +43,12 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
+
+// The labels' font on the page, and what stands in for it.
+constexpr const char* kPageFonts = "JK Label, DejaVu Sans, Arial, sans-serif";
 
 struct Page {
     ShownFlags shown = InitialShown();
@@ -64,16 +69,7 @@ struct Page {
     bool demoFollows = false;                        // the demonstrations' panel is open
     RaceSimulation race;                             // "Proč master–slave?"
     std::optional<Exercise> exercise;                // "Procvičování"
-    // While a task waits for its answer: what it hides, and the circuit as
-    // the panels may show it, from before its presses.
-    struct Concealed {
-        Concealment concealment;
-        CircuitLevels levels;
-        Trace trace;
-        std::optional<Cause> cause;
-        std::vector<std::pair<Cause, CircuitLevels>> records;
-    };
-    std::optional<Concealed> concealed;
+    std::optional<Withheld> concealed;               // while a task waits for its answer
     Frame raceFrame{LatchPicture::kSize, 1, PixelOrder::Rgba};
     char input[1024] = {};                           // where the page writes a string for us
 };
@@ -88,6 +84,9 @@ CircuitLevels levels() { return TakeLevels(page().shown); }
 
 // The levels the panels may show: before a waiting task's presses.
 CircuitLevels panelLevels() { return page().concealed ? page().concealed->levels : levels(); }
+
+// A series' number as the page hands it, a double that holds any of them.
+std::uint32_t seedOf(double seed) { return std::uint32_t(std::clamp(seed, 0.0, 4294967295.0)); }
 
 const Concealment* hidden() { return page().concealed ? &page().concealed->concealment : nullptr; }
 
@@ -194,6 +193,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
     json.object();
     json.key("size").array().value(kDiagramSize.width).value(kDiagramSize.height).end();
     json.member("maxZoom", kMaxZoom).member("leverMilliseconds", kLeverMilliseconds).member("digitPixels", kDigitPixels);
+    json.member("newSeries", int(kNewSeries));
     json.key("listener").array().value(kListenerLeft).value(kListenerMiddle).end();
     json.key("look")
         .object()
@@ -513,11 +513,7 @@ EMSCRIPTEN_KEEPALIVE void jk_timing_edge(int on) { page().edgeRow = on != 0; }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_circuit_svg()
 {
-    SvgTexts texts{{}, "JK Label, DejaVu Sans, Arial, sans-serif", page().labelWidths, false, true};
-    const CircuitLevels now = levels();
-    for (std::size_t slot = 0; slot < kLabels.size(); ++slot)
-        texts.labels[slot] = labelText(slot, now);
-    return hand(circuitSvg(page().shown, page().look, texts));
+    return hand(circuitSvg(page().shown, page().look, circuitTexts(levels(), page().labelWidths, kPageFonts)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_transition()
@@ -677,11 +673,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_race(int action)
     else if (action == 3)
         race.step();
     const LatchPicture picture = latchPicture(race.latch());
-    SvgTexts texts{{}, "JK Label, DejaVu Sans, Arial, sans-serif", page().labelWidths, false, true};
-    const CircuitLevels circuit = race.circuitLevels();
-    for (std::size_t slot = 0; slot < kLabels.size(); ++slot)
-        texts.labels[slot] = labelText(slot, circuit);
-
+    const SvgTexts texts = circuitTexts(race.circuitLevels(), page().labelWidths, kPageFonts);
     Json json;
     json.object();
     json.key("size").array().value(LatchPicture::kSize.width).value(LatchPicture::kSize.height).end();
@@ -752,19 +744,20 @@ EMSCRIPTEN_KEEPALIVE void jk_start_presses()
         startFrom(shownAfter(options.presses));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_link(int zoom, int palette, int digits, int demo, double exercise)
+EMSCRIPTEN_KEEPALIVE const char* jk_link(int zoom, int palette, int digits)
 {
+    const Page& p = page();
     StartOptions options;
     options.presses = pressesReaching(panelLevels()).value_or("");
-    options.language = page().input;
+    options.language = p.input;
     options.zoom = std::clamp(zoom, 1, kMaxZoom);
     options.palette = std::clamp(palette, 0, 2);
     options.digits = digits != 0;
-    options.demo = demo;
-    if (exercise >= 0)
-        options.exercise = std::uint32_t(exercise);
-    else if (page().exercise)
-        options.exercise = page().exercise->seed();
+    // The demonstration the open panel shows, and a running exercise.
+    if (p.demoFollows && p.demo.running())
+        options.demo = int(p.demo.demoIndex()) + 1;
+    if (p.exercise)
+        options.exercise = p.exercise->seed();
     return hand(fragmentOf(options));
 }
 
@@ -785,10 +778,7 @@ void reveal()
     Page& p = page();
     if (!p.concealed)
         return;
-    const std::vector<std::pair<Cause, CircuitLevels>> records = std::move(p.concealed->records);
-    p.concealed.reset();
-    for (const auto& [cause, levels] : records)
-        p.history.record(cause, levels);
+    std::exchange(p.concealed, std::nullopt)->release(p.history);
     concealFrame();
 }
 
@@ -817,7 +807,7 @@ const char* exerciseView()
 EMSCRIPTEN_KEEPALIVE const char* jk_exercise_start(double seed)
 {
     reveal();
-    page().exercise.emplace(std::uint32_t(std::clamp(seed, 0.0, 4294967295.0)));
+    page().exercise.emplace(seedOf(seed));
     return exerciseView();
 }
 
@@ -835,7 +825,7 @@ EMSCRIPTEN_KEEPALIVE void jk_exercise_conceal()
     Page& p = page();
     if (!p.exercise || p.concealed)
         return;
-    p.concealed = Page::Concealed{concealmentFor(p.exercise->task().asked), levels(), p.recorder.trace(), p.lastCause, {}};
+    p.concealed = Withheld{concealmentFor(p.exercise->task().asked), levels(), p.recorder.trace(), p.lastCause, {}};
     concealFrame();
 }
 
@@ -867,14 +857,14 @@ EMSCRIPTEN_KEEPALIVE const char* jk_exercise_view() { return exerciseView(); }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_worksheet(double seed, int key)
 {
-    const Worksheet sheet = makeWorksheet(std::uint32_t(std::clamp(seed, 0.0, 4294967295.0)));
+    const Worksheet sheet = makeWorksheet(seedOf(seed));
     // The labels' font holds only the drawing's letters: a sheet's words are the system's.
     return hand(worksheetSvg(sheet, key != 0, page().input, "Liberation Sans, DejaVu Sans, Arial, sans-serif"));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_worksheet_presses(double seed)
 {
-    return hand(makeWorksheet(std::uint32_t(std::clamp(seed, 0.0, 4294967295.0))).presses);
+    return hand(makeWorksheet(seedOf(seed)).presses);
 }
 
 } // extern "C"

@@ -17,7 +17,7 @@ char* jk_input(int size);
 // translation under its context and source joined by U+0004, as Qt joins them.
 const char* jk_set_languages();
 
-// What stays put, each gate with the box of its digit: {size, maxZoom, leverMilliseconds, digitPixels, listener, look, labels,
+// What stays put, each gate with the box of its digit: {size, maxZoom, leverMilliseconds, digitPixels, newSeries, listener, look, labels,
 // buttons, gates, signals, traceBands, timing, nand}.
 const char* jk_layout();
 
@@ -111,9 +111,10 @@ const char* jk_options();
 // Sets the circuit to the levels the presses in the input (J, T, N, S) give
 // from the start-up ones, the timing diagram begun again there.
 void jk_start_presses();
-// The fragment of a link to the present state and this view, the language
-// in the input (empty for the reader's own); exercise -1 for none.
-const char* jk_link(int zoom, int palette, int digits, int demo, double exercise);
+// The fragment of a link to the present state and this view: the page's
+// zoom, look and digits, the open demonstration and a running exercise; the
+// language in the input (empty for the reader's own).
+const char* jk_link(int zoom, int palette, int digits);
 
 // "Procvičování". Each returns {running, seed, heading, question, verdict,
 // tally, waiting, setup, presses, said}. Start a series from `seed`; the next

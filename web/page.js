@@ -611,7 +611,7 @@ function setUpMenu() {
         Module._jk_listening(jk.listening ? 1 : 0);
         drawAll();
       } else if (item.hasAttribute('data-worksheet')) {
-        printWorksheet(Math.floor(Math.random() * 100000));
+        printWorksheet(newSeries());
       } else if (item.hasAttribute('data-digits')) {
         setDigits(!jk.digits);
       } else if (item.hasAttribute('data-keys')) {
@@ -669,7 +669,7 @@ function openPanel(name) {
   if (name === 'link')
     showLink();
   if (name === 'exercise' && !(jk.exercise && jk.exercise.running))
-    return openExercise(Math.floor(Math.random() * 100000));
+    return openExercise(newSeries());
   if (name === 'demos' && byId('exercise').open)
     byId('exercise').close();
   if (name === 'demos') {
@@ -709,11 +709,15 @@ function fillTransition() {
 
 // ---- the demonstrations ----
 
-// After the demonstration set the circuit's levels: everything shows them.
-function demoMoved(demo) {
+// After the core set the circuit's levels itself: everything shows them.
+function showCircuit() {
   drawChanges(view(Module._jk_state()));
   showReadouts();
   refreshPanels();
+}
+
+function demoMoved(demo) {
+  showCircuit();
   fillDemos(demo);
 }
 
@@ -768,6 +772,9 @@ function setUpDemos() {
 
 // ---- "Procvičování" ----
 
+// A series of tasks or a worksheet of its own.
+function newSeries() { return Math.floor(Math.random() * jk.layout.newSeries); }
+
 function pressKeys(keys) {
   Array.prototype.forEach.call(keys, function (key) {
     jk.layout.buttons.forEach(function (button, b) {
@@ -797,9 +804,7 @@ function showExercise(exercise) {
 }
 
 function afterExercise(exercise) {
-  drawChanges(view(Module._jk_state()));
-  showReadouts();
-  refreshPanels();
+  showCircuit();
   showExercise(exercise);
 }
 
@@ -896,8 +901,7 @@ function applyOptions(options) {
   if (options.presses) {
     writeInput(options.presses);
     Module._jk_start_presses();
-    drawChanges(view(Module._jk_state()));
-    showReadouts();
+    showCircuit();
   }
   if (options.palette)
     setLook(options.palette);
@@ -919,9 +923,7 @@ function applyOptions(options) {
 // core's fragment.
 function currentLink() {
   writeInput(jk.optionLanguage || '');
-  var demo = byId('demos').open ? view(Module._jk_demo_view()).index + 1 : 0;
-  var exercise = byId('exercise').open && jk.exercise && jk.exercise.running ? jk.exercise.seed : -1;
-  var fragment = text(Module._jk_link(jk.zoom, jk.look || 0, jk.digits ? 1 : 0, demo, exercise));
+  var fragment = text(Module._jk_link(jk.zoom, jk.look || 0, jk.digits ? 1 : 0));
   return location.href.replace(/#.*$/, '') + fragment;
 }
 
@@ -990,8 +992,12 @@ function showRace(state, said) {
   byId('race-latch-sentence').textContent = state.latchSentence;
   byId('race-circuit-sentence').textContent = state.circuitSentence;
   byId('race-count').textContent = state.count;
+  // A step often leaves the flip-flop as it was: its picture stays.
   byId('race-chart').innerHTML = state.chart;
-  byId('race-circuit').innerHTML = state.circuit;
+  if (state.circuit !== race.circuit) {
+    race.circuit = state.circuit;
+    byId('race-circuit').innerHTML = state.circuit;
+  }
   var pause = byId('race-pause');
   pause.textContent = race.paused ? qsTranslate('page', '▶ Pokračovat') : qsTranslate('page', 'Pozastavit');
   pause.title = race.paused ? qsTranslate('RaceWindow', 'Kroky poběží samy, několik za sekundu.')
