@@ -12,12 +12,12 @@
 
 #include <demos.h>
 #include <export.h>
+#include <look.h>
 #include <options.h>
 #include <savefile.h>
 #include <seeded.h>
 #include <transition.h>
 #include <worksheet.h>
-#include <look.h>
 
 #include <QActionGroup>
 #include <QClipboard>
@@ -26,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -34,6 +33,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QVBoxLayout>
 
 ClassroomMenu::ClassroomMenu(TForm1& form)
     : QObject(&form)

@@ -5,37 +5,30 @@
 #include "svg.h"
 #include "wording.h"
 
+#include <utility>
+
 namespace {
 
-// The presses named as a class names them: "T (T↑)", "J=K (na 1)".
-std::string pressesPhrase(const ShownFlags& from, std::string_view presses)
+// The presses named as a class names them: "T (T↑)", "J=K (na 1)". Only
+// the inputs' own presses change them, so they are followed without the circuit.
+std::string pressesPhrase(const CircuitLevels& from, std::string_view presses)
 {
-    ShownFlags shown = from;
+    bool t = from.T, jk = from.JK;
     std::string phrase;
     for (char key : presses) {
         const PushButton* button = buttonOfKey(key);
         if (!button)
             continue;
-        const CircuitLevels before = TakeLevels(shown);
         std::string name;
         if (button->inverts == Signal::T)
-            name = before.T ? "T (T↓)" : "T (T↑)";
+            name = std::exchange(t, !t) ? "T (T↓)" : "T (T↑)";
         else if (button->inverts == Signal::JK)
-            name = withValues(translated("exercise", "J=K (na %1)"), {ReadoutText(!before.JK)});
+            name = withValues(translated("exercise", "J=K (na %1)"), {ReadoutText(!std::exchange(jk, !jk))});
         else
             name = withValues(translated("exercise", "spínače %1"), {buttonName(*button)});
         phrase += (phrase.empty() ? "" : ", ") + name;
-        press(shown, *button);
     }
     return phrase;
-}
-
-ShownFlags shownAt(const CircuitLevels& levels)
-{
-    ShownFlags shown = InitialShown();
-    Refresh(shown, levels);
-    shown[element("Image49")] = levels.T;
-    return shown;
 }
 
 } // namespace
@@ -130,7 +123,7 @@ std::string Exercise::question() const
     if (m_number == 0)
         return {};
     const std::string name = askedName(m_task.asked);
-    const std::string phrase = pressesPhrase(shownAt(m_before), m_task.presses);
+    const std::string phrase = pressesPhrase(m_before, m_task.presses);
     std::string q = withValues(m_task.presses.size() == 1 ? translated("exercise", "Co bude %1 po stisku %2?")
                                                           : translated("exercise", "Co bude %1 po stiscích %2?"),
                                {name, phrase});
