@@ -20,11 +20,11 @@ esac
 # tools that subset them, the icon renderer and the packaging tools; Qt SVG
 # writes the exported drawings; Qt's translation tools compile the Slovak and
 # English catalogues, and Qt's own catalogues translate its dialogs.
-desktop="g++ cmake make qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+desktop="g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core fonttools librsvg2-bin dpkg-dev file"
 # Emscripten, the label font to embed in the page and the tools that subset
 # it, and the minifier of its script.
-web="cmake make emscripten fonts-liberation2 fonttools python3-brotli terser"
+web="cmake ninja-build emscripten fonts-liberation2 fonttools python3-brotli terser"
 # The X server and the tools that drive, read and photograph the real windows,
 # and the accessibility bus a screen reader reads them through.
 x11="xvfb xauth xdotool x11-apps x11-utils imagemagick at-spi2-core dbus python3-pyatspi"
