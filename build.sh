@@ -19,22 +19,26 @@ esac
 # Compiler and build tools, Qt 6, the fonts built into the programs and the
 # tools that subset them, the icon renderer and the packaging tools; Qt SVG
 # writes the exported drawings; Qt's translation tools compile the Slovak and
-# English catalogues, and Qt's own catalogues translate its dialogs.
+# English catalogues, and Qt's own catalogues translate its dialogs; libxcb's
+# header asks X11 whether a clipboard manager keeps a copied link.
 desktop="g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    fonts-liberation2 fonts-dejavu-core fonttools librsvg2-bin dpkg-dev file"
+    fonts-liberation2 fonts-dejavu-core fonttools librsvg2-bin dpkg-dev file libxcb1-dev"
 # Emscripten, the label font to embed in the page and the tools that subset
-# it, and the minifier of its script.
-web="cmake ninja-build emscripten fonts-liberation2 fonttools python3-brotli terser"
+# it, the minifier of its script, and zopfli, which gzips the page's packed
+# blocks smaller than gzip itself does, for the browser's own decoder.
+web="cmake ninja-build emscripten fonts-liberation2 fonttools python3-brotli terser zopfli"
 # The X server and the tools that drive, read and photograph the real windows,
 # and the accessibility bus a screen reader reads them through.
 x11="xvfb xauth xdotool x11-apps x11-utils imagemagick at-spi2-core dbus python3-pyatspi"
-# What the other tests and the benchmarks use: the benchmark library, the
+# What the other tests and the benchmarks use: the benchmark library and
+# valgrind, whose callgrind counts the start's instructions, the
 # validators of the menu entry, metainfo and manual pages, clang-tidy, the
 # three browser engines the page is tested in with their drivers and what
-# reads their screenshots, and the PDF renderer that checks a printed page.
-checks="libbenchmark-dev desktop-file-utils appstream groff-base debootstrap
+# reads their screenshots, the PDF renderer that checks a printed page, and
+# clang with libFuzzer, which fuzzes the options of a link.
+checks="libbenchmark-dev valgrind desktop-file-utils appstream groff-base debootstrap
     clang-tidy chromium chromium-driver python3-selenium python3-pil firefox-esr webkit2gtk-driver
-    poppler-utils"
+    poppler-utils clang-14 libclang-rt-14-dev"
 case $action in
 run | package) packages=$desktop ;;
 web) packages=$web ;;
@@ -96,6 +100,10 @@ if [ "$action" = check ]; then
 fi
 if [ "$action" = test ]; then
     ctest --preset all --parallel "$(nproc)"
+    # The options of a link under libFuzzer for half a minute, from its seeds.
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz --parallel "$(nproc)"
+    ctest --preset fuzz
     # Once more with AddressSanitizer, LeakSanitizer and UBSan watching.
     cmake --preset sanitize >/dev/null
     cmake --build --preset sanitize --parallel "$(nproc)"

@@ -12,7 +12,7 @@ QMessageBox* makeAboutBox(QWidget& main)
     about->setObjectName(QStringLiteral("aboutBox"));
     about->setInformativeText(QCoreApplication::translate(
         "ClassroomMenu", "Učební pomůcka: klopný obvod J-K typu master–slave z devíti hradel NAND. Master "
-                         "přebírá vstup, dokud je T = 1; výstup Q se mění na sestupné hraně hodin a při "
+                         "přebírá vstup, dokud je T = 1; výstup Q se mění při sestupné hraně hodin a při "
                          "J=K = 1 se s každým taktem překlopí.\n\n"
                          "Licence: GNU General Public License verze 3 nebo pozdější (GPL-3.0-or-later). "
                          "Program je bez jakékoli záruky."));

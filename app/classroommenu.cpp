@@ -14,26 +14,32 @@
 #include <export.h>
 #include <look.h>
 #include <options.h>
+#include <paper.h>
 #include <savefile.h>
 #include <seeded.h>
 #include <transition.h>
 #include <worksheet.h>
 
+#include <QAccessible>
 #include <QActionGroup>
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <dlfcn.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 ClassroomMenu::ClassroomMenu(TForm1& form)
     : QObject(&form)
@@ -84,7 +90,10 @@ void ClassroomMenu::buildMenu()
     }
     QMenu* view = m_menu->addMenu(tr("Zobrazení"));
     view->setObjectName(QStringLiteral("viewMenu"));
-    addCheck(view, tr("Úrovně číslicemi"), "digitsAction", [this](bool on) { m_form.setShowsDigits(on); });
+    addCheck(view, tr("Úrovně číslicemi"), "digitsAction", [this](bool on) {
+        m_form.setShowsDigits(on);
+        followLink();
+    });
     addCheck(view, tr("Kdo poslouchá"), "listeningAction", [this](bool on) { m_form.setShowsListening(on); });
     addCheck(view, tr("Barvy pro barvoslepé"), "colourBlindAction",
              [this](bool on) { m_form.setColourBlind(on); });
@@ -209,13 +218,13 @@ void ClassroomMenu::openTransitions()
         m_transitionWindow = new TransitionWindow(&m_form);
         auto follow = [this] {
             if (m_transitionWindow->isVisible())
-                m_transitionWindow->showLevels(m_form.windowLevels(), masterSetBySwitch(m_form.history()));
+                m_transitionWindow->showLevels(m_form.history().columns().back());
         };
         connect(&m_form, &TForm1::recorded, m_transitionWindow, follow);
         zoomWindow(*m_transitionWindow, 1, m_form.zoom());
         placeBeside(*m_transitionWindow, m_form, {BesideSide::Right, BesideSide::Below});
     }
-    m_transitionWindow->showLevels(m_form.windowLevels(), masterSetBySwitch(m_form.history()));
+    m_transitionWindow->showLevels(m_form.history().columns().back());
     present(*m_transitionWindow);
 }
 
@@ -227,6 +236,7 @@ void ClassroomMenu::openDemos()
         m_exerciseWindow->close();
     if (!m_demoWindow) {
         m_demoWindow = new DemoWindow(m_form, &m_form);
+        m_demoWindow->installEventFilter(this);
         connect(m_demoWindow, &DemoWindow::raceRequested, this, &ClassroomMenu::openRace);
         zoomWindow(*m_demoWindow, 1, m_form.zoom());
         placeBeside(*m_demoWindow, m_form, {BesideSide::Below, BesideSide::Right});
@@ -249,8 +259,44 @@ StartOptions ClassroomMenu::currentOptions() const
     return options;
 }
 
+namespace {
+
+// Whether the clipboard keeps what the program put there once it ends: on
+// X11 only a clipboard manager takes it over. Qt's platform plugin has
+// loaded libxcb already, so the program need not link it for this.
+bool clipboardOutlivesProgram()
+{
+    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
+                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                    : nullptr;
+    void* xcb = x11 && x11->connection() ? dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD) : nullptr;
+    if (!xcb)
+        return true;
+    const auto intern = reinterpret_cast<decltype(&xcb_intern_atom)>(dlsym(xcb, "xcb_intern_atom"));
+    const auto internReply = reinterpret_cast<decltype(&xcb_intern_atom_reply)>(dlsym(xcb, "xcb_intern_atom_reply"));
+    const auto owner = reinterpret_cast<decltype(&xcb_get_selection_owner)>(dlsym(xcb, "xcb_get_selection_owner"));
+    const auto ownerReply =
+        reinterpret_cast<decltype(&xcb_get_selection_owner_reply)>(dlsym(xcb, "xcb_get_selection_owner_reply"));
+    bool managed = true;
+    if (intern && internReply && owner && ownerReply) {
+        xcb_connection_t* connection = x11->connection();
+        const char name[] = "CLIPBOARD_MANAGER";
+        xcb_intern_atom_reply_t* atom = internReply(connection, intern(connection, 1, sizeof name - 1, name), nullptr);
+        xcb_get_selection_owner_reply_t* held =
+            atom && atom->atom != XCB_ATOM_NONE ? ownerReply(connection, owner(connection, atom->atom), nullptr) : nullptr;
+        managed = held && held->owner != XCB_WINDOW_NONE;
+        std::free(held);
+        std::free(atom);
+    }
+    dlclose(xcb);
+    return managed;
+}
+
+} // namespace
+
 // The command line that opens the program as it is now, to be copied or,
-// where the clipboard is not to be had, selected.
+// where the clipboard is not to be had, selected. While the dialog is open
+// it follows the state and the view.
 void ClassroomMenu::openLink()
 {
     if (!m_link) {
@@ -265,9 +311,25 @@ void ClassroomMenu::openLink()
         field->setAccessibleName(QCoreApplication::translate("LinkDialog", "Odkaz"));
         field->setMinimumWidth(420);
         auto* copy = new QPushButton(QCoreApplication::translate("LinkDialog", "&Kopírovat"));
-        connect(copy, &QPushButton::clicked, m_link, [field] {
+        copy->setObjectName(QStringLiteral("linkCopy"));
+        auto* said = new QLabel;
+        said->setObjectName(QStringLiteral("linkSaid"));
+        said->setWordWrap(true);
+        connect(copy, &QPushButton::clicked, m_link, [field, said] {
             field->selectAll();
-            QGuiApplication::clipboard()->setText(field->text());
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            clipboard->setText(field->text());
+            if (clipboard->text() != field->text())
+                said->setText(QCoreApplication::translate(
+                    "LinkDialog", "Schránka tu není dostupná: odkaz je označený, zkopírujte jej sami."));
+            else if (clipboardOutlivesProgram())
+                said->setText(QCoreApplication::translate("LinkDialog", "Odkaz je ve schránce."));
+            else
+                said->setText(QCoreApplication::translate(
+                    "LinkDialog", "Odkaz je ve schránce, dokud program běží: tato plocha nemá správce schránky, "
+                                  "který by ho uchoval i potom."));
+            QAccessibleEvent event(said, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
         });
         auto* row = new QHBoxLayout;
         row->addWidget(field, 1);
@@ -275,12 +337,40 @@ void ClassroomMenu::openLink()
         auto* layout = new QVBoxLayout(m_link);
         layout->addWidget(legend);
         layout->addLayout(row);
+        layout->addWidget(said);
+        for (auto changed : {&TForm1::recorded, &TForm1::historyCleared, &TForm1::lookChanged})
+            connect(&m_form, changed, m_link, [this] { followLink(); });
+        connect(&m_form, &TForm1::zoomChanged, m_link, [this] { followLink(); });
     }
     auto* field = m_link->findChild<QLineEdit*>(QStringLiteral("linkText"));
     field->setText(QString::fromStdString(commandLineOf(currentOptions(), "jk-klopny-obvod")));
+    m_link->findChild<QLabel*>(QStringLiteral("linkSaid"))->clear();
     present(*m_link);
     field->setFocus();
     field->selectAll();
+}
+
+void ClassroomMenu::followLink()
+{
+    if (!m_link || !m_link->isVisible())
+        return;
+    auto* field = m_link->findChild<QLineEdit*>(QStringLiteral("linkText"));
+    const QString line = QString::fromStdString(commandLineOf(currentOptions(), "jk-klopny-obvod"));
+    if (line == field->text())
+        return;
+    const bool whole = field->selectedText() == field->text();
+    field->setText(line);
+    m_link->findChild<QLabel*>(QStringLiteral("linkSaid"))->clear();
+    if (whole)
+        field->selectAll();
+}
+
+bool ClassroomMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    // A demonstration or an exercise opened or closed is in the link or not.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        QMetaObject::invokeMethod(this, &ClassroomMenu::followLink, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
 }
 
 // A series of its own unless a seed is given; the demonstrations close, as
@@ -291,6 +381,7 @@ void ClassroomMenu::openExercise(std::optional<std::uint32_t> seed)
         m_demoWindow->close();
     if (!m_exerciseWindow) {
         m_exerciseWindow = new ExerciseWindow(m_form, &m_form);
+        m_exerciseWindow->installEventFilter(this);
         zoomWindow(*m_exerciseWindow, 1, m_form.zoom());
         placeBeside(*m_exerciseWindow, m_form, {BesideSide::Right, BesideSide::Below});
     }
@@ -305,7 +396,7 @@ void ClassroomMenu::openFromOptions(const StartOptions& options)
     if (options.worksheet) {
         // The sheet's run from the start-up levels, press by press, as the
         // timing diagram then shows it beside the key.
-        m_form.startFrom(InitialShown());
+        m_form.startFrom(startAfter({}));
         for (char key : makeWorksheet(*options.worksheet).presses)
             m_form.pressRow(std::size_t(buttonOfKey(key) - kPushButtons.data()));
         openTimingDiagram();
@@ -345,22 +436,22 @@ Sheet ClassroomMenu::sheet(std::size_t firstColumn) const
             m_timingWindow && m_timingWindow->edgeRow()};
 }
 
-QString ClassroomMenu::print(QPrinter& printer, std::size_t firstColumn) const
+QString ClassroomMenu::print(Printer& printer, std::size_t firstColumn) const
 {
     // A printer is the print system's; a file is written whole, as a save is.
-    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
-        printSheet(printer, sheet(firstColumn));
+    if (printer.pdfFile().isEmpty()) {
+        printSheet(printer.device(), sheet(firstColumn));
         return {};
     }
-    return saveFile(printer.outputFileName(),
-                    sheetPdf(printer.pageLayout(), printer.resolution(), printer.docName(), sheet(firstColumn)));
+    return saveFile(withPdfSuffix(printer.pdfFile()), sheetPdf(printer.device().pageLayout(), printer.resolution(),
+                                                               printer.documentName(), sheet(firstColumn)));
 }
 
-void ClassroomMenu::printChosen(QPrinter& printer)
+void ClassroomMenu::printChosen(Printer& printer)
 {
     std::size_t first = 0;
     const std::size_t columns = m_form.history().columns().size();
-    const int pages = sheetPages(printer.pageLayout(), printer.resolution(), sheet());
+    const int pages = sheetPages(printer.device().pageLayout(), printer.resolution(), sheet());
     if (pages > kFewPages && columns > kLastColumns) {
         QMessageBox question(QMessageBox::Question, tr("Tisk"), tr("Počet stran: %1").arg(pages),
                              QMessageBox::Cancel, &m_form);
@@ -414,13 +505,8 @@ void ClassroomMenu::chooseCircuitFile()
 
 void ClassroomMenu::choosePrinter()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(tr("J-K klopný obvod"));
-    QPrintDialog dialog(&printer, &m_form);
-    dialog.setWindowTitle(tr("Tisk"));
-    if (dialog.exec() == QDialog::Accepted)
-        printChosen(printer);
+    if (const std::unique_ptr<Printer> printer = paper().choosePrinter(&m_form, tr("Tisk"), tr("J-K klopný obvod")))
+        printChosen(*printer);
 }
 
 QString ClassroomMenu::worksheetCheck(std::uint32_t seed)
@@ -435,26 +521,26 @@ QString ClassroomMenu::worksheetCheck(std::uint32_t seed)
 void ClassroomMenu::chooseWorksheetPrinter()
 {
     const std::uint32_t seed = QRandomGenerator::global()->bounded(kNewSeries);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(tr("Pracovní list %1").arg(seed));
-    QPrintDialog dialog(&printer, &m_form);
-    dialog.setWindowTitle(tr("Pracovní list"));
-    if (dialog.exec() != QDialog::Accepted)
+    const std::unique_ptr<Printer> printer =
+        paper().choosePrinter(&m_form, tr("Pracovní list"), tr("Pracovní list %1").arg(seed));
+    if (!printer)
         return;
+    if (const QString error = printWorksheet(*printer, seed); !error.isEmpty())
+        QMessageBox::warning(&m_form, tr("Pracovní list"), error);
+}
+
+QString ClassroomMenu::printWorksheet(Printer& printer, std::uint32_t seed)
+{
     const Worksheet sheet = makeWorksheet(seed);
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        const QString error = saveFile(printer.outputFileName(), worksheetPdf(sheet, worksheetCheck(seed)));
-        if (!error.isEmpty())
-            QMessageBox::warning(&m_form, tr("Pracovní list"), error);
-        return;
-    }
-    printWorksheet(printer, sheet, worksheetCheck(seed));
+    if (!printer.pdfFile().isEmpty())
+        return saveFile(withPdfSuffix(printer.pdfFile()), worksheetPdf(sheet, worksheetCheck(seed)));
+    ::printWorksheet(printer.device(), sheet, worksheetCheck(seed));
+    return {};
 }
 
 void ClassroomMenu::showLastTrace()
 {
-    m_traceWindow->showTrace(m_form.lastCause(), m_form.lastTrace(), masterSetBySwitch(m_form.history()));
+    m_traceWindow->showTrace(m_form.lastCause(), m_form.lastTrace(), m_form.history().columns().back());
 }
 
 void ClassroomMenu::openAbout()

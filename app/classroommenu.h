@@ -24,7 +24,7 @@ class RaceWindow;
 class QActionGroup;
 class QMenu;
 class QMessageBox;
-class QPrinter;
+class Printer;
 struct Sheet;
 class TForm1;
 class TimingWindow;
@@ -60,10 +60,10 @@ public:
     // Prints on `printer`, the timing diagram from column `firstColumn`; a
     // PDF file is written whole, as a save is: empty when done, else what
     // went wrong.
-    QString print(QPrinter& printer, std::size_t firstColumn = 0) const;
+    QString print(Printer& printer, std::size_t firstColumn = 0) const;
     // After the print dialog: a print of more than a few pages is first
     // offered with the last columns only, then printed.
-    void printChosen(QPrinter& printer);
+    void printChosen(Printer& printer);
 
     static constexpr int kFewPages = 3;
     static constexpr std::size_t kLastColumns = 50;
@@ -78,19 +78,28 @@ public slots:
     // "Procvičování": the tasks of `seed`, or of a seed of its own.
     void openExercise(std::optional<std::uint32_t> seed);
     void chooseWorksheetPrinter();
-    // The command line that makes the worksheet's run, printed on it.
+    // The worksheet of `seed` on `printer`, a PDF file written whole: empty
+    // when done, else what went wrong.
+    static QString printWorksheet(Printer& printer, std::uint32_t seed);
+    // The command line that makes the worksheet's run, printed on its key.
     static QString worksheetCheck(std::uint32_t seed);
     // The demonstration or the exercise that start-up options ask for.
     void openFromOptions(const StartOptions& options);
     // The options that open the program in the present state and view.
     StartOptions currentOptions() const;
     QDialog* linkDialog() const { return m_link; }
+    // The open link dialog's command line, after a change of the state or
+    // the view.
+    void followLink();
     // The language an option chose, which a link passes on.
     void setLanguageOption(std::string language) { m_language = std::move(language); }
     void openAbout();
     void chooseTimingFile();
     void chooseCircuitFile();
     void choosePrinter();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Sheet sheet(std::size_t firstColumn = 0) const;

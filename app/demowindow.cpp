@@ -105,22 +105,25 @@ void DemoWindow::pressed(std::size_t row, const CircuitLevels& before, const Cir
 {
     if (!isVisible())
         return;
-    // The record holds the presses before this one: what set the master, if
-    // this press left it as it was.
-    m_player.pressed(row, before, after, masterSetBySwitch(m_form.history()));
+    // Heard before the record takes the press: its last column is the one
+    // before it.
+    const TimingColumn& previous = m_form.history().columns().back();
+    const TimingColumn next = columnAfter(previous, std::string(1, kPushButtons[row].key));
+    Q_ASSERT(next.levels == after);
+    m_player.pressed(row, previous, next);
     refresh(true);
 }
 
 void DemoWindow::back()
 {
-    if (const std::optional<ShownFlags> start = m_player.back())
+    if (const std::optional<Start> start = m_player.back())
         m_form.startFrom(*start);
     refresh(true);
 }
 
 void DemoWindow::next()
 {
-    if (const std::optional<ShownFlags> start = m_player.next()) {
+    if (const std::optional<Start> start = m_player.next()) {
         m_form.startFrom(*start);
         const QSignalBlocker quiet(m_list);
         m_list->setCurrentRow(int(m_player.demoIndex()));
@@ -160,7 +163,7 @@ void DemoWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // Presses made while the window was closed are not the demonstration's:
     // it goes on from where it stood.
-    if (const std::optional<ShownFlags> where = m_player.resume(m_form.levels()))
+    if (const std::optional<Start> where = m_player.resume(m_form.levels()))
         m_form.startFrom(*where);
     refresh(true);
 }

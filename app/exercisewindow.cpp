@@ -4,9 +4,7 @@
 #include "wrappinglabel.h"
 
 #include <announcer.h>
-#include <buttons.h>
 #include <captions.h>
-#include <demos.h>
 #include <look.h>
 
 #include <QHBoxLayout>
@@ -17,12 +15,21 @@
 
 namespace {
 
-void pressKeys(TForm1& form, std::string_view keys)
-{
-    for (char key : keys)
-        if (const PushButton* button = buttonOfKey(key))
-            form.pressRow(std::size_t(button - kPushButtons.data()));
-}
+// The main window's circuit, as the exercise makes its tasks on it.
+class FormHost final : public ExerciseHost {
+public:
+    explicit FormHost(TForm1& form)
+        : m_form(form)
+    {
+    }
+    TimingColumn column() const override { return m_form.history().columns().back(); }
+    void press(std::size_t row) override { m_form.pressRow(row); }
+    void conceal(const Concealment& concealment) override { m_form.conceal(concealment); }
+    void reveal() override { m_form.reveal(); }
+
+private:
+    TForm1& m_form;
+};
 
 } // namespace
 
@@ -82,7 +89,6 @@ ExerciseWindow::ExerciseWindow(TForm1& form, QWidget* parent)
 
 void ExerciseWindow::start(std::uint32_t seed)
 {
-    m_form.reveal();
     m_exercise.emplace(seed);
     nextTask();
 }
@@ -91,14 +97,8 @@ void ExerciseWindow::nextTask()
 {
     if (!m_exercise)
         return;
-    // An unanswered task is left as it is shown.
-    m_form.reveal();
-    const Task& task = m_exercise->nextTask(m_form.levels());
-    pressKeys(m_form, task.setup);
-    const CircuitLevels before = m_form.levels();
-    m_form.conceal(concealmentFor(task.asked));
-    pressKeys(m_form, task.presses);
-    m_exercise->asked(before, m_form.levels());
+    FormHost host(m_form);
+    m_exercise->next(host);
     refresh();
     m_zero->setFocus();
     m_announcer->announce(spoken(m_question->text()));
@@ -108,8 +108,8 @@ void ExerciseWindow::answer(bool level)
 {
     if (!m_exercise || !m_exercise->waiting())
         return;
-    m_exercise->answered(level);
-    m_form.reveal();
+    FormHost host(m_form);
+    m_exercise->answer(host, level);
     refresh();
     m_next->setFocus();
     m_announcer->announce(spoken(m_verdict->text()));
@@ -140,8 +140,12 @@ void ExerciseWindow::keyPressEvent(QKeyEvent* event)
 
 void ExerciseWindow::hideEvent(QHideEvent* event)
 {
-    // "Konec procvičování", or the window closed: the normal view again.
-    m_form.reveal();
-    m_exercise.reset();
+    // "Konec procvičování", or the window closed: the normal view again. A
+    // window the desktop minimised is hidden by the window system: its task
+    // waits for it.
+    if (!event->spontaneous()) {
+        m_form.reveal();
+        m_exercise.reset();
+    }
     QWidget::hideEvent(event);
 }

@@ -1,6 +1,7 @@
-// "Procvičování": the program sets a task, makes its presses with the answer
-// concealed, and waits for 0 or 1; then shows the levels, marks the answer
-// and explains it, and keeps a tally. Keys 0 and 1 answer, Enter goes on.
+// "Procvičování": the core's exercise sets each task on the main window's
+// circuit, its presses made with the answer concealed; this window shows the
+// question and waits for 0 or 1, then the verdict and the tally. Keys 0 and
+// 1 answer, Enter goes on.
 #pragma once
 
 #include <exercise.h>
@@ -20,7 +21,8 @@ class ExerciseWindow : public QWidget {
 public:
     ExerciseWindow(TForm1& form, QWidget* parent);
 
-    // A new series of tasks from `seed`, its first task set at once.
+    // A new series of tasks from `seed`, its first task set at once. It
+    // runs until the window is closed or hidden; minimised, it waits.
     void start(std::uint32_t seed);
     bool running() const { return m_exercise.has_value() && isVisible(); }
     const Exercise* exercise() const { return m_exercise ? &*m_exercise : nullptr; }

@@ -15,7 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSvgRenderer>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -109,7 +109,6 @@ void LatchView::paintEvent(QPaintEvent*)
 SvgView::SvgView(QSize natural, QWidget* parent)
     : QWidget(parent)
     , m_natural(natural)
-    , m_renderer(new QSvgRenderer(this))
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -122,7 +121,7 @@ void SvgView::setSvg(const QByteArray& svg)
     if (svg == m_svg)
         return;
     m_svg = svg;
-    m_renderer->load(m_svg);
+    m_picture = paper().svgPicture(m_svg);
     update();
 }
 
@@ -134,7 +133,8 @@ void SvgView::paintEvent(QPaintEvent*)
     // As large as fits, in proportion, at the top left.
     QSizeF size = m_natural;
     size.scale(QSizeF(this->size()), Qt::KeepAspectRatio);
-    m_renderer->render(&painter, QRectF(QPointF(0, 0), size));
+    if (m_picture)
+        m_picture->render(painter, QRectF(QPointF(0, 0), size));
 }
 
 RaceWindow::RaceWindow(TForm1& form, QWidget* parent)
@@ -148,6 +148,8 @@ RaceWindow::RaceWindow(TForm1& form, QWidget* parent)
     , m_count(new QLabel)
     , m_pause(new QPushButton)
     , m_step(new QPushButton(tr("&Krok")))
+    , m_pulse(new QPushButton(tr("&Impuls T")))
+    , m_pulseDelays(new QSpinBox)
 {
     setUpClassroomWindow(*this, "RaceWindow", tr("Proč master–slave?"));
     m_circuit->setAccessibleName(tr("Master–slave z devíti hradel"));
@@ -156,6 +158,14 @@ RaceWindow::RaceWindow(TForm1& form, QWidget* parent)
     m_pause->setObjectName(QStringLiteral("racePause"));
     m_step->setObjectName(QStringLiteral("raceStep"));
     m_step->setToolTip(tr("Posune oba obvody o jedno zpoždění hradla."));
+    m_pulse->setObjectName(QStringLiteral("racePulse"));
+    m_pulse->setToolTip(tr("Nastaví T = 1 na zvolený počet zpoždění hradla; pak T samo klesne. Klávesa I."));
+    m_pulseDelays->setObjectName(QStringLiteral("racePulseDelays"));
+    m_pulseDelays->setRange(kRacePulseLeast, kRacePulseMost);
+    m_pulseDelays->setValue(kRacePulseUsual);
+    m_pulseDelays->setAccessibleName(tr("Délka impulsu T ve zpožděních hradla"));
+    auto* pulseUnit = new QLabel(tr("zpoždění hradla"));
+    pulseUnit->setBuddy(m_pulseDelays);
     m_latchSentence->setObjectName(QStringLiteral("latchSentence"));
     m_circuitSentence->setObjectName(QStringLiteral("circuitSentence"));
     for (QLabel* label : {m_latchSentence, m_circuitSentence})
@@ -190,6 +200,9 @@ RaceWindow::RaceWindow(TForm1& form, QWidget* parent)
     controls->addWidget(m_step);
     controls->addWidget(m_count);
     controls->addStretch(1);
+    controls->addWidget(m_pulse);
+    controls->addWidget(m_pulseDelays);
+    controls->addWidget(pulseUnit);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
@@ -203,6 +216,11 @@ RaceWindow::RaceWindow(TForm1& form, QWidget* parent)
         });
     connect(m_pause, &QPushButton::clicked, this, [this] { setPaused(!m_paused); });
     connect(m_step, &QPushButton::clicked, this, [this] { step(true); });
+    connect(m_pulse, &QPushButton::clicked, this, &RaceWindow::pulse);
+    connect(new QShortcut(QKeySequence(Qt::Key_I), this), &QShortcut::activated, this, [this] {
+        if (m_race.canPulse())
+            pulse();
+    });
     m_timer.setInterval(kRaceStepMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, [this] { step(false); });
 
@@ -214,6 +232,14 @@ RaceWindow::RaceWindow(TForm1& form, QWidget* parent)
 void RaceWindow::press(Signal input)
 {
     m_race.press(input);
+    refresh();
+    m_announcer->announce(spoken(fromUtf8(m_race.news())));
+    pace();
+}
+
+void RaceWindow::pulse()
+{
+    m_race.pulse(m_pulseDelays->value());
     refresh();
     m_announcer->announce(spoken(fromUtf8(m_race.news())));
     pace();
@@ -260,6 +286,7 @@ void RaceWindow::refresh()
     m_latchSentence->setText(fromUtf8(m_race.latchSentence()));
     m_circuitSentence->setText(fromUtf8(m_race.circuitSentence()));
     m_count->setText(fromUtf8(m_race.stepCount()));
+    m_pulse->setEnabled(m_race.canPulse());
 }
 
 void RaceWindow::setZoom(int from, int to)

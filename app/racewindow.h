@@ -1,10 +1,12 @@
-// "Proč master–slave?": a plain J-K latch, clocked by level, stepped a gate
-// delay at a time beside the nine-gate flip-flop, both driven by the same
-// J=K and T. With J=K = 1 and T = 1 the latch races; the flip-flop changes
-// its master once and rests. The window's own circuits: the main window's
-// model and drawing are not touched.
+// "Proč master–slave?": a plain J-K latch, clocked by level, beside the
+// nine-gate flip-flop, both driven by the same J=K and T and stepped by one
+// clock, a gate delay a step. With J=K = 1 and T = 1 the latch races; the
+// flip-flop changes its master once and rests. A clock pulse of a chosen
+// number of delays shows when the latch toggles once. The window's own
+// circuits: the main window's model and drawing are not touched.
 #pragma once
 
+#include <paper.h>
 #include <race.h>
 
 #include <QByteArray>
@@ -17,7 +19,7 @@
 class Announcer;
 class QLabel;
 class QPushButton;
-class QSvgRenderer;
+class QSpinBox;
 class TForm1;
 
 // The latch's picture from the core's pixels at a whole scale, its texts in
@@ -66,7 +68,7 @@ protected:
 private:
     QSize m_natural;
     QByteArray m_svg;
-    QSvgRenderer* m_renderer; // loaded once a picture, not at every paint
+    std::unique_ptr<SvgPicture> m_picture; // read once a picture, not at every paint
 };
 
 class RaceWindow : public QWidget {
@@ -82,9 +84,13 @@ public:
     QLabel* circuitSentence() const { return m_circuitSentence; }
     QPushButton* pauseButton() const { return m_pause; }
     QPushButton* stepButton() const { return m_step; }
+    QPushButton* pulseButton() const { return m_pulse; }
+    QSpinBox* pulseDelays() const { return m_pulseDelays; }
     bool paused() const { return m_paused; }
 
     void press(Signal input);
+    // A clock pulse of the chosen number of gate delays.
+    void pulse();
     // One gate delay, as the Step button and the timer give it.
     void step(bool byHand);
     void setZoom(int from, int to);
@@ -113,5 +119,7 @@ private:
     QLabel* m_count;
     QPushButton* m_pause;
     QPushButton* m_step;
+    QPushButton* m_pulse;
+    QSpinBox* m_pulseDelays;
     Announcer* m_announcer;
 };

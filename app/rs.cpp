@@ -77,7 +77,7 @@ TForm1::TForm1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("J-K klopný obvod"));
-    applyClassicLook(*this);
+    applyClassicLook(*this, m_canvas);
     limitToScreen(*this);
 
     m_scrollArea->setFrameShape(QFrame::NoFrame);
@@ -409,21 +409,21 @@ void TForm1::clearHistory()
     emit historyCleared();
 }
 
-void TForm1::startFrom(const ShownFlags& shown)
+void TForm1::startFrom(const Start& start)
 {
-    const ShownFlags next = withLeversOf(shown, m_canvas->shown());
+    const ShownFlags next = withLeversOf(start.shown, m_canvas->shown());
     const CircuitLevels levels = TakeLevels(next);
     showLevels(levels, next);
     showInput(Button1, kPushButtons[0], levels);
     showInput(Button3, kPushButtons[1], levels);
-    m_history = TimingHistory(levels, m_history.capacity());
+    m_history = TimingHistory(start.column, m_history.capacity());
     emit historyCleared();
 }
 
 void applyOptions(TForm1& form, const StartOptions& options)
 {
     if (!options.presses.empty())
-        form.startFrom(shownAfter(options.presses));
+        form.startFrom(startAfter(options.presses));
     if (options.zoom != 1)
         form.setZoom(options.zoom);
     if (options.palette == 1)

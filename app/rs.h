@@ -8,6 +8,7 @@
 
 #include <canvas.h>
 #include <concealment.h>
+#include <demos.h>
 #include <history.h>
 #include <press.h>
 #include <trace.h>
@@ -143,7 +144,7 @@ public slots:
     void clearHistory();
     // Shows the levels these overlays hold at once, as a demonstration's
     // start, and begins the timing diagram again from them.
-    void startFrom(const ShownFlags& shown);
+    void startFrom(const Start& start);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -82,10 +82,10 @@ void TimingWindow::setLevelLook(const LevelLook& look)
 
 void TimingWindow::showLegend()
 {
-    QString legend = m_colourBlind ? tr("Každý sloupec je jedna operace. Čára nahoře je log1 (oranžově), "
-                                        "dole log0 (modře).")
-                                   : tr("Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), "
-                                        "dole log0 (zeleně).");
+    QString legend = m_colourBlind ? tr("Každý sloupec je jedna operace. Čára nahoře je log. 1 (oranžově), "
+                                        "dole log. 0 (modře).")
+                                   : tr("Každý sloupec je jedna operace. Čára nahoře je log. 1 (červeně), "
+                                        "dole log. 0 (zeleně).");
     if (edgeRow())
         legend += QLatin1Char(' ') + tr("Poslední řádek je klopný obvod J-K řízený sestupnou hranou se stejnými "
                                         "stisky; kde se liší od Q, je podbarvený.");

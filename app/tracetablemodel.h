@@ -1,6 +1,5 @@
 // The trace's rows as texts, made once per press; the view asks for them on
-// every repaint. A row's gate is named by its element, and for a screen
-// reader and a tooltip by the name a student knows it by.
+// every repaint. A row's gate goes by the name a student knows it by.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -17,7 +16,6 @@ public:
 
     struct Row {
         std::array<QString, kColumns> texts;
-        QString gateName; // the gate's own name, for the gate column
         bool operator==(const Row&) const = default;
     };
 

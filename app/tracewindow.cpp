@@ -21,10 +21,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-QString settlingVerdict(const CircuitLevels& levels, bool bySwitch)
-{
-    return fromUtf8(traceVerdict(levels, bySwitch));
-}
+QString settlingVerdict(const TimingColumn& now) { return fromUtf8(traceVerdict(now)); }
 
 TraceWindow::TraceWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -62,15 +59,19 @@ TraceWindow::TraceWindow(QWidget* parent)
 
     auto* levels = new QGridLayout;
     for (std::size_t s = 0; s < kSignalCount; ++s) {
-        auto* name = new QLabel(signalLabel(Signal(s)));
-        name->setAccessibleName(spoken(name->text()));
+        auto* name = new QLabel(symbolHtml(symbolOf(Signal(s))));
+        name->setTextFormat(Qt::RichText);
+        name->setAccessibleName(spoken(signalLabel(Signal(s))));
+        name->setAlignment(Qt::AlignCenter);
+        name->setWordWrap(true); // an input gate goes by its name, several words long
         name->setMargin(2); // room for the overline above T and Q
         auto* value = new LevelBox;
         // Two bands: the master's side, then the clock and the slave's outputs.
         const int band = s < kTraceBandBreak ? 0 : 2;
         const int column = int(s < kTraceBandBreak ? s : s - kTraceBandBreak);
-        levels->addWidget(name, band, column, Qt::AlignCenter);
+        levels->addWidget(name, band, column); // the whole cell, which the wrapped name's height needs
         levels->addWidget(value, band + 1, column);
+        levels->setColumnStretch(column, 1);
         m_values[s] = value;
     }
 
@@ -96,16 +97,18 @@ TraceWindow::TraceWindow(QWidget* parent)
             [this](const QModelIndex& current) { setStep(std::size_t(std::max(current.row(), 0))); });
 
     measure();
-    showTrace(std::nullopt, Trace{});
-    resize(760, 600);
+    showTrace(std::nullopt, Trace{}, StartColumn(kInitialLevels));
+    // Wide enough for a trace's rows whole: the inputs of the master's gates
+    // are named in words, "horní vstupní hradlo masteru = 1, …".
+    resize(1080, 600);
 }
 
-void TraceWindow::showTrace(std::optional<Cause> cause, const Trace& trace, bool bySwitch)
+void TraceWindow::showTrace(std::optional<Cause> cause, const Trace& trace, const TimingColumn& now)
 {
     m_trace = trace;
     m_heading->setText(fromUtf8(traceHeading(cause, trace)));
     m_heading->setAccessibleName(spoken(m_heading->text()));
-    m_verdict->setText(settlingVerdict(trace.result(), bySwitch));
+    m_verdict->setText(settlingVerdict(now));
     fillTable(cause);
     setStep(0);
 }
@@ -116,15 +119,14 @@ void TraceWindow::fillTable(std::optional<Cause> cause)
     const QString open = m_trace.held ? tr("rozepnut") : QString();
     std::vector<TraceTableModel::Row> rows;
     rows.reserve(m_trace.steps.size() + 1);
-    rows.push_back({{QStringLiteral("0"), {}, {}, fromUtf8(traceStart(cause, m_trace)), {}, {}, closed}, {}});
+    rows.push_back({{QStringLiteral("0"), {}, {}, fromUtf8(traceStart(cause, m_trace)), {}, {}, closed}});
     for (std::size_t i = 0; i < m_trace.steps.size(); ++i) {
         const TraceStep& step = m_trace.steps[i];
         const Evaluation& e = step.evaluation;
         const Gate* gate = gateDriving(e.output);
-        rows.push_back({{QString::number(i + 1), fromUtf8(gate->element), signalLabel(e.output),
+        rows.push_back({{QString::number(i + 1), fromUtf8(nameOf(*gate)), signalLabel(e.output),
                          fromUtf8(evaluationInputs(e)), QString::number(int(e.result)),
-                         step.changed ? tr("ano") : QStringLiteral("–"), step.held ? closed : open},
-                        fromUtf8(nameOf(*gate))});
+                         step.changed ? tr("ano") : QStringLiteral("–"), step.held ? closed : open}});
     }
     if (rows == m_model->rows())
         return;
@@ -180,12 +182,12 @@ void TraceWindow::setStep(std::size_t step)
     m_table->setCurrentIndex(m_model->index(int(m_step), 0));
     m_back->setEnabled(m_step > 0);
     m_forward->setEnabled(m_step < m_trace.steps.size());
-    // The step's gate by the name a student knows it by: its row names it
-    // by its element.
+    // The step and its gate, by the name its row gives it.
     const QString total = QString::number(m_trace.steps.size());
     m_position->setText(m_step == 0 ? tr("Krok %1 z %2").arg(0).arg(total)
                                     : tr("Krok %1 z %2: %3")
-                                          .arg(QString::number(m_step), total, m_model->rows()[m_step].gateName));
+                                          .arg(QString::number(m_step), total,
+                                               m_model->rows()[m_step].texts[TraceTableModel::kGateColumn]));
     showLevels();
 }
 

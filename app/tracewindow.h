@@ -22,7 +22,7 @@ class TraceTableModel;
 
 // One Czech sentence on whether every gate agrees with its inputs, naming
 // those that do not.
-QString settlingVerdict(const CircuitLevels& levels, bool bySwitch = false);
+QString settlingVerdict(const TimingColumn& now);
 
 class TraceWindow : public QWidget {
     Q_OBJECT
@@ -31,8 +31,8 @@ public:
     explicit TraceWindow(QWidget* parent);
 
     // `cause` is empty before the first operation; the trace then has no steps.
-    // `bySwitch` as masterSetBySwitch says of the record, for the verdict.
-    void showTrace(std::optional<Cause> cause, const Trace& trace, bool bySwitch = false);
+    // `now` is the record's column the trace led to, for the verdict.
+    void showTrace(std::optional<Cause> cause, const Trace& trace, const TimingColumn& now);
 
     // 0 is the working copy before the first evaluation.
     std::size_t step() const { return m_step; }

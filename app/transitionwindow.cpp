@@ -59,12 +59,13 @@ TransitionWindow::TransitionWindow(QWidget* parent)
     layout->addWidget(m_master);
     layout->addStretch(1);
 
-    showLevels(kInitialLevels);
+    showLevels(StartColumn(kInitialLevels));
     resize(420, sizeHint().height());
 }
 
-void TransitionWindow::showLevels(const CircuitLevels& levels, bool bySwitch)
+void TransitionWindow::showLevels(const TimingColumn& now)
 {
+    const CircuitLevels& levels = now.levels;
     const std::optional<std::size_t> next = nextTransitionRow(levels);
     if (next != m_highlighted) {
         for (int r = 0; r < m_table->rowCount(); ++r)
@@ -78,5 +79,5 @@ void TransitionWindow::showLevels(const CircuitLevels& levels, bool bySwitch)
         m_highlighted = next;
     }
     m_next->setText(fromUtf8(nextCycleSentence(levels)));
-    m_master->setText(fromUtf8(masterSentence(levels, bySwitch)));
+    m_master->setText(fromUtf8(masterSentence(now)));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <circuitlevels.h>
+#include <history.h>
 
 #include <QWidget>
 
@@ -18,8 +19,8 @@ class TransitionWindow : public QWidget {
 public:
     explicit TransitionWindow(QWidget* parent);
 
-    // `bySwitch` as masterSetBySwitch says of the record.
-    void showLevels(const CircuitLevels& levels, bool bySwitch = false);
+    // The record's column now: its levels, and what moved the master.
+    void showLevels(const TimingColumn& now);
 
     QTableWidget* table() const { return m_table; }
     QLabel* master() const { return m_master; }

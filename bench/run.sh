@@ -1,7 +1,8 @@
 #!/bin/sh
-# Runs every benchmark: the operations and a whole press offscreen, the
-# start-up against the floor under a private Xvfb, and the web page in
-# headless Chromium, Firefox and WebKit when it was built.
+# Runs every benchmark: the operations and a whole press offscreen, the web
+# page's size by part and its speed in headless Chromium, Firefox and WebKit
+# when it was built, and the start-up against its floors under a private
+# Xvfb: time and peak memory, then the instructions to the first frame.
 #   bench/run.sh BUILD_DIR [WEB_BUILD_DIR]
 set -eu
 bin=$1/bin
@@ -15,5 +16,11 @@ if [ -n "${2:-}" ]; then
             node "$(dirname "$0")/web_engines.mjs" webkit "$1" "$2/jk-klopny-obvod.html"
     fi
 fi
+# A runtime folder of the programs' own, as a desktop session gives them.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 sh "$(dirname "$0")/../tests/private-x.sh" 1024x768x24 \
     "$bin/startup" "$bin/jk-klopny-obvod-probe" "$bin/startup-floor" 21
+sh "$(dirname "$0")/../tests/private-x.sh" 1024x768x24 \
+    /usr/bin/python3 "$(dirname "$0")/instructions.py" "$bin/jk-klopny-obvod-probe" "$bin/startup-floor"

@@ -1,15 +1,17 @@
-// Start-up of the real program against the floor, side by side in one run:
+// Start-up of the real program against its floors, side by side in one run:
 // wall time from exec to the first painted frame, and peak resident memory.
-// Runs each alternately, reports medians and their ratios, and the median
-// of each part of either's start as it reports them: lines of a part's name
-// and the monotonic clock in nanoseconds, the last one "frame".
+// The floors are the bare window and the text floor, the same window that
+// paints one line of text too (FLOOR text). Runs each in turn, reports
+// medians and the program's ratios to each floor, and the median of each
+// part of every start as it reports them: lines of a part's name and the
+// monotonic clock in nanoseconds, the last one "frame".
 //   startup PROGRAM FLOOR [ROUNDS]
 #include <algorithm>
 #include <cstdio>
-#include <map>
-#include <sstream>
 #include <cstdlib>
 #include <ctime>
+#include <map>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,6 +26,17 @@ struct Sample {
     std::vector<std::pair<std::string, double>> parts; // each part's own milliseconds, in order
 };
 
+// One of the programs measured, and what its runs gave.
+struct Measured {
+    const char* name;
+    const char* program;
+    const char* argument; // or null
+    std::vector<double> ms;
+    std::vector<long> peakKiB;
+    std::vector<std::string> partNames;
+    std::map<std::string, std::vector<double>> partMs;
+};
+
 long long nowNs()
 {
     timespec now{};
@@ -31,7 +44,7 @@ long long nowNs()
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-bool measure(const char* program, Sample& sample)
+bool measure(const Measured& run, Sample& sample)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -42,7 +55,7 @@ bool measure(const char* program, Sample& sample)
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        execl(program, program, static_cast<char*>(nullptr));
+        execl(run.program, run.program, run.argument, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
@@ -73,6 +86,23 @@ bool measure(const char* program, Sample& sample)
     return true;
 }
 
+bool measureInto(Measured& run)
+{
+    Sample s{};
+    if (!measure(run, s)) {
+        std::fprintf(stderr, "startup: %s did not paint its first frame (is there a display?)\n", run.name);
+        return false;
+    }
+    run.ms.push_back(s.ms);
+    run.peakKiB.push_back(s.peakKiB);
+    for (const auto& [name, ms] : s.parts) {
+        if (!run.partMs.count(name))
+            run.partNames.push_back(name);
+        run.partMs[name].push_back(ms);
+    }
+    return true;
+}
+
 template <typename T>
 T median(std::vector<T> values)
 {
@@ -89,51 +119,41 @@ int main(int argc, char** argv)
         return 2;
     }
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 21;
-    std::vector<double> programMs, floorMs;
-    std::vector<long> programKiB, floorKiB;
-    std::vector<std::string> partNames, floorPartNames;
-    std::map<std::string, std::vector<double>> partMs, floorPartMs;
-    Sample s{};
+    std::vector<Measured> runs{{"program", argv[1], nullptr, {}, {}, {}, {}},
+                               {"bare window", argv[2], nullptr, {}, {}, {}, {}},
+                               {"text floor", argv[2], "text", {}, {}, {}, {}}};
     // One unmeasured run each warms the file cache.
-    if (!measure(argv[1], s) || !measure(argv[2], s)) {
-        std::fprintf(stderr, "startup: a program did not paint its first frame (is there a display?)\n");
-        return 1;
-    }
-    for (int i = 0; i < rounds; ++i) {
-        if (!measure(argv[1], s))
+    for (Measured& run : runs) {
+        Sample s{};
+        if (!measure(run, s)) {
+            std::fprintf(stderr, "startup: %s did not paint its first frame (is there a display?)\n", run.name);
             return 1;
-        programMs.push_back(s.ms);
-        programKiB.push_back(s.peakKiB);
-        for (const auto& [name, ms] : s.parts) {
-            if (!partMs.count(name))
-                partNames.push_back(name);
-            partMs[name].push_back(ms);
-        }
-        if (!measure(argv[2], s))
-            return 1;
-        floorMs.push_back(s.ms);
-        floorKiB.push_back(s.peakKiB);
-        for (const auto& [name, ms] : s.parts) {
-            if (!floorPartMs.count(name))
-                floorPartNames.push_back(name);
-            floorPartMs[name].push_back(ms);
         }
     }
-    const double pMs = median(programMs), fMs = median(floorMs);
-    const long pKiB = median(programKiB), fKiB = median(floorKiB);
-    std::printf("start-up to first frame, median of %d: program %.1f ms, floor %.1f ms, ratio %.3f (target <= 1.05)\n",
-                rounds, pMs, fMs, pMs / fMs);
-    std::printf("peak resident memory, median of %d: program %ld KiB, floor %ld KiB, difference %+ld KiB (target <= 1024)\n",
-                rounds, pKiB, fKiB, pKiB - fKiB);
-    // What each part of the start costs, beside the floor's: a change that
+    for (int i = 0; i < rounds; ++i)
+        for (Measured& run : runs)
+            if (!measureInto(run))
+                return 1;
+    const Measured& program = runs[0];
+    const double pMs = median(program.ms);
+    const long pKiB = median(program.peakKiB);
+    std::printf("start-up to first frame, medians of %d:", rounds);
+    for (const Measured& run : runs)
+        std::printf(" %s %.1f ms%s", run.name, median(run.ms), &run == &runs.back() ? "\n" : ",");
+    std::printf("peak resident memory, medians of %d:", rounds);
+    for (const Measured& run : runs)
+        std::printf(" %s %ld KiB%s", run.name, median(run.peakKiB), &run == &runs.back() ? "\n" : ",");
+    for (std::size_t i = 1; i < runs.size(); ++i)
+        std::printf("program against the %s: time ratio %.3f, memory %+ld KiB\n", runs[i].name,
+                    pMs / median(runs[i].ms), pKiB - median(runs[i].peakKiB));
+    std::printf("(target: within 1.05 of the text floor's time and 1024 KiB of its memory)\n");
+    // What each part of the start costs, beside the floors': a change that
     // adds to it shows here.
-    const auto printParts = [](const char* whose, const std::vector<std::string>& names,
-                               std::map<std::string, std::vector<double>>& ms) {
-        std::printf("%s start by part, medians:", whose);
-        for (const std::string& name : names)
-            std::printf(" %s %.1f ms%s", name.c_str(), median(ms[name]), name == names.back() ? "\n" : ",");
-    };
-    printParts("program's", partNames, partMs);
-    printParts("floor's", floorPartNames, floorPartMs);
+    for (const Measured& run : runs) {
+        std::printf("%s's start by part, medians:", run.name);
+        for (const std::string& name : run.partNames)
+            std::printf(" %s %.1f ms%s", name.c_str(), median(run.partMs.at(name)),
+                        name == run.partNames.back() ? "\n" : ",");
+    }
     return 0;
 }

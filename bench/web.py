@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The web page's size, its first contentful paint from file:// against a bare
+"""The web page's size, by part, its first contentful paint from file:// against a bare
 page holding one canvas (medians of interleaved runs in the same headless
 Chromium), the time a press takes to be handled and drawn, measured in the
 page with performance.now(), and on a phone at 400 % the module's memory and
@@ -7,7 +7,9 @@ the drawing's backing store.
 
     web.py PAGE.html [ROUNDS]
 """
+import gzip
 import os
+import re
 import statistics
 import sys
 import tempfile
@@ -43,8 +45,62 @@ def first_contentful_paint(driver, url):
         "var e = performance.getEntriesByName('first-contentful-paint'); return e.length ? e[0].startTime : null"))
 
 
+# The values unpack.js reads in two-byte characters, in its order.
+ESCAPED = [0x00, 0x0D, 0x3C]
+
+
+def unpacked(text, length):
+    """A packed block's gzip, seven bits a character, as unpack.js reads it."""
+    out, held, bits = bytearray(), 0, 0
+    groups = []
+    for c in map(ord, text):
+        groups += [c] if c < 128 else [ESCAPED[(c >> 7) - 2], c & 127]
+    for group in groups:
+        held, bits = (held << 7) | group, bits + 7
+        if bits >= 8:
+            bits -= 8
+            out.append(held >> bits)
+            held &= (1 << bits) - 1
+    return gzip.decompress(bytes(out[:length]))
+
+
+def parts(html):
+    """The page's bytes by part, and what the packed blocks hold."""
+    found = []
+
+    def take(name, pattern):
+        nonlocal html
+        m = re.search(pattern, html, re.S)
+        if m:
+            found.append((name, len(m.group(0).encode()), m))
+            html = html[:m.start()] + html[m.end():]
+        return m
+
+    circuit = take("circuit (WebAssembly), packed", r'<script type="text/plain" id="circuit-packed" data-length="(\d+)">(.*?)</script>')
+    module = take("module script and later styles and markup, packed",
+                  r'<script type="text/plain" id="page-packed" data-length="(\d+)">(.*?)</script>')
+    take("label font", r"url\(data:font/woff2;base64,[^)]*\)")
+    take("styles of the first frame", r"<style>.*?</style>")
+    take("starting script", r"<script>.*?</script>")
+    found.append(("markup of the first frame", len(html.encode()), None))
+    notes = {}
+    if circuit:
+        wasm = unpacked(circuit.group(2), int(circuit.group(1)))
+        notes[circuit] = "%d B of WebAssembly, %d B gzipped" % (len(wasm), int(circuit.group(1)))
+    if module:
+        held = unpacked(module.group(2), int(module.group(1))).decode().split("\0")
+        font = re.search(r"url\(data:font/woff2;base64,[^)]*\)", held[0])
+        notes[module] = "styles %d B, the label font's %d B among them, markup %d B, script %d B; %d B gzipped" % (
+            len(held[0].encode()), len(font.group(0)) if font else 0, len(held[1].encode()), len(held[2].encode()),
+            int(module.group(1)))
+    return [(name, size, notes.get(m, "")) for name, size, m in found]
+
+
 size = os.path.getsize(page)
 print("size: %d bytes (%.1f KiB; target at most 100 KiB)" % (size, size / 1024))
+with open(page, encoding="utf-8") as f:
+    for name, part, note in parts(f.read()):
+        print("  %-52s %7d B%s" % (name, part, "  (" + note + ")" if note else ""))
 
 with tempfile.NamedTemporaryFile("w", suffix=".html", delete=False) as bare:
     bare.write(BARE)

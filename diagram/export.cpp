@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "look.h"
+#include "paper.h"
 #include "savefile.h"
 #include "timingchart.h"
 
@@ -18,8 +19,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
-#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <vector>
@@ -41,31 +42,11 @@ QImage timingImage(const TimingHistory& history, const QFont& font, const LevelL
     return image;
 }
 
-namespace {
-
-// An SVG drawing of `size` pixels, drawn by `paint`.
-template <typename Paint>
-QByteArray svgOf(QSize size, const QString& title, Paint paint)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(), size));
-    svg.setTitle(title);
-    QPainter painter(&svg);
-    paint(painter);
-    painter.end();
-    return bytes;
-}
-
-} // namespace
-
 QByteArray timingSvg(const TimingHistory& history, const QFont& font, const LevelLook& look, bool edge)
 {
-    return svgOf(timingDiagramSize(history, font, edge), QCoreApplication::translate("TimingWindow", "Časový průběh"),
-                 [&](QPainter& painter) { paintTimingDiagram(painter, history, font, look, edge); });
+    return paper().svgDrawing(timingDiagramSize(history, font, edge),
+                              QCoreApplication::translate("TimingWindow", "Časový průběh"),
+                              [&](QPainter& painter) { paintTimingDiagram(painter, history, font, look, edge); });
 }
 
 QByteArray timingCsvBytes(const TimingHistory& history, bool edge)
@@ -148,8 +129,9 @@ void printSheet(QPagedPaintDevice& device, const Sheet& sheet)
     const QRect page(QPoint(), device.pageLayout().paintRectPixels(device.logicalDpiX()).size());
     const SheetLayout layout = sheetLayout(page.size(), sheet);
     // Qt's renderer takes a font family by its one name: the built-in one.
-    QSvgRenderer circuit(circuitSvg(sheet.canvas, sheet.look, labelFont(16).families().last()));
-    circuit.render(&painter, QRectF(0, 0, page.width(), kDiagramSize.height * layout.scale));
+    paper()
+        .svgPicture(circuitSvg(sheet.canvas, sheet.look, labelFont(16).families().last()))
+        ->render(painter, QRectF(0, 0, page.width(), kDiagramSize.height * layout.scale));
 
     int onPage = 0;
     for (const SheetBand& band : layout.bands) {
@@ -189,19 +171,80 @@ QByteArray sheetPdf(const QPageLayout& layout, int dpi, const QString& title, co
     return bytes;
 }
 
+namespace {
+
+// A text of the sheet, where and how its SVG places it.
+struct SheetText {
+    QPointF at; // the baseline's start, middle or end, in the sheet's pixels
+    QString text;
+    qreal size = 12;
+    bool bold = false;
+    QString anchor;
+};
+
+// The sheet's SVG without its texts, and the texts: Qt's SVG renderer draws
+// text as outlines, which a PDF can neither search nor read aloud, so they
+// are drawn as text. The sheet's texts are flat: x, y, size, weight and
+// anchor, no tspan.
+QByteArray withoutTexts(const QByteArray& svg, std::vector<SheetText>& texts)
+{
+    QByteArray rest;
+    QXmlStreamReader reader(svg);
+    QXmlStreamWriter writer(&rest);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("text")) {
+            const QXmlStreamAttributes a = reader.attributes();
+            SheetText t;
+            t.at = QPointF(a.value(QLatin1String("x")).toDouble(), a.value(QLatin1String("y")).toDouble());
+            t.size = a.value(QLatin1String("font-size")).toDouble();
+            t.bold = a.value(QLatin1String("font-weight")) == QLatin1String("bold");
+            t.anchor = a.value(QLatin1String("text-anchor")).toString();
+            t.text = reader.readElementText();
+            texts.push_back(t);
+            continue;
+        }
+        writer.writeCurrentToken(reader);
+    }
+    return rest;
+}
+
+} // namespace
+
 void printWorksheet(QPagedPaintDevice& device, const Worksheet& sheet, const QString& check)
 {
     device.setPageSize(QPageSize(QPageSize::A4));
     device.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
     QPainter painter(&device);
     const QRectF page(QPointF(), device.pageLayout().fullRectPixels(device.logicalDpiX()).size());
-    const std::string family = labelFont(16).families().last().toStdString();
+    const QFont family = labelFont(16);
     for (bool key : {false, true}) {
         if (key)
             device.newPage();
-        QSvgRenderer(QByteArray::fromStdString(worksheetSvg(sheet, key, check.toStdString(), family)))
-            .render(&painter, page);
+        std::vector<SheetText> texts;
+        const QByteArray svg = QByteArray::fromStdString(
+            worksheetSvg(sheet, key, check.toStdString(), family.families().last().toStdString()));
+        paper().svgPicture(withoutTexts(svg, texts))->render(painter, page);
+        painter.save();
+        painter.scale(page.width() / WorksheetGeometry::kWidth, page.height() / WorksheetGeometry::kHeight);
+        painter.setPen(Qt::black);
+        for (const SheetText& t : texts) {
+            QFont font = family;
+            font.setPixelSize(std::max(1, qRound(t.size)));
+            font.setBold(t.bold);
+            painter.setFont(font);
+            const qreal width = QFontMetricsF(font).horizontalAdvance(t.text);
+            const qreal shift = t.anchor == QLatin1String("middle") ? width / 2 : t.anchor == QLatin1String("end") ? width : 0;
+            painter.drawText(t.at - QPointF(shift, 0), t.text);
+        }
+        painter.restore();
     }
+}
+
+QString withPdfSuffix(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0 ? path
+                                                                                            : path + QStringLiteral(".pdf");
 }
 
 QByteArray worksheetPdf(const Worksheet& sheet, const QString& check)

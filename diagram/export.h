@@ -65,6 +65,9 @@ QByteArray sheetPdf(const QPageLayout& layout, int dpi, const QString& title, co
 struct Worksheet;
 
 // The worksheet's two pages, the task and the key, each filling an A4 page
-// without margins; `check` is the command line that opens its run.
+// without margins; `check`, on the key only, is the command line that opens its run.
 void printWorksheet(QPagedPaintDevice& device, const Worksheet& sheet, const QString& check);
+// The PDF file a print dialog named, with ".pdf" added unless it ends so,
+// as every save adds its suffix.
+QString withPdfSuffix(const QString& path);
 QByteArray worksheetPdf(const Worksheet& sheet, const QString& check);

@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include "colours.h"
+#include "firstpaint.h"
 #include "screenlimit.h"
 
 #include <QFont>
@@ -35,7 +36,14 @@ void loadEmbeddedFonts(std::initializer_list<const char*> files)
 
 void loadLabelFonts()
 {
-    static const bool loaded = (loadEmbeddedFonts({"JKSans-Bold.ttf", "JKSans-Regular.ttf"}), true);
+    static const bool loaded = (loadEmbeddedFonts({"JKSans-Bold.ttf"}), true);
+    (void)loaded;
+}
+
+// The same family's regular face, of the windows' classic font.
+void loadClassicFont()
+{
+    static const bool loaded = (loadEmbeddedFonts({"JKSans-Regular.ttf"}), true);
     (void)loaded;
 }
 
@@ -50,8 +58,9 @@ QFont labelFont(int pixelSize)
     loadLabelFonts();
     QFont font;
     // The layout was made for MS Sans Serif; JK Sans, built in, is Liberation
-    // Sans, which is metric-close.
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("JK Sans")});
+    // Sans, which is metric-close. Named alone, it is found at once, without
+    // asking fontconfig for a family no machine here has.
+    font.setFamilies({QStringLiteral("JK Sans")});
     font.setPixelSize(pixelSize);
     font.setBold(true);
     useOwnHinting(font);
@@ -96,8 +105,12 @@ void useClassicGrey(QWidget& window)
 
 } // namespace
 
-void applyClassicLook(QWidget& window)
+void applyClassicLook(QWidget& window, QWidget* firstFrame)
 {
+    if (firstFrame)
+        afterFirstFrame(*firstFrame, loadClassicFont);
+    else
+        loadClassicFont();
     QFont font = labelFont(11);
     font.setBold(false);
     window.setFont(font);

@@ -24,8 +24,11 @@ void loadWindowFonts();
 // blurred wires.
 void useWholeScaleFactors();
 
-// The grey background and button faces, and the 11-pixel window font.
-void applyClassicLook(QWidget& window);
+// The grey background and button faces, and the 11-pixel window font. Its
+// face waits until `firstFrame`, where one is given, has painted its first
+// frame: for a window whose first frame draws nothing in it, as the main
+// window's draws only bold labels.
+void applyClassicLook(QWidget& window, QWidget* firstFrame = nullptr);
 
 // The same grey for the windows beside the diagram, in the window font.
 void applyCompanionLook(QWidget& window);

@@ -5,10 +5,12 @@
 
 #include <colours.h>
 #include <options.h>
+#include <printable.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFont>
+#include <QHash>
 #include <QPalette>
 
 #include <algorithm>
@@ -21,14 +23,11 @@ namespace {
 
 constexpr int kBaseDpi = 96;
 
-// A value as it may be shown on a terminal: short, with no control codes.
+// A value as it may be shown on a terminal: short, with no control codes,
+// by the rule that prints a link's values.
 QString printable(const QByteArray& value)
 {
-    QString text = QString::fromLocal8Bit(value.left(40));
-    for (QChar& c : text)
-        if (!c.isPrint())
-            c = QLatin1Char('?');
-    return value.size() > 40 ? text + QStringLiteral("…") : text;
+    return QString::fromStdString(::printable(value.toStdString()));
 }
 
 bool isSaneFactor(const QByteArray& text)
@@ -169,36 +168,66 @@ std::optional<int> beforeApplication(const ProgramInfo& info, int argc, char* ar
 
 std::optional<int> afterApplication(const ProgramInfo& info, StartOptions* options)
 {
-    QCommandLineParser parser;
-    describe(parser, info);
-    const bool parsed = parser.parse(QCoreApplication::arguments());
-    QString error;
-    if (!parsed)
-        error = parser.errorText();
-    else if (!parser.positionalArguments().isEmpty())
-        error = QCoreApplication::translate("startup", "nečekaný argument „%1“.")
-                    .arg(parser.positionalArguments().constFirst());
-    if (error.isEmpty() && info.startOptions && options) {
-        for (const OptionKey& option : kOptionKeys) {
-            const QString key = QLatin1String(option.key);
-            if (!parser.isSet(key))
-                continue;
-            const QByteArray value = option.valueName ? parser.value(key).toUtf8() : QByteArray("1");
-            if (const std::string why = setOption(*options, option.key, value.toStdString()); !why.empty()) {
-                error = QStringLiteral("--") + QString::fromStdString(why);
-                break;
-            }
-        }
-    }
-    if (!error.isEmpty()) {
-        printLine(info.name, error);
+    const CommandLine line = readCommandLine(info, QCoreApplication::arguments());
+    if (!line.error.isEmpty()) {
+        QCommandLineParser parser;
+        describe(parser, info);
+        printLine(info.name, line.error);
         print(stderr, parser.helpText());
         return 2;
     }
+    for (const OptionNote& note : line.read.notes)
+        printLine(info.name, QString::fromStdString(note.text));
+    if (options)
+        *options = line.read.options;
     return std::nullopt;
 }
 
 } // namespace
+
+CommandLine readCommandLine(const ProgramInfo& info, const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    describe(parser, info);
+    CommandLine line;
+    if (!parser.parse(arguments)) {
+        // Qt's words from Qt's catalogue, but what the user typed printed as
+        // a value is.
+        static constexpr char kParser[] = "QCommandLineParser";
+        const QStringList unknown = parser.unknownOptionNames();
+        line.error = unknown.isEmpty() ? parser.errorText()
+                                       : QCoreApplication::translate(kParser, "Unknown option '%1'.")
+                                             .arg(printable(unknown.constFirst().toUtf8()));
+        return line;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        line.error = QCoreApplication::translate("startup", "nečekaný argument „%1“.")
+                         .arg(printable(parser.positionalArguments().constFirst().toUtf8()));
+        return line;
+    }
+    if (!info.startOptions)
+        return line;
+    // In the order given, each value where it stands, for the core's rule.
+    std::vector<OptionPart> parts;
+    QHash<QString, int> used;
+    for (const QString& name : parser.optionNames()) {
+        const auto option = std::find_if(kOptionKeys.begin(), kOptionKeys.end(),
+                                         [&](const OptionKey& o) { return name == QLatin1String(o.key); });
+        if (option == kOptionKeys.end())
+            continue; // --help and the like, answered before
+        const QStringList values = parser.values(name);
+        const int at = used[name]++;
+        const QString value = !option->valueName ? QStringLiteral("1") : at < values.size() ? values[at] : QString();
+        parts.push_back({option->key, value.toStdString()});
+    }
+    line.read = readOptions(parts, OptionForm::CommandLine);
+    for (const OptionNote& note : line.read.notes)
+        if (note.refused) {
+            line.error = QString::fromStdString(note.text);
+            break;
+        }
+    return line;
+}
 
 std::optional<int> startApplication(const ProgramInfo& info, int& argc, char* argv[],
                                     std::optional<QApplication>& application, StartOptions* options)

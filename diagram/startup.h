@@ -3,12 +3,13 @@
 // display ends the program with one line instead of a crash.
 #pragma once
 
+#include <options.h>
+
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
-
-struct StartOptions;
 
 struct ProgramInfo {
     const char* name;        // as on the command line, "nand"
@@ -35,10 +36,22 @@ QString refusedScale(const char* variable, const QByteArray& value);
 // code when the program is done, else nothing, with `application` made,
 // the window font set (its faces are registered on the window font's first
 // use, or by loadWindowFonts()) and a chosen item's highlight that reads.
-// With info.startOptions, the link's options are read into `options`; a bad
-// value is answered as an unknown option is, and --lang chooses the language.
+// With info.startOptions, the link's options are read into `options` by
+// readCommandLine: a bad value is answered as an unknown option is, what is
+// left out has a line on stderr, and --lang chooses the language.
 std::optional<int> startApplication(const ProgramInfo& info, int& argc, char* argv[],
                                     std::optional<QApplication>& application, StartOptions* options = nullptr);
+
+// The options of a link on the command line `arguments` (the program's name
+// first), in the order given, read by the core's rule (readOptions); or the
+// line that refuses them, when Qt's parser does (an unknown option, a
+// missing value, an argument) or a value is refused. What the user typed is
+// printed as printable() shows it.
+struct CommandLine {
+    ReadOptions read;
+    QString error;
+};
+CommandLine readCommandLine(const ProgramInfo& info, const QStringList& arguments);
 
 // The line printed when there is no display; tests compare it.
 QString noDisplayLine(const char* program);

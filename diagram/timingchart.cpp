@@ -15,6 +15,42 @@ constexpr int kPenWidth = TimingGeometry::kPenWidth;
 constexpr QRgb kEdge = TimingGeometry::kEdge;
 constexpr QRgb kGrid = TimingGeometry::kGrid;
 
+// A subscript's font: 0.7 of the text's, as the core's SVG writes it.
+QFont subscriptFont(const QFont& font)
+{
+    QFont smaller = font;
+    if (font.pixelSize() > 0)
+        smaller.setPixelSize(std::max(1, font.pixelSize() * 7 / 10));
+    else
+        smaller.setPointSizeF(font.pointSizeF() * 0.7);
+    return smaller;
+}
+
+// How wide a row's symbol is drawn: its text, then its subscript.
+int symbolWidth(const QFont& font, const Symbol& symbol)
+{
+    int width = QFontMetrics(font).horizontalAdvance(fromUtf8(symbol.text));
+    if (!symbol.subscript.empty())
+        width += QFontMetrics(subscriptFont(font)).horizontalAdvance(fromUtf8(symbol.subscript));
+    return width;
+}
+
+// The symbol at the left of `box`, in the middle of its height, its
+// subscript lowered by 0.3 of the font's height.
+void drawSymbol(QPainter& painter, const QRect& box, const Symbol& symbol)
+{
+    const QString text = fromUtf8(symbol.text);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+    if (symbol.subscript.empty())
+        return;
+    const QFont font = painter.font();
+    const int lowered = QFontMetrics(font).height() * 3 / 10;
+    painter.setFont(subscriptFont(font));
+    painter.drawText(box.adjusted(QFontMetrics(font).horizontalAdvance(text), lowered, 0, lowered),
+                     Qt::AlignLeft | Qt::AlignVCenter, fromUtf8(symbol.subscript));
+    painter.setFont(font);
+}
+
 } // namespace
 
 TimingChart::TimingChart(const TimingHistory& history, QWidget* parent)
@@ -80,10 +116,15 @@ void TimingChart::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.scale(m_zoom, m_zoom);
-    const QRect rect(event->rect().topLeft() / m_zoom, event->rect().bottomRight() / m_zoom + QPoint(1, 1));
+    // The chart pixels the dirty widget pixels lie in: divided down, as a
+    // QPoint's division rounds and would leave an odd left edge unpainted.
+    const QRect dirty = event->rect();
+    const QRect rect(QPoint(dirty.left() / m_zoom, dirty.top() / m_zoom),
+                     QPoint(dirty.right() / m_zoom, dirty.bottom() / m_zoom));
     painter.fillRect(rect, QColor(m_look.background));
     const auto first = std::size_t(std::max(0, rect.left() / kColumnWidth));
-    const std::size_t last = std::size_t(rect.right() / kColumnWidth) + 1;
+    // A column's edge reaches half the pen into the column before it.
+    const std::size_t last = std::size_t((rect.right() + kPenWidth / 2) / kColumnWidth) + 1;
     paintColumns(painter, m_history, first, last, m_look, m_edge);
 }
 
@@ -177,10 +218,9 @@ TimingRowNames::TimingRowNames(QWidget* parent)
 
 int TimingRowNames::namesWidth(const QFont& font, bool edge)
 {
-    const QFontMetrics metrics(font);
     int width = 0;
     for (std::size_t row = 0; row < timingRowCount(edge); ++row)
-        width = std::max(width, metrics.horizontalAdvance(fromUtf8(rowName(row))));
+        width = std::max(width, symbolWidth(font, rowSymbol(row)));
     return width + 16;
 }
 
@@ -217,7 +257,7 @@ void TimingRowNames::paintNames(QPainter& painter, int width, bool edge)
         const int indent = TimingGeometry::kNameIndent;
         const QRect box(indent, TimingChart::kHeaderHeight + int(row) * TimingChart::kRowHeight, width - indent,
                         TimingChart::kRowHeight);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, fromUtf8(rowName(row)));
+        drawSymbol(painter, box, rowSymbol(row));
     }
 }
 

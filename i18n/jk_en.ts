@@ -107,14 +107,6 @@
         <translation>J-K flip-flop, version %1</translation>
     </message>
     <message>
-        <source>Učební pomůcka: klopný obvod J-K typu master–slave z devíti hradel NAND. Master přebírá vstup, dokud je T = 1; výstup Q se mění na sestupné hraně hodin a při J=K = 1 se s každým taktem překlopí.
-
-Licence: GNU General Public License verze 3 nebo pozdější (GPL-3.0-or-later). Program je bez jakékoli záruky.</source>
-        <translation>A teaching aid: a master–slave J-K flip-flop of nine NAND gates. The master takes the input while T = 1; the output Q changes on the clock&apos;s falling edge and, with J=K = 1, toggles on every cycle.
-
-Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The program comes with no warranty at all.</translation>
-    </message>
-    <message>
         <source>prubeh</source>
         <extracomment>The file name offered, without its extension; plain letters travel best.</extracomment>
         <translation>timing</translation>
@@ -179,6 +171,14 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>Pracovní list</source>
         <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>Učební pomůcka: klopný obvod J-K typu master–slave z devíti hradel NAND. Master přebírá vstup, dokud je T = 1; výstup Q se mění při sestupné hraně hodin a při J=K = 1 se s každým taktem překlopí.
+
+Licence: GNU General Public License verze 3 nebo pozdější (GPL-3.0-or-later). Program je bez jakékoli záruky.</source>
+        <translation>A teaching aid: a master–slave J-K flip-flop of nine NAND gates. The master takes the input while T = 1; the output Q changes at the clock&apos;s falling edge and, with J=K = 1, toggles on every cycle.
+
+Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The program comes with no warranty at all.</translation>
     </message>
 </context>
 <context>
@@ -276,6 +276,10 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>&amp;Kopírovat</source>
         <translation>&amp;Copy</translation>
     </message>
+    <message>
+        <source>Odkaz je ve schránce, dokud program běží: tato plocha nemá správce schránky, který by ho uchoval i potom.</source>
+        <translation>The link is on the clipboard while the program runs: this desktop has no clipboard manager to keep it afterwards.</translation>
+    </message>
 </context>
 <context>
     <name>NandWindow</name>
@@ -346,6 +350,22 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>&amp;Pozastavit</source>
         <translation>&amp;Pause</translation>
     </message>
+    <message>
+        <source>Nastaví T = 1 na zvolený počet zpoždění hradla; pak T samo klesne. Klávesa I.</source>
+        <translation>Sets T = 1 for the chosen number of gate delays; then T falls by itself. Key I.</translation>
+    </message>
+    <message>
+        <source>Délka impulsu T ve zpožděních hradla</source>
+        <translation>Length of the pulse on T in gate delays</translation>
+    </message>
+    <message>
+        <source>zpoždění hradla</source>
+        <translation>gate delays</translation>
+    </message>
+    <message>
+        <source>&amp;Impuls T</source>
+        <translation>P&amp;ulse T</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -370,14 +390,6 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>Inverts the level of the clock T; the button shows its value.</translation>
     </message>
     <message>
-        <source>Na okamžik sepne spínač nulování: horní výstup master dostane log0.</source>
-        <translation>Closes the reset switch for a moment: the upper master output gets logic 0.</translation>
-    </message>
-    <message>
-        <source>Na okamžik sepne spínač nastavení: dolní výstup master dostane log0.</source>
-        <translation>Closes the set switch for a moment: the lower master output gets logic 0.</translation>
-    </message>
-    <message>
         <source>Najednou mohou být otevřena nejvýše čtyři okna hradla NAND. Zavřete některé z nich.</source>
         <translation>At most four NAND gate windows can be open at once. Close one of them.</translation>
     </message>
@@ -388,6 +400,14 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>Pravým tlačítkem myši nebo klávesou Menu se otevře nabídka: časový průběh, krokování, tabulka přechodů, ukázky, zvětšení, zobrazení, uložení a tisk.</source>
         <translation>A right click or the Menu key opens the menu: the timing diagram, step by step, the transition table, demonstrations, zoom, view, saving and printing.</translation>
+    </message>
+    <message>
+        <source>Na okamžik sepne spínač nulování: horní výstup masteru dostane log. 0.</source>
+        <translation>Closes the reset switch for a moment: the upper master output gets logic 0.</translation>
+    </message>
+    <message>
+        <source>Na okamžik sepne spínač nastavení: dolní výstup masteru dostane log. 0.</source>
+        <translation>Closes the set switch for a moment: the lower master output gets logic 0.</translation>
     </message>
 </context>
 <context>
@@ -420,14 +440,6 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>Starts the record again from the present levels.</translation>
     </message>
     <message>
-        <source>Každý sloupec je jedna operace. Čára nahoře je log1 (oranžově), dole log0 (modře).</source>
-        <translation>Each column is one operation. A line at the top is logic 1 (orange), at the bottom logic 0 (blue).</translation>
-    </message>
-    <message>
-        <source>Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), dole log0 (zeleně).</source>
-        <translation>Each column is one operation. A line at the top is logic 1 (red), at the bottom logic 0 (green).</translation>
-    </message>
-    <message>
         <source>Sloupců: %1</source>
         <translation>Columns: %1</translation>
     </message>
@@ -446,6 +458,14 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>Poslední řádek je klopný obvod J-K řízený sestupnou hranou se stejnými stisky; kde se liší od Q, je podbarvený.</source>
         <translation>The last row is a J-K flip-flop triggered on the falling edge, with the same presses; where it differs from Q it is shaded.</translation>
+    </message>
+    <message>
+        <source>Každý sloupec je jedna operace. Čára nahoře je log. 1 (oranžově), dole log. 0 (modře).</source>
+        <translation>Each column is one operation. A line at the top is logic 1 (orange), at the bottom logic 0 (blue).</translation>
+    </message>
+    <message>
+        <source>Každý sloupec je jedna operace. Čára nahoře je log. 1 (červeně), dole log. 0 (zeleně).</source>
+        <translation>Each column is one operation. A line at the top is logic 1 (red), at the bottom logic 0 (green).</translation>
     </message>
 </context>
 <context>
@@ -537,10 +557,6 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
 <context>
     <name>demos</name>
     <message>
-        <source>Hodiny T jsou v 0. Stiskněte J=K a sledujte výstupy master: nezmění se, protože při T = 0 vstupní hradla master J=K nepropustí.</source>
-        <translation>The clock T is at 0. Press J=K and watch the master&apos;s outputs: they do not change, because at T = 0 the master&apos;s input gates do not let J=K through.</translation>
-    </message>
-    <message>
         <source>Stiskněte J=K ještě jednou. Master ani Q se opět nezmění.</source>
         <translation>Press J=K once more. Again neither the master nor Q changes.</translation>
     </message>
@@ -557,20 +573,12 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>Press T (T↑). Only the master toggles; Q does not change.</translation>
     </message>
     <message>
-        <source>Stiskněte T (T↓). Teď se Q změní: na sestupné hraně.</source>
-        <translation>Press T (T↓). Now Q changes: at the falling edge.</translation>
-    </message>
-    <message>
         <source>Stiskněte T (T↑). Master se překlopí zpět, Q opět drží.</source>
         <translation>Press T (T↑). The master toggles back; Q holds again.</translation>
     </message>
     <message>
         <source>Stiskněte T (T↓). Q se změní podruhé.</source>
         <translation>Press T (T↓). Q changes a second time.</translation>
-    </message>
-    <message>
-        <source>Stiskněte T a prohlédněte si krokování: každý výstup master se změní jen jednou a obvod je ustálený, i když T zůstává v 1.</source>
-        <translation>Press T and look at the gate-by-gate trace: each master output changes only once and the circuit is settled, although T stays at 1.</translation>
     </message>
     <message>
         <source>Stiskněte J=K (J=K = 0). T je stále 1, master ale zůstane, jak je.</source>
@@ -633,10 +641,6 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>Press J=K (J=K = 0). The master still holds.</translation>
     </message>
     <message>
-        <source>Stiskněte T (T↓). Q převezme to jediné překlopení master.</source>
-        <translation>Press T (T↓). Q takes the master&apos;s one toggle.</translation>
-    </message>
-    <message>
         <source>Při T = 0 stiskněte nulování. Slave je otevřený: Q se vynuluje hned.</source>
         <translation>At T = 0 press reset. The slave is open: Q is cleared at once.</translation>
     </message>
@@ -654,7 +658,7 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     </message>
     <message>
         <source>Stiskněte nulování. Vynuluje se jen master; Q zůstane 1 a čeká.</source>
-        <translation>Press reset. Only the master is cleared; Q stays 1 and waits.</translation>
+        <translation>Press the reset switch. Only the master is cleared; Q stays 1 and waits.</translation>
     </message>
     <message>
         <source>Stiskněte T (T↓). Teprve teď slave převezme nulu: Q = 0.</source>
@@ -669,24 +673,12 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>Who listens</translation>
     </message>
     <message>
-        <source>Master a slave jsou dvě závory za sebou. Master poslouchá vstup J=K, když jsou hodiny T v 1; slave převezme stav master, když T klesne do 0.</source>
-        <translation>The master and the slave are two latches in a row. The master listens to the J=K input while the clock T is 1; the slave takes the master&apos;s state when T falls to 0.</translation>
-    </message>
-    <message>
-        <source>Master poslouchá, když T = 1, slave, když T = 0. Nikdy nejsou otevřené oba najednou, proto se Q mění jen při sestupné hraně.</source>
-        <translation>The master listens while T = 1, the slave while T = 0. They are never both open at once, so Q changes only at the falling edge.</translation>
-    </message>
-    <message>
         <source>Sestupná hrana</source>
         <translation>The falling edge</translation>
     </message>
     <message>
         <source>S J=K = 1 se klopný obvod při každém taktu hodin překlopí. Otevřete si časový průběh a sledujte, kdy se Q mění.</source>
         <translation>With J=K = 1 the flip-flop toggles on every clock cycle. Open the timing diagram and watch when Q changes.</translation>
-    </message>
-    <message>
-        <source>Q se mění jen při T↓, jednou za celý takt hodin: má poloviční kmitočet než T. V časovém průběhu připadají dvě periody T na jednu periodu Q.</source>
-        <translation>Q changes only at T↓, once per whole clock cycle: it runs at half the frequency of T. In the timing diagram two periods of T make one period of Q.</translation>
     </message>
     <message>
         <source>Žádné vícenásobné kmitání</source>
@@ -705,14 +697,6 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>Ones catching</translation>
     </message>
     <message>
-        <source>Slabina obvodu master–slave: krátká jednička na J=K, když jsou hodiny v 1, se v master zachytí. Při T↓ se pak objeví na Q, i když J=K už je zase 0.</source>
-        <translation>The weakness of the master–slave circuit: a brief 1 on J=K while the clock is 1 is caught in the master. At T↓ it then shows on Q, although J=K is 0 again.</translation>
-    </message>
-    <message>
-        <source>Při Q = 0 a T = 1 může master jen nastavit, ne vrátit: jednička se zachytí. Proto se dnes používají klopné obvody řízené hranou.</source>
-        <translation>With Q = 0 and T = 1 the master can only be set, not put back: the 1 is caught. That is why edge-triggered flip-flops are used today.</translation>
-    </message>
-    <message>
         <source>Chytání jedniček při Q = 1</source>
         <translation>Ones catching at Q = 1</translation>
     </message>
@@ -721,20 +705,8 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>The same, mirrored: Q is 1, and a brief 1 on J=K while the clock is 1 resets the master.</translation>
     </message>
     <message>
-        <source>Při Q = 1 a T = 1 může master jen vynulovat: i tehdy stačí krátký impulz na J=K a Q ho při T↓ následuje.</source>
-        <translation>With Q = 1 and T = 1 the master can only be reset: a brief pulse on J=K is enough then too, and Q follows it at T↓.</translation>
-    </message>
-    <message>
         <source>Jedno zachycení za takt</source>
         <translation>One catch per pulse</translation>
-    </message>
-    <message>
-        <source>Kolikrát se master překlopí, když se J=K za jednoho taktu hodin mění vícekrát?</source>
-        <translation>How many times does the master toggle when J=K changes several times within one clock pulse?</translation>
-    </message>
-    <message>
-        <source>Za jeden takt hodin se master překlopí nejvýš jednou a zpět až po T↓: zpětná vazba z Q a Q̄ se mezitím nemění.</source>
-        <translation>Within one clock pulse the master toggles at most once, and back only after T↓: the feedback from Q and Q̄ does not change meanwhile.</translation>
     </message>
     <message>
         <source>Spínače působí na master</source>
@@ -747,22 +719,6 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>Spínače mění master. Při T = 0 je Q sleduje hned, při T = 1 až po sestupné hraně.</source>
         <translation>The switches change the master. At T = 0 Q follows them at once, at T = 1 only after the falling edge.</translation>
-    </message>
-    <message>
-        <source>Oba výstupy master v log1</source>
-        <translation>Both master outputs at log1</translation>
-    </message>
-    <message>
-        <source>Spínač sepnutý, když master poslouchá J=K = 1, dostane master do stavu, který zapojení jinak nepřipustí.</source>
-        <translation>A switch closed while the master listens to J=K = 1 puts the master into a state the circuit does not otherwise allow.</translation>
-    </message>
-    <message>
-        <source>Oba výstupy master v log1 jsou zakázaný stav. Kam se obvod z něj vrátí, neurčují vstupy, ale pořadí hradel; ve skutečném obvodu by to rozhodla náhoda.</source>
-        <translation>Both master outputs at log1 is a forbidden state. Where the circuit goes from it is decided not by the inputs but by the order of the gates; in a real circuit chance would decide.</translation>
-    </message>
-    <message>
-        <source>Teď: J=K = %1, T = %2, master %3 a %4, Q = %5.</source>
-        <translation>Now: J=K = %1, T = %2, master %3 and %4, Q = %5.</translation>
     </message>
     <message>
         <source>T = 1: master poslouchá vstup J=K, slave je zavřený a drží Q.</source>
@@ -805,12 +761,76 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>Step %1 of %2</translation>
     </message>
     <message>
-        <source>Stiskněte nulování. Dokud spínač drží horní výstup master v 0, dolní se přepne na 1; po uvolnění vrátí vstupní hradlo horní výstup do 1, protože J=K i T jsou stále 1. Oba výstupy master jsou v log1 a obvod není ustálený: podívejte se do krokování.</source>
-        <translation>Press reset. While the switch holds the master&apos;s upper output at 0, the lower one turns to 1; once released, the input gate brings the upper output back to 1, because J=K and T are still 1. Both master outputs are at log1 and the circuit is not settled: look at the gate-by-gate trace.</translation>
+        <source>Hodiny T jsou v 0. Stiskněte J=K a sledujte výstupy masteru: nezmění se, protože při T = 0 vstupní hradla masteru J=K nepropustí.</source>
+        <translation>The clock T is at 0. Press J=K and watch the master&apos;s outputs: they do not change, because at T = 0 the master&apos;s input gates do not let J=K through.</translation>
     </message>
     <message>
-        <source>Stiskněte T (T↓). Který výstup master se vrátí do 0, určí pořadí, v jakém program hradla vyhodnocuje: tady je to horní a Q zůstane 0.</source>
-        <translation>Press T (T↓). Which master output goes back to 0 is decided by the order in which the program evaluates the gates: here it is the upper one, and Q stays 0.</translation>
+        <source>Stiskněte T (T↓). Teď se Q změní: při sestupné hraně.</source>
+        <translation>Press T (T↓). Now Q changes: at the falling edge.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T a prohlédněte si krokování: každý výstup masteru se změní jen jednou a obvod je ustálený, i když T zůstává v 1.</source>
+        <translation>Press T and look at the gate-by-gate trace: each master output changes only once and the circuit is settled, although T stays at 1.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Q převezme to jediné překlopení masteru.</source>
+        <translation>Press T (T↓). Q takes the master&apos;s one toggle.</translation>
+    </message>
+    <message>
+        <source>Stiskněte nulování. Dokud spínač drží horní výstup masteru v 0, dolní se přepne na 1; po uvolnění vrátí vstupní hradlo horní výstup do 1, protože J=K, T i Q̄ jsou stále 1. V tomto modelu zůstanou oba výstupy masteru v log. 1 a obvod není ustálený: program dolní výstup už znovu nevyhodnotí (podívejte se do krokování). Skutečná hradla by se ustálila sama: dolní výstup by do dvou zpoždění hradla klesl zpět na 0.</source>
+        <translation>Press the reset switch. While the switch holds the master&apos;s upper output at 0, the lower one turns to 1; once released, the input gate brings the upper output back to 1, because J=K, T and Q̄ are all still 1. In this model both master outputs stay at logic 1 and the circuit is not settled: the program does not evaluate the lower output again (look at the gate-by-gate trace). Real gates would settle on their own: the lower output would fall back to 0 within two gate delays.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). V tomto modelu vrátí do 0 horní výstup masteru, protože ho program vyhodnocuje dřív, a Q zůstane 0. Skutečná hradla by měla na výstupech masteru 1 a 0 a Q by se změnilo na 1.</source>
+        <translation>Press T (T↓). In this model the master&apos;s upper output goes back to 0, because the program evaluates it first, and Q stays 0. Real gates would have the master&apos;s outputs at 1 and 0, and Q would change to 1.</translation>
+    </message>
+    <message>
+        <source>Master a slave jsou dvě závory za sebou. Master poslouchá vstup J=K, když jsou hodiny T v 1; slave převezme stav masteru, když T klesne do 0.</source>
+        <translation>The master and the slave are two latches in a row. The master listens to the J=K input while the clock T is 1; the slave takes the master&apos;s state when T falls to 0.</translation>
+    </message>
+    <message>
+        <source>Master poslouchá, když T = 1, slave, když T = 0. Nikdy nejsou otevřené oba najednou, proto se Q od hodin mění jen při sestupné hraně.</source>
+        <translation>The master listens while T = 1, the slave while T = 0. They are never both open at once, so the clock changes Q only at the falling edge.</translation>
+    </message>
+    <message>
+        <source>Slabina obvodu master–slave: krátká jednička na J=K, když jsou hodiny v 1, se v masteru zachytí. Při T↓ se pak objeví na Q, i když J=K už je zase 0.</source>
+        <translation>The weakness of the master–slave circuit: a brief 1 on J=K while the clock is 1 is caught in the master. At T↓ it then shows on Q, although J=K is 0 again.</translation>
+    </message>
+    <message>
+        <source>Při Q = 0 a T = 1 se master může jen nastavit, vynulovat se nemůže: jednička se zachytí. Proto se dnes používají klopné obvody řízené hranou.</source>
+        <translation>With Q = 0 and T = 1 the master can only be set, it cannot be reset: the 1 is caught. That is why edge-triggered flip-flops are used today.</translation>
+    </message>
+    <message>
+        <source>Při Q = 1 a T = 1 se master může jen vynulovat, nastavit se nemůže: i tehdy stačí krátký impulz na J=K a Q ho při T↓ následuje.</source>
+        <translation>With Q = 1 and T = 1 the master can only be reset, it cannot be set: a brief pulse on J=K is enough then too, and Q follows it at T↓.</translation>
+    </message>
+    <message>
+        <source>Kolikrát se master překlopí, když se J=K během jednoho hodinového impulsu mění vícekrát?</source>
+        <translation>How many times does the master toggle when J=K changes several times during one clock pulse?</translation>
+    </message>
+    <message>
+        <source>Během jednoho hodinového impulsu se master překlopí nejvýš jednou a zpět až po T↓: zpětná vazba z Q a Q̄ se mezitím nemění.</source>
+        <translation>During one clock pulse the master toggles at most once, and back only after T↓: the feedback from Q and Q̄ does not change meanwhile.</translation>
+    </message>
+    <message>
+        <source>Kde se model liší od skutečných hradel</source>
+        <translation>Where the model differs from real gates</translation>
+    </message>
+    <message>
+        <source>Program vyhodnocuje hradla jedno po druhém v pevném pořadí; skutečná hradla se přepínají všechna zároveň, každé jedno zpoždění po změně svých vstupů. Spínač sepnutý, když master poslouchá J=K = 1, ukáže, kde se ty dva obvody rozejdou.</source>
+        <translation>The program evaluates the gates one after another in a fixed order; real gates all switch together, each one delay after its inputs change. A switch closed while the master listens to J=K = 1 shows where the two part ways.</translation>
+    </message>
+    <message>
+        <source>Oba výstupy masteru v log. 1 tu vznikly jen pořadím, v jakém program hradla vyhodnocuje. Skutečný obvod by tam nezůstal: vstupní hradlo drží horní výstup v 1, takže dolní by klesl na 0 a při T↓ by bylo Q = 1. Program to říká všude, kde se jeho model od skutečných hradel liší.</source>
+        <translation>Both master outputs at logic 1 came about here only from the order in which the program evaluates the gates. A real circuit would not stay there: the input gate holds the upper output at 1, so the lower one would fall to 0, and at T↓ Q would be 1. The program says so wherever its model differs from real gates.</translation>
+    </message>
+    <message>
+        <source>Teď: J=K = %1, T = %2, výstupy masteru %3 a %4, Q = %5.</source>
+        <translation>Now: J=K = %1, T = %2, master outputs %3 and %4, Q = %5.</translation>
+    </message>
+    <message>
+        <source>Q se od hodin mění jen při T↓, jednou za celý takt: má poloviční kmitočet než T. V časovém průběhu připadají dvě periody T na jednu periodu Q.</source>
+        <translation>The clock changes Q only at T↓, once per whole cycle: Q runs at half the frequency of T. In the timing diagram two periods of T make one period of Q.</translation>
     </message>
 </context>
 <context>
@@ -843,10 +863,6 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>the %1 switch</translation>
     </message>
     <message>
-        <source>horní výstup master</source>
-        <translation>the master&apos;s upper output</translation>
-    </message>
-    <message>
         <source>Úloha %1 (řada %2)</source>
         <translation>Task %1 (series %2)</translation>
     </message>
@@ -859,14 +875,6 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>What will %1 be after pressing %2?</translation>
     </message>
     <message>
-        <source>Teď je %1 = %2.</source>
-        <translation>Now %1 = %2.</translation>
-    </message>
-    <message>
-        <source>J=K je při obou hranách T v 0.</source>
-        <translation>J=K is 0 at both edges of T.</translation>
-    </message>
-    <message>
         <source>Správně: %1 = %2.</source>
         <translation>Right: %1 = %2.</translation>
     </message>
@@ -875,12 +883,32 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>Wrong: %1 = %2, not %3.</translation>
     </message>
     <message>
-        <source>Tabulka přechodů by podle J=K = 0 čekala, že Q zůstane; master ale při T = 1 zachytil krátkou jedničku.</source>
-        <translation>The transition table would expect Q to stay, as J=K = 0; but the master caught a brief one while T = 1.</translation>
+        <source>Správně %1 z %2</source>
+        <translation>%1 of %2 correct</translation>
     </message>
     <message>
-        <source>Správně %1 z %2</source>
-        <translation>Right %1 of %2</translation>
+        <source>Tabulka přechodů by podle J=K = 0 při T↓ čekala, že Q zůstane; master ale při T = 1 zachytil jedničku na J=K.</source>
+        <translation>With J=K = 0 at T↓ the transition table would expect Q to stay; but while T = 1 the master caught a one on J=K.</translation>
+    </message>
+    <message>
+        <source>Tabulka přechodů by podle J=K = 0 při T↓ čekala, že Q zůstane; master se ale překlopil už při náběžné hraně, kdy bylo J=K = 1.</source>
+        <translation>With J=K = 0 at T↓ the transition table would expect Q to stay; but the master had already toggled at the rising edge, when J=K was 1.</translation>
+    </message>
+    <message>
+        <source>Tabulka přechodů by podle J=K = 0 při T↓ čekala, že Q zůstane; master ale při T = 1 přestavil spínač.</source>
+        <translation>With J=K = 0 at T↓ the transition table would expect Q to stay; but while T = 1 a switch set the master.</translation>
+    </message>
+    <message>
+        <source>Tabulka přechodů by podle J=K = 0 při T↓ čekala, že Q zůstane; master se ale změnil už při T = 1.</source>
+        <translation>With J=K = 0 at T↓ the transition table would expect Q to stay; but the master had already changed while T = 1.</translation>
+    </message>
+    <message>
+        <source>Před stiskem bylo J=K = %1, T = %2, horní výstup masteru %3, dolní %4 a Q = %5.</source>
+        <translation>Before the press: J=K = %1, T = %2, the master&apos;s upper output %3, its lower %4 and Q = %5.</translation>
+    </message>
+    <message>
+        <source>Před stisky bylo J=K = %1, T = %2, horní výstup masteru %3, dolní %4 a Q = %5.</source>
+        <translation>Before the presses: J=K = %1, T = %2, the master&apos;s upper output %3, its lower %4 and Q = %5.</translation>
     </message>
 </context>
 <context>
@@ -929,22 +957,6 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
 <context>
     <name>gates</name>
     <message>
-        <source>horní vstupní hradlo master</source>
-        <translation>upper master input gate</translation>
-    </message>
-    <message>
-        <source>dolní vstupní hradlo master</source>
-        <translation>lower master input gate</translation>
-    </message>
-    <message>
-        <source>horní hradlo klopného obvodu master</source>
-        <translation>upper gate of the master latch</translation>
-    </message>
-    <message>
-        <source>dolní hradlo klopného obvodu master</source>
-        <translation>lower gate of the master latch</translation>
-    </message>
-    <message>
         <source>horní vstupní hradlo slave</source>
         <translation>upper slave input gate</translation>
     </message>
@@ -963,6 +975,22 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>negace hodin T</source>
         <translation>clock inverter of T</translation>
+    </message>
+    <message>
+        <source>horní vstupní hradlo masteru</source>
+        <translation>upper master input gate</translation>
+    </message>
+    <message>
+        <source>dolní vstupní hradlo masteru</source>
+        <translation>lower master input gate</translation>
+    </message>
+    <message>
+        <source>horní hradlo závory masteru</source>
+        <translation>upper gate of the master latch</translation>
+    </message>
+    <message>
+        <source>dolní hradlo závory masteru</source>
+        <translation>lower gate of the master latch</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1067,34 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>Od stavu po spuštění udělá stisky pracovního listu číslo SEED a otevře časový průběh, pro kontrolu.</source>
         <translation>Makes the presses of worksheet number SEED from the start-up state and opens the timing diagram, for checking.</translation>
     </message>
+    <message>
+        <source>v hodnotě je řídicí nebo neplatný znak</source>
+        <translation>the value has a control or invalid character</translation>
+    </message>
+    <message>
+        <source>%1 se nepoužije: platí pozdější %2.</source>
+        <translation>%1 is not used: the later %2 counts.</translation>
+    </message>
+    <message>
+        <source>%1 se nepoužije: ukázka, procvičování a pracovní list se neotevírají spolu; platí pozdější %2.</source>
+        <translation>%1 is not used: a demonstration, an exercise and a worksheet do not open together; the later %2 counts.</translation>
+    </message>
+    <message>
+        <source>%1 se nepoužije: %2 nastaví obvod po svém.</source>
+        <translation>%1 is not used: %2 sets the circuit its own way.</translation>
+    </message>
+    <message>
+        <source>Z odkazu se nepoužije nic: je delší než %1 bajtů.</source>
+        <translation>Nothing of the link is used: it is longer than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>„%1“ se nepoužije: jeho znaky nejsou správně zapsané.</source>
+        <translation>“%1” is not used: its characters are not written correctly.</translation>
+    </message>
+    <message>
+        <source>%1=„%2“</source>
+        <translation>%1=“%2”</translation>
+    </message>
 </context>
 <context>
     <name>page</name>
@@ -1110,6 +1166,10 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <source>Konec procvičování</source>
         <translation>End the exercise</translation>
     </message>
+    <message>
+        <source>Impuls T</source>
+        <translation>Pulse T</translation>
+    </message>
 </context>
 <context>
     <name>race</name>
@@ -1138,28 +1198,115 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>T = 0: the input gates are closed and the latch holds Q = %1.</translation>
     </message>
     <message>
-        <source>Kde kmitání skončilo, rozhodl okamžik, kdy T kleslo: výsledek je dílem náhody.</source>
-        <translation>Where the oscillation stopped was decided by the moment T fell: the result is down to chance.</translation>
-    </message>
-    <message>
         <source>Master–slave je v klidu: Q = %1.</source>
         <translation>The master–slave circuit is at rest: Q = %1.</translation>
     </message>
     <message>
-        <source>Master–slave vyhodnotí svá hradla jedno po druhém v pevném pořadí: %1 kroků.</source>
-        <translation>The master–slave circuit evaluates its gates one after another in a fixed order: %1 steps.</translation>
+        <source>%1 na %2</source>
+        <translation>%1 to %2</translation>
     </message>
     <message>
-        <source>Krok %1 z %2: %3 se mění na %4.</source>
-        <translation>Step %1 of %2: %3 changes to %4.</translation>
+        <source>Impuls hodin na %1 zpoždění hradla: T = 1.</source>
+        <translation>A clock pulse of %1 gate delays: T = 1.</translation>
     </message>
     <message>
-        <source>Krok %1 z %2: %3 zůstává %4.</source>
-        <translation>Step %1 of %2: %3 stays %4.</translation>
+        <source>Impuls hodin trvá %1 zpoždění hradla, déle než smyčka závory (%2): změna výstupu stihne znovu otevřít vstupní hradlo a závora se rozkmitá.</source>
+        <translation>The clock pulse lasts %1 gate delays, longer than the latch&apos;s loop (%2): a change of an output has time to open an input gate again, and the latch starts to oscillate.</translation>
     </message>
     <message>
-        <source>Master–slave je po %1 krocích v klidu. %2</source>
-        <translation>The master–slave circuit is at rest after %1 steps. %2</translation>
+        <source>Impuls hodin trvá %1 zpoždění hradla, ne déle než smyčka závory (%2): T klesne dřív, než se změna výstupu vrátí na vstupní hradla.</source>
+        <translation>The clock pulse lasts %1 gate delays, no longer than the latch&apos;s loop (%2): T falls before a change of an output gets back to the input gates.</translation>
+    </message>
+    <message>
+        <source>Tak závora kmitá vždy, když impuls hodin trvá déle než její smyčka, %1 zpoždění hradla; impuls nejvýš %1 zpoždění hradla ji překlopí nanejvýš jednou.</source>
+        <translation>A latch oscillates like this whenever the clock pulse lasts longer than its loop, %1 gate delays; a pulse of at most %1 gate delays toggles it once at most.</translation>
+    </message>
+    <message>
+        <source>Impuls hodin trval %1 zpoždění hradla, déle než smyčka závory (%2).</source>
+        <translation>The clock pulse lasted %1 gate delays, longer than the latch&apos;s loop (%2).</translation>
+    </message>
+    <message>
+        <source>Impuls hodin trval %1 zpoždění hradla, ne déle než smyčka závory (%2).</source>
+        <translation>The clock pulse lasted %1 gate delays, no longer than the latch&apos;s loop (%2).</translation>
+    </message>
+    <message>
+        <source>Oba výstupy byly 1 a oba by klesly zároveň; v tomto modelu je hradlo Q o kousek rychlejší, a tak kleslo jen Q. Skutečná hradla by rozhodla náhoda.</source>
+        <translation>Both outputs were 1 and both would fall at once; in this model the Q gate is a little faster, so only Q fell. With real gates chance would decide.</translation>
+    </message>
+    <message>
+        <source>Q se změnilo jen jednou: čisté překlopení.</source>
+        <translation>Q changed only once: a clean toggle.</translation>
+    </message>
+    <message>
+        <source>Q se změnilo %1× a kde skončilo, rozhodl okamžik, kdy T kleslo.</source>
+        <translation>Q changed %1 times, and where it ended was decided by the moment T fell.</translation>
+    </message>
+    <message>
+        <source>%1: všechna hradla master–slave se přepínají zároveň, každé jedno zpoždění hradla po změně svých vstupů.</source>
+        <translation>%1: all gates of the master–slave circuit switch together, each one gate delay after its inputs change.</translation>
+    </message>
+    <message>
+        <source>%1. zpoždění hradla po změně J=K: mění se %2.</source>
+        <translation>Gate delay %1 after J=K changed: %2 changes.</translation>
+    </message>
+    <message>
+        <source>%1. zpoždění hradla po %2: mění se %3.</source>
+        <translation>Gate delay %1 after %2: %3 changes.</translation>
+    </message>
+    <message>
+        <source>Master–slave je v klidu: po změně J=K se žádné hradlo nepřeklopilo.</source>
+        <translation>The master–slave circuit is at rest: no gate switched after J=K changed.</translation>
+    </message>
+    <message>
+        <source>Master–slave je v klidu: po %1 se žádné hradlo nepřeklopilo.</source>
+        <translation>The master–slave circuit is at rest: no gate switched after %1.</translation>
+    </message>
+    <message>
+        <source>Master–slave je v klidu %1 zpoždění hradla po změně J=K.</source>
+        <translation>The master–slave circuit is at rest %1 gate delays after J=K changed.</translation>
+    </message>
+    <message>
+        <source>Master–slave je v klidu %1 zpoždění hradla po %2.</source>
+        <translation>The master–slave circuit is at rest %1 gate delays after %2.</translation>
+    </message>
+    <message>
+        <source>Master se změnil na %1 a %2.</source>
+        <translation>The master changed to %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Master zůstal %1 a %2.</source>
+        <translation>The master stayed %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Q se změnilo na %1.</source>
+        <translation>Q changed to %1.</translation>
+    </message>
+    <message>
+        <source>Q zůstalo %1.</source>
+        <translation>Q stayed %1.</translation>
+    </message>
+    <message>
+        <source>Oba výstupy masteru byly 1 a oba by klesly zároveň; v tomto modelu je horní hradlo masteru o kousek rychlejší. Skutečná hradla by rozhodla náhoda.</source>
+        <translation>Both outputs of the master were 1 and both would fall at once; in this model the master&apos;s upper gate is a little faster. With real gates chance would decide.</translation>
+    </message>
+    <message>
+        <source>Q i Q̄ byly 1 a oba by klesly zároveň; v tomto modelu je hradlo Q o kousek rychlejší. Skutečná hradla by rozhodla náhoda.</source>
+        <translation>Q and Q̄ were both 1 and both would fall at once; in this model the Q gate is a little faster. With real gates chance would decide.</translation>
+    </message>
+    <message>
+        <source>V tomto modelu program vyhodnocuje hradla v pevném pořadí a po stejných stiscích by měl master %1 a %2 a Q = %3; hradla, která se přepínají všechna zároveň, skončila jinde.</source>
+        <translation>In this model the program evaluates the gates in a fixed order, and after the same presses it would have the master at %1 and %2 and Q = %3; gates that all switch together ended elsewhere.</translation>
+    </message>
+</context>
+<context>
+    <name>signals</name>
+    <message>
+        <source>horní výstup masteru</source>
+        <translation>upper master output</translation>
+    </message>
+    <message>
+        <source>dolní výstup masteru</source>
+        <translation>lower master output</translation>
     </message>
 </context>
 <context>
@@ -1212,10 +1359,6 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>Master: upper output %1, lower output %2.</translation>
     </message>
     <message>
-        <source>Oba výstupy master jsou stejné: po sestupné hraně hodin nebude Q opakem Q̄.</source>
-        <translation>Both master outputs are equal: after the clock&apos;s falling edge Q will not be the opposite of Q̄.</translation>
-    </message>
-    <message>
         <source>Při T = 0 je master odpojen od vstupu J=K a slave ho sleduje.</source>
         <translation>With T = 0 the master is cut off from the input J=K, and the slave follows it.</translation>
     </message>
@@ -1232,12 +1375,60 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>toggles</translation>
     </message>
     <message>
-        <source>Master zachytil jedničku: při T↓ se Q změní na %1, i když J=K je teď 0.</source>
-        <translation>The master caught a 1: at T↓ Q will change to %1, although J=K is 0 now.</translation>
-    </message>
-    <message>
         <source>Spínač změnil master: při T↓ se Q změní na %1, i když J=K je teď 0.</source>
         <translation>A switch changed the master: at T↓ Q will change to %1, although J=K is 0 now.</translation>
+    </message>
+    <message>
+        <source>Oba výstupy masteru jsou v log. 1. V tomto modelu vrátí pořadí hradel při T↓ do 0 %1 výstup a Q bude %2.</source>
+        <translation>Both master outputs are at logic 1. In this model the order of the gates brings the %1 output back to 0 at T↓, and Q will be %2.</translation>
+    </message>
+    <message>
+        <source>dolní</source>
+        <translation>lower</translation>
+    </message>
+    <message>
+        <source>horní</source>
+        <translation>upper</translation>
+    </message>
+    <message>
+        <source>Skutečná hradla by po T↓ měla Q = %1.</source>
+        <translation>Real gates would have Q = %1 after T↓.</translation>
+    </message>
+    <message>
+        <source>už při náběžné hraně hodin</source>
+        <translation>already at the clock&apos;s rising edge</translation>
+    </message>
+    <message>
+        <source>zachycenou jedničkou na J=K</source>
+        <translation>by a 1 caught on J=K</translation>
+    </message>
+    <message>
+        <source>spínačem</source>
+        <translation>by a switch</translation>
+    </message>
+    <message>
+        <source>Master zachytil jedničku: J=K se změnilo na 1, když už byly hodiny v 1. Při T↓ se Q změní na %1, i když J=K je teď 0.</source>
+        <translation>The master caught a 1: J=K changed to 1 when the clock was already at 1. At T↓ Q will change to %1, although J=K is 0 now.</translation>
+    </message>
+    <message>
+        <source>Master se překlopil už při náběžné hraně hodin, kdy bylo J=K = 1. Při T↓ se Q změní na %1, i když J=K je teď 0.</source>
+        <translation>The master toggled already at the clock&apos;s rising edge, when J=K was 1. At T↓ Q will change to %1, although J=K is 0 now.</translation>
+    </message>
+    <message>
+        <source>V tomto modelu master opustil stav 1 a 1 podle pořadí, v jakém program hradla vyhodnocuje: při T↓ se Q změní na %1, i když J=K je teď 0.</source>
+        <translation>In this model the master left the state 1 and 1 by the order in which the program evaluates the gates: at T↓ Q will change to %1, although J=K is 0 now.</translation>
+    </message>
+    <message>
+        <source>Záznam začal při T = 1, a proto neví, co master změnilo. Při T↓ se Q změní na %1, i když J=K je teď 0.</source>
+        <translation>The record began at T = 1, so it does not know what changed the master. At T↓ Q will change to %1, although J=K is 0 now.</translation>
+    </message>
+    <message>
+        <source>Skutečná hradla by master takto nastavila %1.</source>
+        <translation>Real gates would have set the master this way %1.</translation>
+    </message>
+    <message>
+        <source>V tomto modelu program vyhodnocuje hradla v pevném pořadí; skutečná hradla, která se přepínají všechna zároveň, by po stejných stiscích měla na výstupech masteru %1 a %2 a Q = %3.</source>
+        <translation>In this model the program evaluates the gates in a fixed order; real gates, which all switch together, would after the same presses have the master outputs at %1 and %2 and Q = %3.</translation>
     </message>
 </context>
 <context>
@@ -1283,10 +1474,6 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>Last operation: %1, %2 gate evaluations.</translation>
     </message>
     <message>
-        <source>Spínač drží %1 v log0 během prvního průchodu, pak se rozepne.</source>
-        <translation>The switch holds %1 at logic 0 during the first pass, then opens.</translation>
-    </message>
-    <message>
         <source>počáteční úrovně</source>
         <translation>initial levels</translation>
     </message>
@@ -1303,28 +1490,32 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>%1 = 0 from the %2 switch, %3</translation>
     </message>
     <message>
-        <source>Spínač %1 drží %2 v log0.</source>
-        <translation>The %1 switch holds %2 at logic 0.</translation>
-    </message>
-    <message>
         <source>Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům.</source>
         <translation>The circuit is settled: every gate&apos;s output agrees with its inputs.</translation>
     </message>
     <message>
-        <source>Obvod není ustálený: oba výstupy master jsou v log1 a výstup hradla %1 neodpovídá jeho vstupům.</source>
-        <translation>The circuit is not settled: both master outputs are at logic 1 and the output of gate %1 does not agree with its inputs.</translation>
+        <source>Spínač drží %1 v log. 0 během prvního průchodu, pak se rozepne.</source>
+        <translation>The switch holds %1 at logic 0 during the first pass, then opens.</translation>
     </message>
     <message>
-        <source>Obvod není ustálený: výstup hradla %1 neodpovídá jeho vstupům.</source>
-        <translation>The circuit is not settled: the output of gate %1 does not agree with its inputs.</translation>
+        <source>Spínač %1 drží %2 v log. 0.</source>
+        <translation>The %1 switch holds %2 at logic 0.</translation>
     </message>
     <message>
-        <source>Obvod není ustálený: oba výstupy master jsou v log1 a výstupy hradel %1 a %2 neodpovídají jejich vstupům.</source>
-        <translation>The circuit is not settled: both master outputs are at logic 1 and the outputs of gates %1 and %2 do not agree with their inputs.</translation>
+        <source>Obvod není ustálený: oba výstupy masteru jsou v log. 1. Výstup tohoto hradla neodpovídá jeho vstupům: %1.</source>
+        <translation>The circuit is not settled: both master outputs are at logic 1. The output of this gate does not agree with its inputs: %1.</translation>
     </message>
     <message>
-        <source>Obvod není ustálený: výstupy hradel %1 a %2 neodpovídají jejich vstupům.</source>
-        <translation>The circuit is not settled: the outputs of gates %1 and %2 do not agree with their inputs.</translation>
+        <source>Obvod není ustálený. Výstup tohoto hradla neodpovídá jeho vstupům: %1.</source>
+        <translation>The circuit is not settled. The output of this gate does not agree with its inputs: %1.</translation>
+    </message>
+    <message>
+        <source>Obvod není ustálený: oba výstupy masteru jsou v log. 1. Výstupy těchto hradel neodpovídají jejich vstupům: %1 a %2.</source>
+        <translation>The circuit is not settled: both master outputs are at logic 1. The outputs of these gates do not agree with their inputs: %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Obvod není ustálený. Výstupy těchto hradel neodpovídají jejich vstupům: %1 a %2.</source>
+        <translation>The circuit is not settled. The outputs of these gates do not agree with their inputs: %1 and %2.</translation>
     </message>
 </context>
 <context>
@@ -1375,10 +1566,10 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     </message>
     <message>
         <source>Pozor: tabulka přechodů říká, co udělá celý takt podle J=K. Hledejte takt, kdy to neplatí.</source>
-        <translation>Mind: the transition table says what a whole pulse does by J=K. Look for the pulse where it does not hold.</translation>
+        <translation>Note: the transition table says what a whole pulse does by J=K. Look for the pulse where it does not hold.</translation>
     </message>
     <message>
-        <source>Stránka %1 ze 2</source>
+        <source>Strana %1 ze 2</source>
         <translation>Page %1 of 2</translation>
     </message>
 </context>

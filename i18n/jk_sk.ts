@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Schéma klopného obvodu J-K</source>
-        <translation>Schéma klopného obvodu J-K</translation>
+        <translation>Schéma preklápacieho obvodu J-K</translation>
     </message>
 </context>
 <context>
@@ -107,14 +107,6 @@
         <translation>Preklápací obvod J-K, verzia %1</translation>
     </message>
     <message>
-        <source>Učební pomůcka: klopný obvod J-K typu master–slave z devíti hradel NAND. Master přebírá vstup, dokud je T = 1; výstup Q se mění na sestupné hraně hodin a při J=K = 1 se s každým taktem překlopí.
-
-Licence: GNU General Public License verze 3 nebo pozdější (GPL-3.0-or-later). Program je bez jakékoli záruky.</source>
-        <translation>Učebná pomôcka: preklápací obvod J-K typu master–slave z deviatich hradiel NAND. Master preberá vstup, kým je T = 1; výstup Q sa mení na zostupnej hrane hodín a pri J=K = 1 sa s každým taktom preklopí.
-
-Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later). Program je bez akejkoľvek záruky.</translation>
-    </message>
-    <message>
         <source>prubeh</source>
         <extracomment>The file name offered, without its extension; plain letters travel best.</extracomment>
         <translation>priebeh</translation>
@@ -179,6 +171,14 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>Pracovní list</source>
         <translation>Pracovný list</translation>
+    </message>
+    <message>
+        <source>Učební pomůcka: klopný obvod J-K typu master–slave z devíti hradel NAND. Master přebírá vstup, dokud je T = 1; výstup Q se mění při sestupné hraně hodin a při J=K = 1 se s každým taktem překlopí.
+
+Licence: GNU General Public License verze 3 nebo pozdější (GPL-3.0-or-later). Program je bez jakékoli záruky.</source>
+        <translation>Učebná pomôcka: preklápací obvod J-K typu master–slave z deviatich hradiel NAND. Master preberá vstup, kým je T = 1; výstup Q sa mení pri zostupnej hrane hodín a pri J=K = 1 sa s každým taktom preklopí.
+
+Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later). Program je bez akejkoľvek záruky.</translation>
     </message>
 </context>
 <context>
@@ -276,6 +276,10 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>&amp;Kopírovat</source>
         <translation>&amp;Kopírovať</translation>
     </message>
+    <message>
+        <source>Odkaz je ve schránce, dokud program běží: tato plocha nemá správce schránky, který by ho uchoval i potom.</source>
+        <translation>Odkaz je v schránke, kým program beží: táto plocha nemá správcu schránky, ktorý by ho uchoval aj potom.</translation>
+    </message>
 </context>
 <context>
     <name>NandWindow</name>
@@ -346,6 +350,22 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>&amp;Pozastavit</source>
         <translation>&amp;Pozastaviť</translation>
     </message>
+    <message>
+        <source>Nastaví T = 1 na zvolený počet zpoždění hradla; pak T samo klesne. Klávesa I.</source>
+        <translation>Nastaví T = 1 na zvolený počet oneskorení hradla; potom T samo klesne. Kláves I.</translation>
+    </message>
+    <message>
+        <source>Délka impulsu T ve zpožděních hradla</source>
+        <translation>Dĺžka impulzu T v oneskoreniach hradla</translation>
+    </message>
+    <message>
+        <source>zpoždění hradla</source>
+        <translation>oneskorení hradla</translation>
+    </message>
+    <message>
+        <source>&amp;Impuls T</source>
+        <translation>&amp;Impulz T</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -370,14 +390,6 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>Obráti úroveň hodín T; tlačidlo ukazuje jej hodnotu.</translation>
     </message>
     <message>
-        <source>Na okamžik sepne spínač nulování: horní výstup master dostane log0.</source>
-        <translation>Na okamih zopne spínač nulovania: horný výstup master dostane log0.</translation>
-    </message>
-    <message>
-        <source>Na okamžik sepne spínač nastavení: dolní výstup master dostane log0.</source>
-        <translation>Na okamih zopne spínač nastavenia: dolný výstup master dostane log0.</translation>
-    </message>
-    <message>
         <source>Najednou mohou být otevřena nejvýše čtyři okna hradla NAND. Zavřete některé z nich.</source>
         <translation>Naraz môžu byť otvorené najviac štyri okná hradla NAND. Zatvorte niektoré z nich.</translation>
     </message>
@@ -388,6 +400,14 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>Pravým tlačítkem myši nebo klávesou Menu se otevře nabídka: časový průběh, krokování, tabulka přechodů, ukázky, zvětšení, zobrazení, uložení a tisk.</source>
         <translation>Pravým tlačidlom myši alebo klávesom Menu sa otvorí ponuka: časový priebeh, krokovanie, tabuľka prechodov, ukážky, zväčšenie, zobrazenie, uloženie a tlač.</translation>
+    </message>
+    <message>
+        <source>Na okamžik sepne spínač nulování: horní výstup masteru dostane log. 0.</source>
+        <translation>Na okamih zopne spínač nulovania: horný výstup závory master dostane log. 0.</translation>
+    </message>
+    <message>
+        <source>Na okamžik sepne spínač nastavení: dolní výstup masteru dostane log. 0.</source>
+        <translation>Na okamih zopne spínač nastavenia: dolný výstup závory master dostane log. 0.</translation>
     </message>
 </context>
 <context>
@@ -420,14 +440,6 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>Začne záznam znova od súčasných úrovní.</translation>
     </message>
     <message>
-        <source>Každý sloupec je jedna operace. Čára nahoře je log1 (oranžově), dole log0 (modře).</source>
-        <translation>Každý stĺpec je jedna operácia. Čiara hore je log1 (oranžovo), dole log0 (modro).</translation>
-    </message>
-    <message>
-        <source>Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), dole log0 (zeleně).</source>
-        <translation>Každý stĺpec je jedna operácia. Čiara hore je log1 (červeno), dole log0 (zeleno).</translation>
-    </message>
-    <message>
         <source>Sloupců: %1</source>
         <translation>Stĺpcov: %1</translation>
     </message>
@@ -441,11 +453,19 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>Přidá řádek s tím, co by při stejných stiscích ukázal klopný obvod J-K řízený sestupnou hranou.</source>
-        <translation>Pridá riadok s tým, čo by pri rovnakých stlačeniach ukázal klopný obvod J-K riadený zostupnou hranou.</translation>
+        <translation>Pridá riadok s tým, čo by pri stlačení rovnakých tlačidiel ukázal preklápací obvod J-K riadený zostupnou hranou.</translation>
     </message>
     <message>
         <source>Poslední řádek je klopný obvod J-K řízený sestupnou hranou se stejnými stisky; kde se liší od Q, je podbarvený.</source>
-        <translation>Posledný riadok je klopný obvod J-K riadený zostupnou hranou s rovnakými stlačeniami; kde sa líši od Q, je podfarbený.</translation>
+        <translation>Posledný riadok je preklápací obvod J-K riadený zostupnou hranou pri stlačení rovnakých tlačidiel; kde sa líši od Q, je podfarbený.</translation>
+    </message>
+    <message>
+        <source>Každý sloupec je jedna operace. Čára nahoře je log. 1 (oranžově), dole log. 0 (modře).</source>
+        <translation>Každý stĺpec je jedna operácia. Čiara hore je log. 1 (oranžovo), dole log. 0 (modro).</translation>
+    </message>
+    <message>
+        <source>Každý sloupec je jedna operace. Čára nahoře je log. 1 (červeně), dole log. 0 (zeleně).</source>
+        <translation>Každý stĺpec je jedna operácia. Čiara hore je log. 1 (červeno), dole log. 0 (zeleno).</translation>
     </message>
 </context>
 <context>
@@ -523,7 +543,7 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>Vstupy J a K jsou spojené. Řádek říká, co udělá jeden celý takt hodin (T nahoru a zpět dolů).</source>
-        <translation>Vstupy J a K sú spojené. Riadok hovorí, čo urobí jeden celý takt hodín (T hore a späť dole).</translation>
+        <translation>Vstupy J a K sú spojené. Riadok hovorí, čo urobí jeden celý takt hodín (T nahor a späť nadol).</translation>
     </message>
     <message>
         <source>Význam</source>
@@ -536,10 +556,6 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
 </context>
 <context>
     <name>demos</name>
-    <message>
-        <source>Hodiny T jsou v 0. Stiskněte J=K a sledujte výstupy master: nezmění se, protože při T = 0 vstupní hradla master J=K nepropustí.</source>
-        <translation>Hodiny T sú v 0. Stlačte J=K a sledujte výstupy master: nezmenia sa, pretože pri T = 0 vstupné hradlá master J=K neprepustia.</translation>
-    </message>
     <message>
         <source>Stiskněte J=K ještě jednou. Master ani Q se opět nezmění.</source>
         <translation>Stlačte J=K ešte raz. Master ani Q sa opäť nezmenia.</translation>
@@ -557,20 +573,12 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>Stlačte T (T↑). Preklopí sa len master, Q sa nezmení.</translation>
     </message>
     <message>
-        <source>Stiskněte T (T↓). Teď se Q změní: na sestupné hraně.</source>
-        <translation>Stlačte T (T↓). Teraz sa Q zmení: na zostupnej hrane.</translation>
-    </message>
-    <message>
         <source>Stiskněte T (T↑). Master se překlopí zpět, Q opět drží.</source>
         <translation>Stlačte T (T↑). Master sa preklopí späť, Q opäť drží.</translation>
     </message>
     <message>
         <source>Stiskněte T (T↓). Q se změní podruhé.</source>
         <translation>Stlačte T (T↓). Q sa zmení druhýkrát.</translation>
-    </message>
-    <message>
-        <source>Stiskněte T a prohlédněte si krokování: každý výstup master se změní jen jednou a obvod je ustálený, i když T zůstává v 1.</source>
-        <translation>Stlačte T a pozrite si krokovanie: každý výstup master sa zmení len raz a obvod je ustálený, hoci T zostáva v 1.</translation>
     </message>
     <message>
         <source>Stiskněte J=K (J=K = 0). T je stále 1, master ale zůstane, jak je.</source>
@@ -633,10 +641,6 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>Stlačte J=K (J=K = 0). Master stále drží.</translation>
     </message>
     <message>
-        <source>Stiskněte T (T↓). Q převezme to jediné překlopení master.</source>
-        <translation>Stlačte T (T↓). Q prevezme to jediné preklopenie master.</translation>
-    </message>
-    <message>
         <source>Při T = 0 stiskněte nulování. Slave je otevřený: Q se vynuluje hned.</source>
         <translation>Pri T = 0 stlačte nulovanie. Slave je otvorený: Q sa vynuluje hneď.</translation>
     </message>
@@ -669,24 +673,12 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>Kto počúva</translation>
     </message>
     <message>
-        <source>Master a slave jsou dvě závory za sebou. Master poslouchá vstup J=K, když jsou hodiny T v 1; slave převezme stav master, když T klesne do 0.</source>
-        <translation>Master a slave sú dve závory za sebou. Master počúva vstup J=K, keď sú hodiny T v 1; slave prevezme stav master, keď T klesne do 0.</translation>
-    </message>
-    <message>
-        <source>Master poslouchá, když T = 1, slave, když T = 0. Nikdy nejsou otevřené oba najednou, proto se Q mění jen při sestupné hraně.</source>
-        <translation>Master počúva, keď T = 1, slave, keď T = 0. Nikdy nie sú otvorené oba naraz, preto sa Q mení len pri zostupnej hrane.</translation>
-    </message>
-    <message>
         <source>Sestupná hrana</source>
         <translation>Zostupná hrana</translation>
     </message>
     <message>
         <source>S J=K = 1 se klopný obvod při každém taktu hodin překlopí. Otevřete si časový průběh a sledujte, kdy se Q mění.</source>
-        <translation>S J=K = 1 sa klopný obvod pri každom takte hodín preklopí. Otvorte si časový priebeh a sledujte, kedy sa Q mení.</translation>
-    </message>
-    <message>
-        <source>Q se mění jen při T↓, jednou za celý takt hodin: má poloviční kmitočet než T. V časovém průběhu připadají dvě periody T na jednu periodu Q.</source>
-        <translation>Q sa mení len pri T↓, raz za celý takt hodín: má polovičnú frekvenciu ako T. V časovom priebehu pripadajú dve periódy T na jednu periódu Q.</translation>
+        <translation>S J=K = 1 sa preklápací obvod pri každom takte hodín preklopí. Otvorte si časový priebeh a sledujte, kedy sa Q mení.</translation>
     </message>
     <message>
         <source>Žádné vícenásobné kmitání</source>
@@ -705,14 +697,6 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>Chytanie jednotiek</translation>
     </message>
     <message>
-        <source>Slabina obvodu master–slave: krátká jednička na J=K, když jsou hodiny v 1, se v master zachytí. Při T↓ se pak objeví na Q, i když J=K už je zase 0.</source>
-        <translation>Slabina obvodu master–slave: krátka jednotka na J=K, keď sú hodiny v 1, sa v master zachytí. Pri T↓ sa potom objaví na Q, hoci J=K už je zase 0.</translation>
-    </message>
-    <message>
-        <source>Při Q = 0 a T = 1 může master jen nastavit, ne vrátit: jednička se zachytí. Proto se dnes používají klopné obvody řízené hranou.</source>
-        <translation>Pri Q = 0 a T = 1 môže master len nastaviť, nie vrátiť: jednotka sa zachytí. Preto sa dnes používajú klopné obvody riadené hranou.</translation>
-    </message>
-    <message>
         <source>Chytání jedniček při Q = 1</source>
         <translation>Chytanie jednotiek pri Q = 1</translation>
     </message>
@@ -721,20 +705,8 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>To isté zrkadlovo: Q je 1 a krátka jednotka na J=K, keď sú hodiny v 1, master vynuluje.</translation>
     </message>
     <message>
-        <source>Při Q = 1 a T = 1 může master jen vynulovat: i tehdy stačí krátký impulz na J=K a Q ho při T↓ následuje.</source>
-        <translation>Pri Q = 1 a T = 1 môže master len vynulovať: aj vtedy stačí krátky impulz na J=K a Q ho pri T↓ nasleduje.</translation>
-    </message>
-    <message>
         <source>Jedno zachycení za takt</source>
         <translation>Jedno zachytenie za takt</translation>
-    </message>
-    <message>
-        <source>Kolikrát se master překlopí, když se J=K za jednoho taktu hodin mění vícekrát?</source>
-        <translation>Koľkokrát sa master preklopí, keď sa J=K počas jedného taktu hodín mení viackrát?</translation>
-    </message>
-    <message>
-        <source>Za jeden takt hodin se master překlopí nejvýš jednou a zpět až po T↓: zpětná vazba z Q a Q̄ se mezitím nemění.</source>
-        <translation>Za jeden takt hodín sa master preklopí najviac raz a späť až po T↓: spätná väzba z Q a Q̄ sa medzitým nemení.</translation>
     </message>
     <message>
         <source>Spínače působí na master</source>
@@ -742,27 +714,11 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>Spínače nulování a nastavení mění master. Na Q se to projeví hned jen při T = 0, kdy je slave otevřený.</source>
-        <translation>Spínače nulovanie a nastavenie menia master. Na Q sa to prejaví hneď len pri T = 0, keď je slave otvorený.</translation>
+        <translation>Spínače nulovania a nastavenia menia master. Na Q sa to prejaví hneď len pri T = 0, keď je slave otvorený.</translation>
     </message>
     <message>
         <source>Spínače mění master. Při T = 0 je Q sleduje hned, při T = 1 až po sestupné hraně.</source>
         <translation>Spínače menia master. Pri T = 0 ich Q sleduje hneď, pri T = 1 až po zostupnej hrane.</translation>
-    </message>
-    <message>
-        <source>Oba výstupy master v log1</source>
-        <translation>Oba výstupy master v log1</translation>
-    </message>
-    <message>
-        <source>Spínač sepnutý, když master poslouchá J=K = 1, dostane master do stavu, který zapojení jinak nepřipustí.</source>
-        <translation>Spínač zopnutý, keď master počúva J=K = 1, dostane master do stavu, ktorý zapojenie inak nepripustí.</translation>
-    </message>
-    <message>
-        <source>Oba výstupy master v log1 jsou zakázaný stav. Kam se obvod z něj vrátí, neurčují vstupy, ale pořadí hradel; ve skutečném obvodu by to rozhodla náhoda.</source>
-        <translation>Oba výstupy master v log1 sú zakázaný stav. Kam sa obvod z neho vráti, neurčujú vstupy, ale poradie hradiel; v skutočnom obvode by to rozhodla náhoda.</translation>
-    </message>
-    <message>
-        <source>Teď: J=K = %1, T = %2, master %3 a %4, Q = %5.</source>
-        <translation>Teraz: J=K = %1, T = %2, master %3 a %4, Q = %5.</translation>
     </message>
     <message>
         <source>T = 1: master poslouchá vstup J=K, slave je zavřený a drží Q.</source>
@@ -798,19 +754,83 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>Ukázka je u konce.</source>
-        <translation>Ukážka je na konci.</translation>
+        <translation>Ukážka sa skončila.</translation>
     </message>
     <message>
         <source>Krok %1 z %2</source>
         <translation>Krok %1 z %2</translation>
     </message>
     <message>
-        <source>Stiskněte nulování. Dokud spínač drží horní výstup master v 0, dolní se přepne na 1; po uvolnění vrátí vstupní hradlo horní výstup do 1, protože J=K i T jsou stále 1. Oba výstupy master jsou v log1 a obvod není ustálený: podívejte se do krokování.</source>
-        <translation>Stlačte nulovanie. Kým spínač drží horný výstup master v 0, dolný sa prepne na 1; po uvoľnení vráti vstupné hradlo horný výstup do 1, pretože J=K aj T sú stále 1. Oba výstupy master sú v log1 a obvod nie je ustálený: pozrite sa do krokovania.</translation>
+        <source>Hodiny T jsou v 0. Stiskněte J=K a sledujte výstupy masteru: nezmění se, protože při T = 0 vstupní hradla masteru J=K nepropustí.</source>
+        <translation>Hodiny T sú v 0. Stlačte J=K a sledujte výstupy závory master: nezmenia sa, pretože pri T = 0 vstupné hradlá závory master J=K neprepustia.</translation>
     </message>
     <message>
-        <source>Stiskněte T (T↓). Který výstup master se vrátí do 0, určí pořadí, v jakém program hradla vyhodnocuje: tady je to horní a Q zůstane 0.</source>
-        <translation>Stlačte T (T↓). Ktorý výstup master sa vráti do 0, určí poradie, v akom program hradlá vyhodnocuje: tu je to horný a Q zostane 0.</translation>
+        <source>Stiskněte T (T↓). Teď se Q změní: při sestupné hraně.</source>
+        <translation>Stlačte T (T↓). Teraz sa Q zmení: pri zostupnej hrane.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T a prohlédněte si krokování: každý výstup masteru se změní jen jednou a obvod je ustálený, i když T zůstává v 1.</source>
+        <translation>Stlačte T a pozrite si krokovanie: každý výstup závory master sa zmení len raz a obvod je ustálený, hoci T zostáva v 1.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). Q převezme to jediné překlopení masteru.</source>
+        <translation>Stlačte T (T↓). Q prevezme to jediné preklopenie závory master.</translation>
+    </message>
+    <message>
+        <source>Stiskněte nulování. Dokud spínač drží horní výstup masteru v 0, dolní se přepne na 1; po uvolnění vrátí vstupní hradlo horní výstup do 1, protože J=K, T i Q̄ jsou stále 1. V tomto modelu zůstanou oba výstupy masteru v log. 1 a obvod není ustálený: program dolní výstup už znovu nevyhodnotí (podívejte se do krokování). Skutečná hradla by se ustálila sama: dolní výstup by do dvou zpoždění hradla klesl zpět na 0.</source>
+        <translation>Stlačte nulovanie. Kým spínač drží horný výstup závory master v 0, dolný sa prepne na 1; po uvoľnení vráti vstupné hradlo horný výstup do 1, pretože J=K, T aj Q̄ sú stále 1. V tomto modeli zostanú oba výstupy závory master v log. 1 a obvod nie je ustálený: program dolný výstup už znova nevyhodnotí (pozrite sa do krokovania). Skutočné hradlá by sa ustálili samy: dolný výstup by do dvoch oneskorení hradla klesol späť na 0.</translation>
+    </message>
+    <message>
+        <source>Stiskněte T (T↓). V tomto modelu vrátí do 0 horní výstup masteru, protože ho program vyhodnocuje dřív, a Q zůstane 0. Skutečná hradla by měla na výstupech masteru 1 a 0 a Q by se změnilo na 1.</source>
+        <translation>Stlačte T (T↓). V tomto modeli sa do 0 vráti horný výstup závory master, pretože ho program vyhodnocuje skôr, a Q zostane 0. Skutočné hradlá by mali na výstupoch závory master 1 a 0 a Q by sa zmenilo na 1.</translation>
+    </message>
+    <message>
+        <source>Master a slave jsou dvě závory za sebou. Master poslouchá vstup J=K, když jsou hodiny T v 1; slave převezme stav masteru, když T klesne do 0.</source>
+        <translation>Master a slave sú dve závory za sebou. Master počúva vstup J=K, keď sú hodiny T v 1; slave prevezme stav závory master, keď T klesne do 0.</translation>
+    </message>
+    <message>
+        <source>Master poslouchá, když T = 1, slave, když T = 0. Nikdy nejsou otevřené oba najednou, proto se Q od hodin mění jen při sestupné hraně.</source>
+        <translation>Master počúva, keď T = 1, slave, keď T = 0. Nikdy nie sú otvorené oba naraz, preto sa Q od hodín mení len pri zostupnej hrane.</translation>
+    </message>
+    <message>
+        <source>Slabina obvodu master–slave: krátká jednička na J=K, když jsou hodiny v 1, se v masteru zachytí. Při T↓ se pak objeví na Q, i když J=K už je zase 0.</source>
+        <translation>Slabina obvodu master–slave: krátka jednotka na J=K, keď sú hodiny v 1, sa v závore master zachytí. Pri T↓ sa potom objaví na Q, hoci J=K už je zase 0.</translation>
+    </message>
+    <message>
+        <source>Při Q = 0 a T = 1 se master může jen nastavit, vynulovat se nemůže: jednička se zachytí. Proto se dnes používají klopné obvody řízené hranou.</source>
+        <translation>Pri Q = 0 a T = 1 sa master môže len nastaviť, vynulovať sa nemôže: jednotka sa zachytí. Preto sa dnes používajú preklápacie obvody riadené hranou.</translation>
+    </message>
+    <message>
+        <source>Při Q = 1 a T = 1 se master může jen vynulovat, nastavit se nemůže: i tehdy stačí krátký impulz na J=K a Q ho při T↓ následuje.</source>
+        <translation>Pri Q = 1 a T = 1 sa master môže len vynulovať, nastaviť sa nemôže: aj vtedy stačí krátky impulz na J=K a Q ho pri T↓ nasleduje.</translation>
+    </message>
+    <message>
+        <source>Kolikrát se master překlopí, když se J=K během jednoho hodinového impulsu mění vícekrát?</source>
+        <translation>Koľkokrát sa master preklopí, keď sa J=K počas jedného hodinového impulzu mení viackrát?</translation>
+    </message>
+    <message>
+        <source>Během jednoho hodinového impulsu se master překlopí nejvýš jednou a zpět až po T↓: zpětná vazba z Q a Q̄ se mezitím nemění.</source>
+        <translation>Počas jedného hodinového impulzu sa master preklopí najviac raz a späť až po T↓: spätná väzba z Q a Q̄ sa medzitým nemení.</translation>
+    </message>
+    <message>
+        <source>Kde se model liší od skutečných hradel</source>
+        <translation>Kde sa model líši od skutočných hradiel</translation>
+    </message>
+    <message>
+        <source>Program vyhodnocuje hradla jedno po druhém v pevném pořadí; skutečná hradla se přepínají všechna zároveň, každé jedno zpoždění po změně svých vstupů. Spínač sepnutý, když master poslouchá J=K = 1, ukáže, kde se ty dva obvody rozejdou.</source>
+        <translation>Program vyhodnocuje hradlá jedno po druhom v pevnom poradí; skutočné hradlá sa prepínajú všetky naraz, každé jedno oneskorenie po zmene svojich vstupov. Spínač zopnutý, keď master počúva J=K = 1, ukáže, kde sa tie dva obvody rozídu.</translation>
+    </message>
+    <message>
+        <source>Oba výstupy masteru v log. 1 tu vznikly jen pořadím, v jakém program hradla vyhodnocuje. Skutečný obvod by tam nezůstal: vstupní hradlo drží horní výstup v 1, takže dolní by klesl na 0 a při T↓ by bylo Q = 1. Program to říká všude, kde se jeho model od skutečných hradel liší.</source>
+        <translation>Oba výstupy závory master v log. 1 tu vznikli len poradím, v akom program hradlá vyhodnocuje. Skutočný obvod by tam nezostal: vstupné hradlo drží horný výstup v 1, takže dolný by klesol na 0 a pri T↓ by bolo Q = 1. Program to hovorí všade, kde sa jeho model od skutočných hradiel líši.</translation>
+    </message>
+    <message>
+        <source>Teď: J=K = %1, T = %2, výstupy masteru %3 a %4, Q = %5.</source>
+        <translation>Teraz: J=K = %1, T = %2, výstupy závory master %3 a %4, Q = %5.</translation>
+    </message>
+    <message>
+        <source>Q se od hodin mění jen při T↓, jednou za celý takt: má poloviční kmitočet než T. V časovém průběhu připadají dvě periody T na jednu periodu Q.</source>
+        <translation>Q sa od hodín mení len pri T↓, raz za celý takt: má polovičnú frekvenciu ako T. V časovom priebehu pripadajú dve periódy T na jednu periódu Q.</translation>
     </message>
 </context>
 <context>
@@ -843,10 +863,6 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>spínača %1</translation>
     </message>
     <message>
-        <source>horní výstup master</source>
-        <translation>horný výstup master</translation>
-    </message>
-    <message>
         <source>Úloha %1 (řada %2)</source>
         <translation>Úloha %1 (séria %2)</translation>
     </message>
@@ -856,15 +872,7 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>Co bude %1 po stiscích %2?</source>
-        <translation>Čo bude %1 po stlačeniach %2?</translation>
-    </message>
-    <message>
-        <source>Teď je %1 = %2.</source>
-        <translation>Teraz je %1 = %2.</translation>
-    </message>
-    <message>
-        <source>J=K je při obou hranách T v 0.</source>
-        <translation>J=K je pri oboch hranách T v 0.</translation>
+        <translation>Čo bude %1 po stlačení tlačidiel %2?</translation>
     </message>
     <message>
         <source>Správně: %1 = %2.</source>
@@ -875,12 +883,32 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>Chyba: %1 = %2, nie %3.</translation>
     </message>
     <message>
-        <source>Tabulka přechodů by podle J=K = 0 čekala, že Q zůstane; master ale při T = 1 zachytil krátkou jedničku.</source>
-        <translation>Tabuľka prechodov by podľa J=K = 0 čakala, že Q zostane; master však pri T = 1 zachytil krátku jednotku.</translation>
-    </message>
-    <message>
         <source>Správně %1 z %2</source>
         <translation>Správne %1 z %2</translation>
+    </message>
+    <message>
+        <source>Tabulka přechodů by podle J=K = 0 při T↓ čekala, že Q zůstane; master ale při T = 1 zachytil jedničku na J=K.</source>
+        <translation>Tabuľka prechodov by podľa J=K = 0 pri T↓ čakala, že Q zostane; master však pri T = 1 zachytil jednotku na J=K.</translation>
+    </message>
+    <message>
+        <source>Tabulka přechodů by podle J=K = 0 při T↓ čekala, že Q zůstane; master se ale překlopil už při náběžné hraně, kdy bylo J=K = 1.</source>
+        <translation>Tabuľka prechodov by podľa J=K = 0 pri T↓ čakala, že Q zostane; master sa však preklopil už pri nábežnej hrane, keď bolo J=K = 1.</translation>
+    </message>
+    <message>
+        <source>Tabulka přechodů by podle J=K = 0 při T↓ čekala, že Q zůstane; master ale při T = 1 přestavil spínač.</source>
+        <translation>Tabuľka prechodov by podľa J=K = 0 pri T↓ čakala, že Q zostane; master však pri T = 1 prestavil spínač.</translation>
+    </message>
+    <message>
+        <source>Tabulka přechodů by podle J=K = 0 při T↓ čekala, že Q zůstane; master se ale změnil už při T = 1.</source>
+        <translation>Tabuľka prechodov by podľa J=K = 0 pri T↓ čakala, že Q zostane; master sa však zmenil už pri T = 1.</translation>
+    </message>
+    <message>
+        <source>Před stiskem bylo J=K = %1, T = %2, horní výstup masteru %3, dolní %4 a Q = %5.</source>
+        <translation>Pred stlačením bolo J=K = %1, T = %2, horný výstup mastera %3, dolný %4 a Q = %5.</translation>
+    </message>
+    <message>
+        <source>Před stisky bylo J=K = %1, T = %2, horní výstup masteru %3, dolní %4 a Q = %5.</source>
+        <translation>Pred stlačeniami bolo J=K = %1, T = %2, horný výstup mastera %3, dolný %4 a Q = %5.</translation>
     </message>
 </context>
 <context>
@@ -929,28 +957,12 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
 <context>
     <name>gates</name>
     <message>
-        <source>horní vstupní hradlo master</source>
-        <translation>horné vstupné hradlo master</translation>
-    </message>
-    <message>
-        <source>dolní vstupní hradlo master</source>
-        <translation>dolné vstupné hradlo master</translation>
-    </message>
-    <message>
-        <source>horní hradlo klopného obvodu master</source>
-        <translation>horné hradlo preklápacieho obvodu master</translation>
-    </message>
-    <message>
-        <source>dolní hradlo klopného obvodu master</source>
-        <translation>dolné hradlo preklápacieho obvodu master</translation>
-    </message>
-    <message>
         <source>horní vstupní hradlo slave</source>
-        <translation>horné vstupné hradlo slave</translation>
+        <translation>horné vstupné hradlo závory slave</translation>
     </message>
     <message>
         <source>dolní vstupní hradlo slave</source>
-        <translation>dolné vstupné hradlo slave</translation>
+        <translation>dolné vstupné hradlo závory slave</translation>
     </message>
     <message>
         <source>výstup Q</source>
@@ -963,6 +975,22 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>negace hodin T</source>
         <translation>negácia hodín T</translation>
+    </message>
+    <message>
+        <source>horní vstupní hradlo masteru</source>
+        <translation>horné vstupné hradlo závory master</translation>
+    </message>
+    <message>
+        <source>dolní vstupní hradlo masteru</source>
+        <translation>dolné vstupné hradlo závory master</translation>
+    </message>
+    <message>
+        <source>horní hradlo závory masteru</source>
+        <translation>horné hradlo závory master</translation>
+    </message>
+    <message>
+        <source>dolní hradlo závory masteru</source>
+        <translation>dolné hradlo závory master</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1067,34 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>Od stavu po spuštění udělá stisky pracovního listu číslo SEED a otevře časový průběh, pro kontrolu.</source>
         <translation>Od stavu po spustení urobí stlačenia pracovného listu číslo SEED a otvorí časový priebeh, na kontrolu.</translation>
     </message>
+    <message>
+        <source>v hodnotě je řídicí nebo neplatný znak</source>
+        <translation>v hodnote je riadiaci alebo neplatný znak</translation>
+    </message>
+    <message>
+        <source>%1 se nepoužije: platí pozdější %2.</source>
+        <translation>%1 sa nepoužije: platí neskoršie %2.</translation>
+    </message>
+    <message>
+        <source>%1 se nepoužije: ukázka, procvičování a pracovní list se neotevírají spolu; platí pozdější %2.</source>
+        <translation>%1 sa nepoužije: ukážka, precvičovanie a pracovný list sa neotvárajú spolu; platí neskoršie %2.</translation>
+    </message>
+    <message>
+        <source>%1 se nepoužije: %2 nastaví obvod po svém.</source>
+        <translation>%1 sa nepoužije: %2 nastaví obvod po svojom.</translation>
+    </message>
+    <message>
+        <source>Z odkazu se nepoužije nic: je delší než %1 bajtů.</source>
+        <translation>Z odkazu sa nepoužije nič: je dlhší ako %1 bajtov.</translation>
+    </message>
+    <message>
+        <source>„%1“ se nepoužije: jeho znaky nejsou správně zapsané.</source>
+        <translation>„%1“ sa nepoužije: jeho znaky nie sú správne zapísané.</translation>
+    </message>
+    <message>
+        <source>%1=„%2“</source>
+        <translation>%1=„%2“</translation>
+    </message>
 </context>
 <context>
     <name>page</name>
@@ -1110,6 +1166,10 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>Konec procvičování</source>
         <translation>Koniec precvičovania</translation>
     </message>
+    <message>
+        <source>Impuls T</source>
+        <translation>Impulz T</translation>
+    </message>
 </context>
 <context>
     <name>race</name>
@@ -1127,7 +1187,7 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>Změna prochází hradly: do klidu zbývá %1 zpoždění hradla.</source>
-        <translation>Zmena prechádza hradlami: do pokoja zostáva %1 oneskorení hradla.</translation>
+        <translation>Zmena prechádza hradlami: do ustálenia zostáva %1 oneskorení hradla.</translation>
     </message>
     <message>
         <source>J=K = 0: vstupní hradla jsou zavřená a závora drží Q = %1.</source>
@@ -1138,28 +1198,115 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>T = 0: vstupné hradlá sú zatvorené a závora drží Q = %1.</translation>
     </message>
     <message>
-        <source>Kde kmitání skončilo, rozhodl okamžik, kdy T kleslo: výsledek je dílem náhody.</source>
-        <translation>Kde kmitanie skončilo, rozhodol okamih, keď T kleslo: výsledok je dielom náhody.</translation>
-    </message>
-    <message>
         <source>Master–slave je v klidu: Q = %1.</source>
-        <translation>Master–slave je v pokoji: Q = %1.</translation>
+        <translation>Master–slave je ustálený: Q = %1.</translation>
     </message>
     <message>
-        <source>Master–slave vyhodnotí svá hradla jedno po druhém v pevném pořadí: %1 kroků.</source>
-        <translation>Master–slave vyhodnotí svoje hradlá jedno po druhom v pevnom poradí: %1 krokov.</translation>
+        <source>%1 na %2</source>
+        <translation>%1 na %2</translation>
     </message>
     <message>
-        <source>Krok %1 z %2: %3 se mění na %4.</source>
-        <translation>Krok %1 z %2: %3 sa mení na %4.</translation>
+        <source>Impuls hodin na %1 zpoždění hradla: T = 1.</source>
+        <translation>Impulz hodín na %1 oneskorení hradla: T = 1.</translation>
     </message>
     <message>
-        <source>Krok %1 z %2: %3 zůstává %4.</source>
-        <translation>Krok %1 z %2: %3 zostáva %4.</translation>
+        <source>Impuls hodin trvá %1 zpoždění hradla, déle než smyčka závory (%2): změna výstupu stihne znovu otevřít vstupní hradlo a závora se rozkmitá.</source>
+        <translation>Impulz hodín trvá %1 oneskorení hradla, dlhšie než slučka závory (%2): zmena výstupu stihne znova otvoriť vstupné hradlo a závora sa rozkmitá.</translation>
     </message>
     <message>
-        <source>Master–slave je po %1 krocích v klidu. %2</source>
-        <translation>Master–slave je po %1 krokoch v pokoji. %2</translation>
+        <source>Impuls hodin trvá %1 zpoždění hradla, ne déle než smyčka závory (%2): T klesne dřív, než se změna výstupu vrátí na vstupní hradla.</source>
+        <translation>Impulz hodín trvá %1 oneskorení hradla, nie dlhšie než slučka závory (%2): T klesne skôr, než sa zmena výstupu vráti na vstupné hradlá.</translation>
+    </message>
+    <message>
+        <source>Tak závora kmitá vždy, když impuls hodin trvá déle než její smyčka, %1 zpoždění hradla; impuls nejvýš %1 zpoždění hradla ji překlopí nanejvýš jednou.</source>
+        <translation>Tak závora kmitá vždy, keď impulz hodín trvá dlhšie než jej slučka, %1 oneskorenia hradla; impulz najviac %1 oneskorenia hradla ju preklopí najviac raz.</translation>
+    </message>
+    <message>
+        <source>Impuls hodin trval %1 zpoždění hradla, déle než smyčka závory (%2).</source>
+        <translation>Impulz hodín trval %1 oneskorení hradla, dlhšie než slučka závory (%2).</translation>
+    </message>
+    <message>
+        <source>Impuls hodin trval %1 zpoždění hradla, ne déle než smyčka závory (%2).</source>
+        <translation>Impulz hodín trval %1 oneskorení hradla, nie dlhšie než slučka závory (%2).</translation>
+    </message>
+    <message>
+        <source>Oba výstupy byly 1 a oba by klesly zároveň; v tomto modelu je hradlo Q o kousek rychlejší, a tak kleslo jen Q. Skutečná hradla by rozhodla náhoda.</source>
+        <translation>Oba výstupy boli 1 a oba by klesli naraz; v tomto modeli je hradlo Q o kúsok rýchlejšie, a tak kleslo len Q. Pri skutočných hradlách by rozhodla náhoda.</translation>
+    </message>
+    <message>
+        <source>Q se změnilo jen jednou: čisté překlopení.</source>
+        <translation>Q sa zmenilo len raz: čisté preklopenie.</translation>
+    </message>
+    <message>
+        <source>Q se změnilo %1× a kde skončilo, rozhodl okamžik, kdy T kleslo.</source>
+        <translation>Q sa zmenilo %1× a kde skončilo, rozhodol okamih, keď T kleslo.</translation>
+    </message>
+    <message>
+        <source>%1: všechna hradla master–slave se přepínají zároveň, každé jedno zpoždění hradla po změně svých vstupů.</source>
+        <translation>%1: všetky hradlá master–slave sa prepínajú naraz, každé jedno oneskorenie hradla po zmene svojich vstupov.</translation>
+    </message>
+    <message>
+        <source>%1. zpoždění hradla po změně J=K: mění se %2.</source>
+        <translation>%1. oneskorenie hradla po zmene J=K: mení sa %2.</translation>
+    </message>
+    <message>
+        <source>%1. zpoždění hradla po %2: mění se %3.</source>
+        <translation>%1. oneskorenie hradla po %2: mení sa %3.</translation>
+    </message>
+    <message>
+        <source>Master–slave je v klidu: po změně J=K se žádné hradlo nepřeklopilo.</source>
+        <translation>Master–slave je ustálený: po zmene J=K sa žiadne hradlo nepreklopilo.</translation>
+    </message>
+    <message>
+        <source>Master–slave je v klidu: po %1 se žádné hradlo nepřeklopilo.</source>
+        <translation>Master–slave je ustálený: po %1 sa žiadne hradlo nepreklopilo.</translation>
+    </message>
+    <message>
+        <source>Master–slave je v klidu %1 zpoždění hradla po změně J=K.</source>
+        <translation>Master–slave je ustálený %1 oneskorení hradla po zmene J=K.</translation>
+    </message>
+    <message>
+        <source>Master–slave je v klidu %1 zpoždění hradla po %2.</source>
+        <translation>Master–slave je ustálený %1 oneskorení hradla po %2.</translation>
+    </message>
+    <message>
+        <source>Master se změnil na %1 a %2.</source>
+        <translation>Master sa zmenil na %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Master zůstal %1 a %2.</source>
+        <translation>Master zostal %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Q se změnilo na %1.</source>
+        <translation>Q sa zmenilo na %1.</translation>
+    </message>
+    <message>
+        <source>Q zůstalo %1.</source>
+        <translation>Q zostalo %1.</translation>
+    </message>
+    <message>
+        <source>Oba výstupy masteru byly 1 a oba by klesly zároveň; v tomto modelu je horní hradlo masteru o kousek rychlejší. Skutečná hradla by rozhodla náhoda.</source>
+        <translation>Oba výstupy mastera boli 1 a oba by klesli naraz; v tomto modeli je horné hradlo mastera o kúsok rýchlejšie. Pri skutočných hradlách by rozhodla náhoda.</translation>
+    </message>
+    <message>
+        <source>Q i Q̄ byly 1 a oba by klesly zároveň; v tomto modelu je hradlo Q o kousek rychlejší. Skutečná hradla by rozhodla náhoda.</source>
+        <translation>Q aj Q̄ boli 1 a oba by klesli naraz; v tomto modeli je hradlo Q o kúsok rýchlejšie. Pri skutočných hradlách by rozhodla náhoda.</translation>
+    </message>
+    <message>
+        <source>V tomto modelu program vyhodnocuje hradla v pevném pořadí a po stejných stiscích by měl master %1 a %2 a Q = %3; hradla, která se přepínají všechna zároveň, skončila jinde.</source>
+        <translation>V tomto modeli program vyhodnocuje hradlá v pevnom poradí a po stlačení rovnakých tlačidiel by mal master %1 a %2 a Q = %3; hradlá, ktoré sa prepínajú všetky naraz, skončili inde.</translation>
+    </message>
+</context>
+<context>
+    <name>signals</name>
+    <message>
+        <source>horní výstup masteru</source>
+        <translation>horný výstup závory master</translation>
+    </message>
+    <message>
+        <source>dolní výstup masteru</source>
+        <translation>dolný výstup závory master</translation>
     </message>
 </context>
 <context>
@@ -1212,10 +1359,6 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>Master: horný výstup %1, dolný výstup %2.</translation>
     </message>
     <message>
-        <source>Oba výstupy master jsou stejné: po sestupné hraně hodin nebude Q opakem Q̄.</source>
-        <translation>Oba výstupy master sú rovnaké: po zostupnej hrane hodín nebude Q opakom Q̄.</translation>
-    </message>
-    <message>
         <source>Při T = 0 je master odpojen od vstupu J=K a slave ho sleduje.</source>
         <translation>Pri T = 0 je master odpojený od vstupu J=K a slave ho sleduje.</translation>
     </message>
@@ -1232,12 +1375,60 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>preklopí</translation>
     </message>
     <message>
-        <source>Master zachytil jedničku: při T↓ se Q změní na %1, i když J=K je teď 0.</source>
-        <translation>Master zachytil jednotku: pri T↓ sa Q zmení na %1, hoci J=K je teraz 0.</translation>
-    </message>
-    <message>
         <source>Spínač změnil master: při T↓ se Q změní na %1, i když J=K je teď 0.</source>
         <translation>Spínač zmenil master: pri T↓ sa Q zmení na %1, hoci J=K je teraz 0.</translation>
+    </message>
+    <message>
+        <source>Oba výstupy masteru jsou v log. 1. V tomto modelu vrátí pořadí hradel při T↓ do 0 %1 výstup a Q bude %2.</source>
+        <translation>Oba výstupy závory master sú v log. 1. V tomto modeli vráti poradie hradiel pri T↓ do 0 %1 výstup a Q bude %2.</translation>
+    </message>
+    <message>
+        <source>dolní</source>
+        <translation>dolný</translation>
+    </message>
+    <message>
+        <source>horní</source>
+        <translation>horný</translation>
+    </message>
+    <message>
+        <source>Skutečná hradla by po T↓ měla Q = %1.</source>
+        <translation>Skutočné hradlá by po T↓ mali Q = %1.</translation>
+    </message>
+    <message>
+        <source>už při náběžné hraně hodin</source>
+        <translation>už pri nábežnej hrane hodín</translation>
+    </message>
+    <message>
+        <source>zachycenou jedničkou na J=K</source>
+        <translation>zachytenou jednotkou na J=K</translation>
+    </message>
+    <message>
+        <source>spínačem</source>
+        <translation>spínačom</translation>
+    </message>
+    <message>
+        <source>Master zachytil jedničku: J=K se změnilo na 1, když už byly hodiny v 1. Při T↓ se Q změní na %1, i když J=K je teď 0.</source>
+        <translation>Master zachytil jednotku: J=K sa zmenilo na 1, keď už boli hodiny v 1. Pri T↓ sa Q zmení na %1, hoci J=K je teraz 0.</translation>
+    </message>
+    <message>
+        <source>Master se překlopil už při náběžné hraně hodin, kdy bylo J=K = 1. Při T↓ se Q změní na %1, i když J=K je teď 0.</source>
+        <translation>Master sa preklopil už pri nábežnej hrane hodín, keď bolo J=K = 1. Pri T↓ sa Q zmení na %1, hoci J=K je teraz 0.</translation>
+    </message>
+    <message>
+        <source>V tomto modelu master opustil stav 1 a 1 podle pořadí, v jakém program hradla vyhodnocuje: při T↓ se Q změní na %1, i když J=K je teď 0.</source>
+        <translation>V tomto modeli master opustil stav 1 a 1 podľa poradia, v akom program hradlá vyhodnocuje: pri T↓ sa Q zmení na %1, hoci J=K je teraz 0.</translation>
+    </message>
+    <message>
+        <source>Záznam začal při T = 1, a proto neví, co master změnilo. Při T↓ se Q změní na %1, i když J=K je teď 0.</source>
+        <translation>Záznam začal pri T = 1, a preto nevie, čo master zmenilo. Pri T↓ sa Q zmení na %1, hoci J=K je teraz 0.</translation>
+    </message>
+    <message>
+        <source>Skutečná hradla by master takto nastavila %1.</source>
+        <translation>Skutočné hradlá by master takto nastavili %1.</translation>
+    </message>
+    <message>
+        <source>V tomto modelu program vyhodnocuje hradla v pevném pořadí; skutečná hradla, která se přepínají všechna zároveň, by po stejných stiscích měla na výstupech masteru %1 a %2 a Q = %3.</source>
+        <translation>V tomto modeli program vyhodnocuje hradlá v pevnom poradí; skutočné hradlá, ktoré sa prepínajú všetky naraz, by po stlačení rovnakých tlačidiel mali na výstupoch závory master %1 a %2 a Q = %3.</translation>
     </message>
 </context>
 <context>
@@ -1252,11 +1443,11 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>T nahoru</source>
-        <translation>T hore</translation>
+        <translation>T nahor</translation>
     </message>
     <message>
         <source>T dolů</source>
-        <translation>T dole</translation>
+        <translation>T nadol</translation>
     </message>
     <message>
         <source>začátek</source>
@@ -1283,10 +1474,6 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>Posledná operácia: %1, %2 vyhodnotení hradiel.</translation>
     </message>
     <message>
-        <source>Spínač drží %1 v log0 během prvního průchodu, pak se rozepne.</source>
-        <translation>Spínač drží %1 v log0 počas prvého prechodu, potom sa rozopne.</translation>
-    </message>
-    <message>
         <source>počáteční úrovně</source>
         <translation>počiatočné úrovne</translation>
     </message>
@@ -1303,28 +1490,32 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>%1 = 0 zo spínača %2, %3</translation>
     </message>
     <message>
-        <source>Spínač %1 drží %2 v log0.</source>
-        <translation>Spínač %1 drží %2 v log0.</translation>
-    </message>
-    <message>
         <source>Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům.</source>
         <translation>Obvod je ustálený: výstup každého hradla zodpovedá jeho vstupom.</translation>
     </message>
     <message>
-        <source>Obvod není ustálený: oba výstupy master jsou v log1 a výstup hradla %1 neodpovídá jeho vstupům.</source>
-        <translation>Obvod nie je ustálený: oba výstupy master sú v log1 a výstup hradla %1 nezodpovedá jeho vstupom.</translation>
+        <source>Spínač drží %1 v log. 0 během prvního průchodu, pak se rozepne.</source>
+        <translation>Spínač drží %1 v log. 0 počas prvého prechodu, potom sa rozopne.</translation>
     </message>
     <message>
-        <source>Obvod není ustálený: výstup hradla %1 neodpovídá jeho vstupům.</source>
-        <translation>Obvod nie je ustálený: výstup hradla %1 nezodpovedá jeho vstupom.</translation>
+        <source>Spínač %1 drží %2 v log. 0.</source>
+        <translation>Spínač %1 drží %2 v log. 0.</translation>
     </message>
     <message>
-        <source>Obvod není ustálený: oba výstupy master jsou v log1 a výstupy hradel %1 a %2 neodpovídají jejich vstupům.</source>
-        <translation>Obvod nie je ustálený: oba výstupy master sú v log1 a výstupy hradiel %1 a %2 nezodpovedajú ich vstupom.</translation>
+        <source>Obvod není ustálený: oba výstupy masteru jsou v log. 1. Výstup tohoto hradla neodpovídá jeho vstupům: %1.</source>
+        <translation>Obvod nie je ustálený: oba výstupy závory master sú v log. 1. Výstup tohto hradla nezodpovedá jeho vstupom: %1.</translation>
     </message>
     <message>
-        <source>Obvod není ustálený: výstupy hradel %1 a %2 neodpovídají jejich vstupům.</source>
-        <translation>Obvod nie je ustálený: výstupy hradiel %1 a %2 nezodpovedajú ich vstupom.</translation>
+        <source>Obvod není ustálený. Výstup tohoto hradla neodpovídá jeho vstupům: %1.</source>
+        <translation>Obvod nie je ustálený. Výstup tohto hradla nezodpovedá jeho vstupom: %1.</translation>
+    </message>
+    <message>
+        <source>Obvod není ustálený: oba výstupy masteru jsou v log. 1. Výstupy těchto hradel neodpovídají jejich vstupům: %1 a %2.</source>
+        <translation>Obvod nie je ustálený: oba výstupy závory master sú v log. 1. Výstupy týchto hradiel nezodpovedajú ich vstupom: %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Obvod není ustálený. Výstupy těchto hradel neodpovídají jejich vstupům: %1 a %2.</source>
+        <translation>Obvod nie je ustálený. Výstupy týchto hradiel nezodpovedajú ich vstupom: %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -1335,11 +1526,11 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>Klíč řešení: klopný obvod J-K master–slave</source>
-        <translation>Kľúč riešenia: klopný obvod J-K master–slave</translation>
+        <translation>Kľúč riešenia: preklápací obvod J-K master–slave</translation>
     </message>
     <message>
         <source>Pracovní list: klopný obvod J-K master–slave</source>
-        <translation>Pracovný list: klopný obvod J-K master–slave</translation>
+        <translation>Pracovný list: preklápací obvod J-K master–slave</translation>
     </message>
     <message>
         <source>Řada %1.</source>
@@ -1378,7 +1569,7 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>Pozor: tabuľka prechodov hovorí, čo urobí celý takt podľa J=K. Hľadajte takt, keď to neplatí.</translation>
     </message>
     <message>
-        <source>Stránka %1 ze 2</source>
+        <source>Strana %1 ze 2</source>
         <translation>Strana %1 z 2</translation>
     </message>
 </context>

@@ -22,9 +22,14 @@ PlainLatchLevels StepPlainLatch(const PlainLatchLevels& levels)
     next.InBottom = nand(levels.JK, levels.T, levels.Q);
     next.Q = nand(levels.InTop, levels.QBar);
     next.QBar = nand(levels.InBottom, levels.Q);
-    if (levels.Q && levels.QBar && !next.Q && !next.QBar)
+    if (PlainLatchTies(levels))
         next.QBar = true;
     return next;
+}
+
+bool PlainLatchTies(const PlainLatchLevels& levels)
+{
+    return levels.Q && levels.QBar && levels.InTop && levels.InBottom;
 }
 
 bool PlainLatchSettled(const PlainLatchLevels& levels) { return StepPlainLatch(levels) == levels; }

@@ -22,12 +22,21 @@ struct PlainLatchLevels {
 inline constexpr PlainLatchLevels kPlainLatchStart{
     .JK = true, .T = false, .InTop = true, .InBottom = true, .Q = false, .QBar = true};
 
+// A change of an output is back at the input gates after this many delays,
+// one through a latch gate and one through an input gate. A clock pulse no
+// longer than this lets the latch toggle once at most; a longer one lets the
+// toggled output open the other input gate while T is still 1: it races.
+inline constexpr std::size_t kPlainLatchLoopDelays = 2;
+
 // One gate delay: every gate's output becomes the NAND of its inputs as they
 // were before the step, all at once. Where both outputs would fall together
 // (both were 1 while both input gates give 1), only Q falls: the Q gate is
 // taken to be a little faster. Real gates settle such a tie by chance; a
 // model with equal delays would swing between 11 and 00 for ever.
 PlainLatchLevels StepPlainLatch(const PlainLatchLevels& levels);
+
+// Whether the next step is such a tie, which the faster Q gate decides.
+bool PlainLatchTies(const PlainLatchLevels& levels);
 
 // Every gate agrees with its inputs: a step changes nothing.
 bool PlainLatchSettled(const PlainLatchLevels& levels);

@@ -32,9 +32,9 @@ inline constexpr std::array<PushButton, 4> kPushButtons{{
     {"Button3", 104, 192, Signal::T,  {},
      QT_TRANSLATE_NOOP("TForm1", "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu."), 'T'},
     {"Button2", 376,  56, {},         0,
-     QT_TRANSLATE_NOOP("TForm1", "Na okamžik sepne spínač nulování: horní výstup master dostane log0."), 'N'},
+     QT_TRANSLATE_NOOP("TForm1", "Na okamžik sepne spínač nulování: horní výstup masteru dostane log. 0."), 'N'},
     {"Button4", 376, 400, {},         1,
-     QT_TRANSLATE_NOOP("TForm1", "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0."), 'S'},
+     QT_TRANSLATE_NOOP("TForm1", "Na okamžik sepne spínač nastavení: dolní výstup masteru dostane log. 0."), 'S'},
 }};
 // clang-format on
 

@@ -4,9 +4,16 @@
 
 Concealment concealmentOf(std::initializer_list<Signal> hidden)
 {
-    Concealment c;
+    std::array<bool, kSignalCount> marked{};
     for (Signal signal : hidden)
-        c.levels[std::size_t(signal)] = true;
+        marked[std::size_t(signal)] = true;
+    return concealmentOf(marked);
+}
+
+Concealment concealmentOf(const std::array<bool, kSignalCount>& hidden)
+{
+    Concealment c;
+    c.levels = hidden;
     for (std::size_t i = 0; i < kElementCount; ++i)
         if (const std::optional<Signal> signal = signalOfWires()[i])
             c.elements[i] = c.hides(*signal);

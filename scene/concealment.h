@@ -26,8 +26,9 @@ struct Concealment {
     bool hides(Signal signal) const { return levels[std::size_t(signal)]; }
 };
 
-// The levels and wires of the signals `hidden`.
+// The levels and wires of the signals `hidden`, or of those it marks.
 Concealment concealmentOf(std::initializer_list<Signal> hidden);
+Concealment concealmentOf(const std::array<bool, kSignalCount>& hidden);
 
 // "1" or "0", or "?" for a level `concealment` hides; none hides nothing.
 std::string_view shownLevel(const CircuitLevels& levels, Signal signal, const Concealment* concealment);

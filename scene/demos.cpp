@@ -1,5 +1,6 @@
 #include "demos.h"
 
+#include "transition.h"
 #include "wording.h"
 
 #include <operations.h>
@@ -11,8 +12,8 @@ constexpr Change C = Change::Changes;
 
 // clang-format off
 constexpr DemoStep kWhoListens[] = {
-    {'J', QT_TRANSLATE_NOOP("demos", "Hodiny T jsou v 0. Stiskněte J=K a sledujte výstupy master: nezmění se, protože "
-                                     "při T = 0 vstupní hradla master J=K nepropustí."), {S, S}},
+    {'J', QT_TRANSLATE_NOOP("demos", "Hodiny T jsou v 0. Stiskněte J=K a sledujte výstupy masteru: nezmění se, protože "
+                                     "při T = 0 vstupní hradla masteru J=K nepropustí."), {S, S}},
     {'J', QT_TRANSLATE_NOOP("demos", "Stiskněte J=K ještě jednou. Master ani Q se opět nezmění."), {S, S}},
     {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T. Při T = 1 master poslouchá: s J=K = 1 se překlopí. Sledujte Q: slave "
                                      "je teď zavřený, Q se nezmění."), {C, S}},
@@ -22,13 +23,13 @@ constexpr DemoStep kWhoListens[] = {
 
 constexpr DemoStep kFallingEdge[] = {
     {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T (T↑). Překlopí se jen master, Q se nezmění."), {C, S}},
-    {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T (T↓). Teď se Q změní: na sestupné hraně."), {S, C, true}},
+    {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T (T↓). Teď se Q změní: při sestupné hraně."), {S, C, true}},
     {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T (T↑). Master se překlopí zpět, Q opět drží."), {C, S}},
     {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T (T↓). Q se změní podruhé."), {S, C, false}},
 };
 
 constexpr DemoStep kNoRaceAround[] = {
-    {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T a prohlédněte si krokování: každý výstup master se změní jen "
+    {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T a prohlédněte si krokování: každý výstup masteru se změní jen "
                                      "jednou a obvod je ustálený, i když T zůstává v 1."),
      {C, S, {}, true, true}},
     {'J', QT_TRANSLATE_NOOP("demos", "Stiskněte J=K (J=K = 0). T je stále 1, master ale zůstane, jak je."), {S, S}},
@@ -69,7 +70,7 @@ constexpr DemoStep kOneCatchPerPulse[] = {
     {'J', QT_TRANSLATE_NOOP("demos", "Stiskněte J=K (J=K = 1). Master se znovu nepřeklopí: jeho vstupní hradla čekají "
                                      "na nové Q, které přijde až při T↓."), {S, S}},
     {'J', QT_TRANSLATE_NOOP("demos", "Stiskněte J=K (J=K = 0). Master stále drží."), {S, S}},
-    {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T (T↓). Q převezme to jediné překlopení master."), {S, C, true}},
+    {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T (T↓). Q převezme to jediné překlopení masteru."), {S, C, true}},
 };
 
 constexpr DemoStep kSwitchesAndClock[] = {
@@ -86,28 +87,31 @@ constexpr DemoStep kSwitchesAndClock[] = {
 constexpr DemoStep kBothMastersHigh[] = {
     {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T (T↑). S J=K = 1 se master překlopí: horní výstup 1, dolní 0."),
      {C, S}},
-    {'N', QT_TRANSLATE_NOOP("demos", "Stiskněte nulování. Dokud spínač drží horní výstup master v 0, dolní se přepne "
-                                     "na 1; po uvolnění vrátí vstupní hradlo horní výstup do 1, protože J=K i T jsou "
-                                     "stále 1. Oba výstupy master jsou v log1 a obvod není ustálený: podívejte se do "
-                                     "krokování."),
-     {C, S, false, false}},
-    {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T (T↓). Který výstup master se vrátí do 0, určí pořadí, v jakém program "
-                                     "hradla vyhodnocuje: tady je to horní a Q zůstane 0."),
-     {C, S, false}},
+    {'N', QT_TRANSLATE_NOOP("demos", "Stiskněte nulování. Dokud spínač drží horní výstup masteru v 0, dolní se přepne "
+                                     "na 1; po uvolnění vrátí vstupní hradlo horní výstup do 1, protože J=K, T i Q̄ "
+                                     "jsou stále 1. V tomto modelu zůstanou oba výstupy masteru v log. 1 a obvod není "
+                                     "ustálený: program dolní výstup už znovu nevyhodnotí (podívejte se do "
+                                     "krokování). Skutečná hradla by se ustálila sama: dolní výstup by do dvou "
+                                     "zpoždění hradla klesl zpět na 0."),
+     {C, S, false, false, false, true}},
+    {'T', QT_TRANSLATE_NOOP("demos", "Stiskněte T (T↓). V tomto modelu vrátí do 0 horní výstup masteru, protože ho "
+                                     "program vyhodnocuje dřív, a Q zůstane 0. Skutečná hradla by měla na výstupech "
+                                     "masteru 1 a 0 a Q by se změnilo na 1."),
+     {C, S, false, true, false, true}},
 };
 
 constexpr Demo kDemos[] = {
     {QT_TRANSLATE_NOOP("demos", "Kdo poslouchá"),
      QT_TRANSLATE_NOOP("demos", "Master a slave jsou dvě závory za sebou. Master poslouchá vstup J=K, když jsou hodiny "
-                                "T v 1; slave převezme stav master, když T klesne do 0."),
+                                "T v 1; slave převezme stav masteru, když T klesne do 0."),
      "", kWhoListens,
      QT_TRANSLATE_NOOP("demos", "Master poslouchá, když T = 1, slave, když T = 0. Nikdy nejsou otevřené oba najednou, "
-                                "proto se Q mění jen při sestupné hraně.")},
+                                "proto se Q od hodin mění jen při sestupné hraně.")},
     {QT_TRANSLATE_NOOP("demos", "Sestupná hrana"),
      QT_TRANSLATE_NOOP("demos", "S J=K = 1 se klopný obvod při každém taktu hodin překlopí. Otevřete si časový průběh "
                                 "a sledujte, kdy se Q mění."),
      "", kFallingEdge,
-     QT_TRANSLATE_NOOP("demos", "Q se mění jen při T↓, jednou za celý takt hodin: má poloviční kmitočet než T. "
+     QT_TRANSLATE_NOOP("demos", "Q se od hodin mění jen při T↓, jednou za celý takt: má poloviční kmitočet než T. "
                                 "V časovém průběhu připadají dvě periody T na jednu periodu Q.")},
     {QT_TRANSLATE_NOOP("demos", "Žádné vícenásobné kmitání"),
      QT_TRANSLATE_NOOP("demos", "V obyčejné závoře J-K by se výstup s J=K = 1 překlápěl stále dokola, dokud jsou "
@@ -119,32 +123,36 @@ constexpr Demo kDemos[] = {
      true},
     {QT_TRANSLATE_NOOP("demos", "Chytání jedniček"),
      QT_TRANSLATE_NOOP("demos", "Slabina obvodu master–slave: krátká jednička na J=K, když jsou hodiny v 1, se "
-                                "v master zachytí. Při T↓ se pak objeví na Q, i když J=K už je zase 0."),
+                                "v masteru zachytí. Při T↓ se pak objeví na Q, i když J=K už je zase 0."),
      "", kOnesCatching,
-     QT_TRANSLATE_NOOP("demos", "Při Q = 0 a T = 1 může master jen nastavit, ne vrátit: jednička se zachytí. Proto se "
-                                "dnes používají klopné obvody řízené hranou.")},
+     QT_TRANSLATE_NOOP("demos", "Při Q = 0 a T = 1 se master může jen nastavit, vynulovat se nemůže: jednička se "
+                                "zachytí. Proto se dnes používají klopné obvody řízené hranou.")},
     {QT_TRANSLATE_NOOP("demos", "Chytání jedniček při Q = 1"),
      QT_TRANSLATE_NOOP("demos", "Totéž zrcadlově: Q je 1 a krátká jednička na J=K, když jsou hodiny v 1, master "
                                 "vynuluje."),
      "TT", kZerosCatching,
-     QT_TRANSLATE_NOOP("demos", "Při Q = 1 a T = 1 může master jen vynulovat: i tehdy stačí krátký impulz na J=K a Q "
-                                "ho při T↓ následuje.")},
+     QT_TRANSLATE_NOOP("demos", "Při Q = 1 a T = 1 se master může jen vynulovat, nastavit se nemůže: i tehdy stačí "
+                                "krátký impulz na J=K a Q ho při T↓ následuje.")},
     {QT_TRANSLATE_NOOP("demos", "Jedno zachycení za takt"),
-     QT_TRANSLATE_NOOP("demos", "Kolikrát se master překlopí, když se J=K za jednoho taktu hodin mění vícekrát?"),
+     QT_TRANSLATE_NOOP("demos", "Kolikrát se master překlopí, když se J=K během jednoho hodinového impulsu mění "
+                                "vícekrát?"),
      "J", kOneCatchPerPulse,
-     QT_TRANSLATE_NOOP("demos", "Za jeden takt hodin se master překlopí nejvýš jednou a zpět až po T↓: zpětná vazba "
-                                "z Q a Q̄ se mezitím nemění.")},
+     QT_TRANSLATE_NOOP("demos", "Během jednoho hodinového impulsu se master překlopí nejvýš jednou a zpět až po "
+                                "T↓: zpětná vazba z Q a Q̄ se mezitím nemění.")},
     {QT_TRANSLATE_NOOP("demos", "Spínače působí na master"),
      QT_TRANSLATE_NOOP("demos", "Spínače nulování a nastavení mění master. Na Q se to projeví hned jen při T = 0, kdy "
                                 "je slave otevřený."),
      "TT", kSwitchesAndClock,
      QT_TRANSLATE_NOOP("demos", "Spínače mění master. Při T = 0 je Q sleduje hned, při T = 1 až po sestupné hraně.")},
-    {QT_TRANSLATE_NOOP("demos", "Oba výstupy master v log1"),
-     QT_TRANSLATE_NOOP("demos", "Spínač sepnutý, když master poslouchá J=K = 1, dostane master do stavu, který "
-                                "zapojení jinak nepřipustí."),
+    {QT_TRANSLATE_NOOP("demos", "Kde se model liší od skutečných hradel"),
+     QT_TRANSLATE_NOOP("demos", "Program vyhodnocuje hradla jedno po druhém v pevném pořadí; skutečná hradla se "
+                                "přepínají všechna zároveň, každé jedno zpoždění po změně svých vstupů. Spínač "
+                                "sepnutý, když master poslouchá J=K = 1, ukáže, kde se ty dva obvody rozejdou."),
      "", kBothMastersHigh,
-     QT_TRANSLATE_NOOP("demos", "Oba výstupy master v log1 jsou zakázaný stav. Kam se obvod z něj vrátí, neurčují "
-                                "vstupy, ale pořadí hradel; ve skutečném obvodu by to rozhodla náhoda.")},
+     QT_TRANSLATE_NOOP("demos", "Oba výstupy masteru v log. 1 tu vznikly jen pořadím, v jakém program hradla "
+                                "vyhodnocuje. Skutečný obvod by tam nezůstal: vstupní hradlo drží horní výstup v 1, "
+                                "takže dolní by klesl na 0 a při T↓ by bylo Q = 1. Program to říká všude, kde se "
+                                "jeho model od skutečných hradel liší.")},
 };
 // clang-format on
 
@@ -153,6 +161,17 @@ const char* digit(bool level) { return ReadoutText(level); }
 bool masterChanged(const CircuitLevels& before, const CircuitLevels& after)
 {
     return before.MasterTop != after.MasterTop || before.MasterBottom != after.MasterBottom;
+}
+
+// The levels after a press of `button` and the cause it is recorded as.
+Pressed pressLevels(const CircuitLevels& levels, const PushButton& button)
+{
+    if (button.inverts == Signal::JK)
+        return {ToggleJK(levels), Cause::InputJK};
+    if (button.inverts == Signal::T)
+        return {ToggleT(levels), levels.T ? Cause::ClockFall : Cause::ClockRise};
+    const Switch& which = kSwitches[*button.pulses];
+    return {which.operation(levels, nullptr), which.cause};
 }
 
 } // namespace
@@ -182,17 +201,35 @@ ShownFlags shownAfter(std::string_view presses)
     return shown;
 }
 
-ShownFlags shownBeforeStep(const Demo& demo, std::size_t step)
+TimingColumn columnAfter(const TimingColumn& from, std::string_view presses)
 {
-    ShownFlags shown = shownAfter(demo.start);
-    for (std::size_t i = 0; i < step && i < demo.steps.size(); ++i)
-        press(shown, *buttonOfKey(demo.steps[i].key));
-    return shown;
+    TimingHistory record(from, 1);
+    for (char key : presses)
+        if (const PushButton* button = buttonOfKey(key)) {
+            const Pressed pressed = pressLevels(record.columns().back().levels, *button);
+            record.record(pressed.cause, pressed.levels);
+        }
+    return record.columns().back();
 }
+
+Start startAfter(std::string_view presses)
+{
+    return {shownAfter(presses), columnAfter(StartColumn(kInitialLevels), presses)};
+}
+
+std::string pressesBeforeStep(const Demo& demo, std::size_t step)
+{
+    std::string presses(demo.start);
+    for (std::size_t i = 0; i < step && i < demo.steps.size(); ++i)
+        presses += demo.steps[i].key;
+    return presses;
+}
+
+ShownFlags shownBeforeStep(const Demo& demo, std::size_t step) { return shownAfter(pressesBeforeStep(demo, step)); }
 
 std::string levelsLine(const CircuitLevels& levels)
 {
-    return withValues(translated("demos", "Teď: J=K = %1, T = %2, master %3 a %4, Q = %5."),
+    return withValues(translated("demos", "Teď: J=K = %1, T = %2, výstupy masteru %3 a %4, Q = %5."),
                       {digit(levels.JK), digit(levels.T), digit(levels.MasterTop), digit(levels.MasterBottom),
                        digit(levels.Q)});
 }
@@ -203,25 +240,26 @@ std::string listenerSentence(const CircuitLevels& levels)
                     : translated("demos", "T = 0: master je zavřený a drží, slave je otevřený a Q sleduje master.");
 }
 
-std::string pressOutcome(const CircuitLevels& before, const CircuitLevels& after, bool earlierBySwitch)
+std::string pressOutcome(const TimingColumn& before, const TimingColumn& after)
 {
-    // A press that changed the master and neither input was a switch's.
-    const bool bySwitch = masterChanged(before, after) ? before.JK == after.JK && before.T == after.T
-                                                       : earlierBySwitch;
+    const CircuitLevels& from = before.levels;
+    const CircuitLevels& to = after.levels;
     std::string outcome =
-        withValues(masterChanged(before, after) ? translated("demos", "Master se změnil: horní výstup %1, dolní %2.")
-                                                : translated("demos", "Master se nezměnil: horní výstup %1, dolní %2."),
-                   {digit(after.MasterTop), digit(after.MasterBottom)});
+        withValues(masterChanged(from, to) ? translated("demos", "Master se změnil: horní výstup %1, dolní %2.")
+                                           : translated("demos", "Master se nezměnil: horní výstup %1, dolní %2."),
+                   {digit(to.MasterTop), digit(to.MasterBottom)});
     outcome += " ";
-    outcome += withValues(before.Q != after.Q ? translated("demos", "Q se změnilo na %1.")
-                                              : translated("demos", "Q zůstalo %1."),
-                          {digit(after.Q)});
-    if (after.Q == after.QBar)
-        outcome += " " + withValues(translated("demos", "Q̄ je také %1."), {digit(after.QBar)});
-    if (const std::string caught = caughtSentence(after, bySwitch); !caught.empty())
-        outcome += " " + caught;
-    if (!DisagreeingGates(after).empty())
-        outcome += " " + verdictOf(after);
+    outcome += withValues(from.Q != to.Q ? translated("demos", "Q se změnilo na %1.")
+                                         : translated("demos", "Q zůstalo %1."),
+                          {digit(to.Q)});
+    if (to.Q == to.QBar)
+        outcome += " " + withValues(translated("demos", "Q̄ je také %1."), {digit(to.QBar)});
+    if (const std::string mover = moverSentence(after); !mover.empty())
+        outcome += " " + mover;
+    if (!DisagreeingGates(to).empty())
+        outcome += " " + verdictOf(to);
+    if (const std::string real = realGatesSentence(after); !real.empty())
+        outcome += " " + real;
     return outcome;
 }
 
@@ -247,23 +285,22 @@ bool claimHolds(const Claim& claim, const CircuitLevels& before, const CircuitLe
     return true;
 }
 
-ShownFlags DemoPlayer::start(std::size_t index)
+Start DemoPlayer::start(std::size_t index)
 {
     m_demo = &kDemos[index < std::size(kDemos) ? index : 0];
     m_step = 0;
     m_done = m_offPath = false;
     m_outcome.clear();
-    return shownBeforeStep(*m_demo, 0);
+    return startAfter(where());
 }
 
 std::size_t DemoPlayer::demoIndex() const { return m_demo ? std::size_t(m_demo - kDemos) : 0; }
 
-void DemoPlayer::pressed(std::size_t row, const CircuitLevels& before, const CircuitLevels& after,
-                         bool earlierBySwitch)
+void DemoPlayer::pressed(std::size_t row, const TimingColumn& before, const TimingColumn& after)
 {
     if (!m_demo || m_step >= m_demo->steps.size())
         return;
-    m_outcome = pressOutcome(before, after, earlierBySwitch);
+    m_outcome = pressOutcome(before, after);
     if (m_done || m_offPath || kPushButtons[row].key != m_demo->steps[m_step].key) {
         m_offPath = true;
         m_outcome += " " + translated("demos", "Ukázka čekala na jiné tlačítko: tlačítkem Zpět se vrátíte na "
@@ -273,7 +310,7 @@ void DemoPlayer::pressed(std::size_t row, const CircuitLevels& before, const Cir
     m_done = true;
 }
 
-std::optional<ShownFlags> DemoPlayer::next()
+std::optional<Start> DemoPlayer::next()
 {
     if (!m_demo)
         return std::nullopt;
@@ -290,7 +327,7 @@ std::optional<ShownFlags> DemoPlayer::next()
     return std::nullopt;
 }
 
-std::optional<ShownFlags> DemoPlayer::back()
+std::optional<Start> DemoPlayer::back()
 {
     if (!m_demo)
         return std::nullopt;
@@ -301,23 +338,23 @@ std::optional<ShownFlags> DemoPlayer::back()
     }
     m_done = m_offPath = false;
     m_outcome.clear();
-    return shownBeforeStep(*m_demo, m_step);
+    return startAfter(where());
 }
 
-ShownFlags DemoPlayer::where() const
+std::string DemoPlayer::where() const
 {
     if (!m_demo)
-        return InitialShown();
-    return shownBeforeStep(*m_demo, m_done ? m_step + 1 : m_step);
+        return {};
+    return pressesBeforeStep(*m_demo, m_done ? m_step + 1 : m_step);
 }
 
-std::optional<ShownFlags> DemoPlayer::resume(const CircuitLevels& now)
+std::optional<Start> DemoPlayer::resume(const CircuitLevels& now)
 {
-    if (!m_demo || TakeLevels(where()) == now)
+    if (!m_demo || TakeLevels(shownAfter(where())) == now)
         return std::nullopt;
     m_done = m_offPath = false;
     m_outcome.clear();
-    return where();
+    return startAfter(where());
 }
 
 DemoView DemoPlayer::view(const CircuitLevels& now) const

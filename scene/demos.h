@@ -27,6 +27,7 @@ struct Claim {
     std::optional<bool> qAfter{}; // Q's level after the press, where the sentence names it
     bool settled = true;          // every gate agrees with its inputs afterwards
     bool masterOnce = false;      // the trace changes each master output at most once
+    bool modelOnly = false;       // real gates pressed alike would not be where the model is
 };
 
 struct DemoStep {
@@ -56,8 +57,22 @@ CircuitLevels pressAll(ShownFlags& shown, std::string_view presses);
 // The overlays after `presses` (keys) from the start-up levels.
 ShownFlags shownAfter(std::string_view presses);
 
-// The levels of `demo` before its step `step`: its start, then the presses
-// of the steps before.
+// The record's column after `presses` (keys) from `from`: what moved the
+// master on the way and where real gates stand follow the presses.
+TimingColumn columnAfter(const TimingColumn& from, std::string_view presses);
+
+// A place named by its presses from the start-up levels: its overlays, and
+// the first column of a record begun there, which knows what moved the
+// master on the way.
+struct Start {
+    ShownFlags shown;
+    TimingColumn column;
+};
+Start startAfter(std::string_view presses);
+
+// The presses of `demo` before its step `step`: its start, then the steps
+// before, and the place they lead to.
+std::string pressesBeforeStep(const Demo& demo, std::size_t step);
 ShownFlags shownBeforeStep(const Demo& demo, std::size_t step);
 
 // "Teď: J=K = 1, T = 0, master 0 a 1, Q = 0."
@@ -67,11 +82,11 @@ std::string levelsLine(const CircuitLevels& levels);
 // slave while it is low.
 std::string listenerSentence(const CircuitLevels& levels);
 
-// What a press did, from the levels before and after it: the master's
-// outputs, Q, and whatever else a student should notice (a caught one, a
-// circuit left unsettled). `earlierBySwitch` is masterSetBySwitch of the
-// record before the press, for a master the press left as it was.
-std::string pressOutcome(const CircuitLevels& before, const CircuitLevels& after, bool earlierBySwitch = false);
+// What presses did, from the record's column before them to the one after:
+// the master's outputs, Q, and whatever else a student should notice (what
+// put the master where the fall will surprise the table, a circuit left
+// unsettled, real gates that would stand elsewhere).
+std::string pressOutcome(const TimingColumn& before, const TimingColumn& after);
 
 // Whether the press from `before` to `after`, recorded in `trace`, did what
 // `claim` says.
@@ -97,33 +112,33 @@ struct DemoView {
 // the overlays it returns, and tells it of every press on the circuit.
 class DemoPlayer {
 public:
-    // Begins demonstration `index` at its first step: the overlays to show.
-    ShownFlags start(std::size_t index);
+    // Begins demonstration `index` at its first step: the place to show.
+    Start start(std::size_t index);
     bool running() const { return m_demo != nullptr; }
     void stop() { m_demo = nullptr; }
     std::size_t demoIndex() const;
 
-    // A press of button `row` of kPushButtons, from `before` to `after`.
-    void pressed(std::size_t row, const CircuitLevels& before, const CircuitLevels& after,
-                 bool earlierBySwitch = false);
+    // A press of button `row` of kPushButtons, from the record's column
+    // `before` to `after`.
+    void pressed(std::size_t row, const TimingColumn& before, const TimingColumn& after);
     // On to the next step, or to the conclusion after the last, once the
     // step's press is made; from the conclusion, to the next demonstration,
-    // whose overlays it returns.
-    std::optional<ShownFlags> next();
+    // whose place it returns.
+    std::optional<Start> next();
     // Back to the start of this step once its press is made (or another
-    // was), else to the start of the one before: the overlays to show.
-    std::optional<ShownFlags> back();
+    // was), else to the start of the one before: the place to show.
+    std::optional<Start> back();
     // Back where it stood after presses it did not follow (its window was
-    // closed): the step awaited again from its start, the overlays to show;
+    // closed): the step awaited again from its start, the place to show;
     // none when the circuit is where it left it.
-    std::optional<ShownFlags> resume(const CircuitLevels& now);
+    std::optional<Start> resume(const CircuitLevels& now);
 
     DemoView view(const CircuitLevels& now) const;
 
 private:
-    // The overlays where the demonstration stands: the start of the step
-    // awaited, or the levels its press led to.
-    ShownFlags where() const;
+    // The presses that lead to where the demonstration stands: the start of
+    // the step awaited, or the levels its press led to.
+    std::string where() const;
     // The view but for what the levels now say.
     DemoView stepView() const;
 

@@ -1,36 +1,72 @@
-// "Procvičování": predict, then see. Each task names presses and asks for a
-// level after them: Q, or the master's upper output. The presses are made at
-// once, with what would give the answer away concealed, until the student
-// answers 0 or 1; then the levels show, the answer is marked and the press's
-// sentence explains it. The tasks come from a seeded sequence, the same for
-// the same seed on either front end, with a ones-catching task in every
-// four, where the table of the flip-flop predicts the wrong answer.
+// "Procvičování": predict, then see. Each task takes the circuit in view to
+// a place it may begin in, hides what its presses could give away, makes
+// them, and asks for a level after them, Q or the master's upper output,
+// saying every level the answer hangs on as it was before them. The student
+// answers 0 or 1; then the levels show, the answer is marked and the
+// presses' outcome explains it. The tasks come from a seeded sequence, the
+// same for the same seed on either front end: clock edges, J=K, switches,
+// and ones caught while the clock is high among presses that only look
+// like it, in no fixed order, so that only the circuit's rules answer well.
 #pragma once
 
 #include "concealment.h"
 #include "seeded.h"
 
+#include <history.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 enum class Asked : unsigned char { Q, MasterTop };
+
+// A kind of task: its presses, what it asks for, and where it may begin.
+struct TaskKind {
+    std::string_view presses; // by key
+    Asked asked;
+    std::optional<bool> t;    // the clock at the start, where the kind needs one level
+    std::optional<bool> jk;   // J=K at the start, likewise
+    int weight;               // how often it comes, against the others
+};
+
+std::span<const TaskKind> taskKinds();
+
+// The places a task of `kind` may begin in: every gate at rest, both master
+// outputs and Q and Q̄ apart, and the model's gates and real ones agreeing
+// there and after its presses.
+const std::vector<CircuitLevels>& startsOf(const TaskKind& kind);
+
+// What a task of `kind` hides while it waits: Q and Q̄, and every gate
+// output that its presses change from some place it may begin in; and all
+// of them where what stays in view would still tell the answer. Never J=K,
+// T and T̄: the question's presses name their levels.
+const Concealment& concealmentFor(const TaskKind& kind);
+
+// Whether the levels that `concealment` leaves in view at `after` tell the
+// level asked for by the gates' own rules: every place at rest that shows
+// them alike has the same.
+bool drawingTells(const Concealment& concealment, const CircuitLevels& after, Asked asked);
 
 struct Task {
     std::string setup;   // presses, by key, made in view to reach the task's start
     std::string presses; // the presses whose outcome is asked for, made concealed
     Asked asked;
-    bool catchesOne;     // J=K is 0 at both clock edges, yet Q changes
+    std::size_t kind;    // its row of taskKinds()
 };
 
-// The seeded sequence of tasks: task n hangs on the seed, n and the levels it
-// starts from.
+// The seeded sequence of tasks: task n hangs on the seed, n and where the
+// record stands.
 class TaskSequence {
 public:
     explicit TaskSequence(std::uint32_t seed);
     std::uint32_t seed() const { return m_seed; }
-    // The next task from `now`.
-    Task next(const CircuitLevels& now);
+    // The next task from the record's column `now`. The first begins where
+    // the circuit stands when some kind may begin there.
+    Task next(const TimingColumn& now);
 
 private:
     std::uint32_t m_seed;
@@ -38,32 +74,53 @@ private:
     std::size_t m_count = 0;
 };
 
-// What a task hides while it waits: Q's latch and the master's input gates,
-// which carry Q back while T = 1; and the master too when the master is asked
-// for (a slave open at T = 0 would give it away).
-Concealment concealmentFor(Asked asked);
+// The fewest presses that take the record from `now` to `target`, with
+// real gates agreeing there; none when no short way does.
+std::optional<std::string> pressesReachingStart(const TimingColumn& now, const CircuitLevels& target);
 
-// The signal asked for, and its name in the question: "Q", "horní výstup master".
+// The signal asked for, and its name in the question: "Q", "horní výstup masteru".
 Signal askedSignal(Asked asked);
 std::string askedName(Asked asked);
 
-// Leads through the tasks one at a time. The front end makes the setup's
-// presses in view and the task's concealed, then calls asked(); after
-// answered() it shows everything again.
+// What the exercise needs of a front end: the presses of its circuit, as
+// its buttons make them, what a waiting task hides, and its record.
+class ExerciseHost {
+public:
+    virtual ~ExerciseHost() = default;
+    // The record's latest column; while concealed, the one before the
+    // presses made since.
+    virtual TimingColumn column() const = 0;
+    // A press of button `row` of kPushButtons, as a click on it makes it.
+    virtual void press(std::size_t row) = 0;
+    // Hides what `concealment` says from the drawing, its texts and the
+    // classroom views, and takes the buttons from the user, until reveal(),
+    // which puts the presses made meanwhile into the record.
+    virtual void conceal(const Concealment& concealment) = 0;
+    virtual void reveal() = 0;
+};
+
+// Leads through the tasks one at a time, making each on the front end's
+// circuit: the front end only shows what it is told.
 class Exercise {
 public:
     explicit Exercise(std::uint32_t seed);
     std::uint32_t seed() const { return m_tasks.seed(); }
 
-    // The next task from `now`, the levels before its setup.
-    const Task& nextTask(const CircuitLevels& now);
+    // The next task on `host`: a task left unanswered shown again, uncounted;
+    // the setup pressed in view; then what the task hides concealed and its
+    // presses made.
+    void next(ExerciseHost& host);
+    // The student's answer, after which everything shows again: whether it
+    // is right; false, and nothing counted, when no task waits for one.
+    bool answer(ExerciseHost& host, bool level);
+
     const Task& task() const { return m_task; }
-    // The task's presses are made: from `before` (after the setup) to `after`.
-    void asked(const CircuitLevels& before, const CircuitLevels& after);
     bool waiting() const { return m_waiting; }
-    // The student's answer: whether it is right; false, and nothing counted,
-    // when no task waits for one.
-    bool answered(bool level);
+    // The record's columns before and after the task's presses.
+    const TimingColumn& before() const { return m_beforeColumn; }
+    const TimingColumn& after() const { return m_afterColumn; }
+    // The level asked for after the presses.
+    bool truth() const;
 
     std::size_t number() const { return m_number; } // of the present task, from 1
     std::size_t right() const { return m_right; }
@@ -78,8 +135,8 @@ public:
 private:
     TaskSequence m_tasks;
     Task m_task{};
-    CircuitLevels m_before{};
-    CircuitLevels m_after{};
+    TimingColumn m_beforeColumn = StartColumn(kInitialLevels);
+    TimingColumn m_afterColumn = StartColumn(kInitialLevels);
     bool m_waiting = false;
     std::optional<bool> m_answer;
     std::size_t m_number = 0;

@@ -21,10 +21,10 @@ struct Gate {
 // clang-format off
 inline constexpr std::array<Gate, 9> kGates{{
 //   element     handler          wiring                          name
-    {"Image35",  "Image35Click",  Wiring(Signal::MasterInTop),    QT_TRANSLATE_NOOP("gates", "horní vstupní hradlo master")},
-    {"Image34",  "Image34Click",  Wiring(Signal::MasterInBottom), QT_TRANSLATE_NOOP("gates", "dolní vstupní hradlo master")},
-    {"Image2",   "Image2Click",   Wiring(Signal::MasterTop),      QT_TRANSLATE_NOOP("gates", "horní hradlo klopného obvodu master")},
-    {"Image3",   "Image3Click",   Wiring(Signal::MasterBottom),   QT_TRANSLATE_NOOP("gates", "dolní hradlo klopného obvodu master")},
+    {"Image35",  "Image35Click",  Wiring(Signal::MasterInTop),    QT_TRANSLATE_NOOP("gates", "horní vstupní hradlo masteru")},
+    {"Image34",  "Image34Click",  Wiring(Signal::MasterInBottom), QT_TRANSLATE_NOOP("gates", "dolní vstupní hradlo masteru")},
+    {"Image2",   "Image2Click",   Wiring(Signal::MasterTop),      QT_TRANSLATE_NOOP("gates", "horní hradlo závory masteru")},
+    {"Image3",   "Image3Click",   Wiring(Signal::MasterBottom),   QT_TRANSLATE_NOOP("gates", "dolní hradlo závory masteru")},
     {"Image100", "Image100Click", Wiring(Signal::SlaveInTop),     QT_TRANSLATE_NOOP("gates", "horní vstupní hradlo slave")},
     {"Image99",  "Image99Click",  Wiring(Signal::SlaveInBottom),  QT_TRANSLATE_NOOP("gates", "dolní vstupní hradlo slave")},
     {"Image68",  "Image68Click",  Wiring(Signal::Q),              QT_TRANSLATE_NOOP("gates", "výstup Q")},

@@ -4,6 +4,8 @@
 #include "geometry.h"
 #include "translate.h"
 
+#include <algorithm>
+
 namespace {
 
 Latch latchOfSignal(Signal signal)
@@ -24,6 +26,34 @@ Latch latchOfSignal(Signal signal)
     return Latch::None;
 }
 
+// The branches of a latch's outputs that run to its own other gate (and, in
+// the master, to its switch): they are the latch's inside and pale with it.
+// The rest of an output's wire leads to the other latch's input gates, which
+// read it, so it is never pale: neither latch's.
+constexpr std::array<std::string_view, 10> kInnerBranches{
+    "Image20", "Image23", "Image28", "Image24", // MasterTop to the lower gate and to "nulování"
+    "Image16", "Image22", "Image29", "Image21", // MasterBottom to the upper gate and to "nastavení"
+    "Image88",                                  // Q to the Q̄ gate
+    "Image85",                                  // Q̄ to the Q gate
+};
+
+constexpr bool latchOutput(Signal signal)
+{
+    return signal == Signal::MasterTop || signal == Signal::MasterBottom || signal == Signal::Q ||
+           signal == Signal::QBar;
+}
+
+static_assert([] {
+    for (std::string_view name : kInnerBranches) {
+        bool found = false;
+        for (const Overlay& overlay : kRefreshOrder)
+            found = found || (kElements[overlay.element].name == name && latchOutput(overlay.signal));
+        if (!found)
+            return false;
+    }
+    return true;
+}(), "each inner branch is an overlay of a latch's output");
+
 bool lowWire(Picture picture)
 {
     return picture == Picture::WireLowH || picture == Picture::WireLowV || picture == Picture::DotLow ||
@@ -36,25 +66,38 @@ int overlap(const Rect& a, const Rect& b)
     return both.empty() ? 0 : both.width * both.height;
 }
 
+// For each wire and dot, the overlay it is drawn as: itself, or for a
+// level-0 wire the overlay that covers most of it; none for the rest.
+const std::array<std::optional<Overlay>, kElementCount>& overlayOfWires()
+{
+    static const auto table = [] {
+        std::array<std::optional<Overlay>, kElementCount> overlays{};
+        for (const Overlay& overlay : kRefreshOrder)
+            overlays[overlay.element] = overlay;
+        for (std::size_t i = 0; i < kElementCount; ++i) {
+            if (!lowWire(kElements[i].picture))
+                continue;
+            int best = 0;
+            for (const Overlay& overlay : kRefreshOrder)
+                if (const int shared = overlap(boxOf(kElements[i]), boxOf(kElements[overlay.element])); shared > best) {
+                    best = shared;
+                    overlays[i] = overlay;
+                }
+        }
+        return overlays;
+    }();
+    return table;
+}
+
 } // namespace
 
 const std::array<std::optional<Signal>, kElementCount>& signalOfWires()
 {
     static const auto table = [] {
         std::array<std::optional<Signal>, kElementCount> signals{};
-        for (const Overlay& overlay : kRefreshOrder)
-            signals[overlay.element] = overlay.signal;
-        for (std::size_t i = 0; i < kElementCount; ++i) {
-            if (!lowWire(kElements[i].picture))
-                continue;
-            // The signal of the overlay that covers most of it.
-            int best = 0;
-            for (const Overlay& overlay : kRefreshOrder)
-                if (const int shared = overlap(boxOf(kElements[i]), boxOf(kElements[overlay.element])); shared > best) {
-                    best = shared;
-                    signals[i] = overlay.signal;
-                }
-        }
+        for (std::size_t i = 0; i < kElementCount; ++i)
+            if (const std::optional<Overlay>& overlay = overlayOfWires()[i])
+                signals[i] = overlay->signal;
         return signals;
     }();
     return table;
@@ -68,8 +111,12 @@ const std::array<Latch, kElementCount>& latchOfElements()
         for (const Gate& gate : kGates)
             latches[elementIndex(gate.element)] = latchOfSignal(gate.wiring->output);
         for (std::size_t i = 0; i < kElementCount; ++i) {
-            if (const std::optional<Signal> signal = signalOfWires()[i])
-                latches[i] = latchOfSignal(*signal);
+            if (const std::optional<Overlay>& overlay = overlayOfWires()[i]) {
+                const bool inner = std::find(kInnerBranches.begin(), kInnerBranches.end(),
+                                             kElements[overlay->element].name) != kInnerBranches.end();
+                if (!latchOutput(overlay->signal) || inner)
+                    latches[i] = latchOfSignal(overlay->signal);
+            }
             if (kElements[i].picture == Picture::Bubble) {
                 // The gate it touches, at the gate's output.
                 for (const Gate& gate : kGates) {

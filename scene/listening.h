@@ -1,6 +1,7 @@
 // "Kdo poslouchá": which latch takes its inputs at the present clock level.
-// The master listens while T is 1, the slave while T is 0; the one that is
-// closed is drawn subdued, so that a class sees which half holds.
+// The master listens while T is 1, the slave while T is 0; the gates and
+// inner wires of the one that is closed are drawn subdued, so that a class
+// sees which half holds, and every wire the listening one reads stays bright.
 #pragma once
 
 #include "overlays.h"
@@ -13,8 +14,10 @@ enum class Latch : unsigned char { None, Master, Slave };
 
 // The latch each element draws part of: a gate by the signal it drives, a
 // wire by its signal (the level-0 wire by the overlay over it), a bubble by
-// its gate. The inputs J=K, T and T̄, the switches and the labels are
-// neither latch's.
+// its gate. Of a latch's outputs only the branches to its own other gate and
+// switch are its own: the wire on to the other latch's input gates is read
+// there, and is neither latch's, as are the inputs J=K, T and T̄, the
+// switches and the labels.
 const std::array<Latch, kElementCount>& latchOfElements();
 
 // The signal each wire and dot draws (the level-0 wire by the overlay that

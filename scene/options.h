@@ -54,14 +54,52 @@ inline constexpr std::array<OptionKey, 8> kOptionKeys{{
 // key is refused too.
 std::string setOption(StartOptions& options, std::string_view key, std::string_view value);
 
-// The options of a fragment, without its '#': parts joined by '&', each
-// key=value. A part with an unknown key or a bad value is left out with a
-// line in `notes` that says so; the rest still count.
+// One option as given, its key and value decoded.
+struct OptionPart {
+    std::string key;
+    std::string value;
+};
+
+// How the options were given, which their notes name them by: "zoom=„2“"
+// from a fragment, "--zoom=„2“" from the command line.
+enum class OptionForm { Fragment, CommandLine };
+
+// A part of the options that is not used, in one translated line: refused
+// when it is wrong itself (an unknown key, a bad value, a control character,
+// a malformed escape), else left out because another part overrides it.
+struct OptionNote {
+    std::string text;
+    bool refused = false;
+};
+
+struct ReadOptions {
+    StartOptions options;
+    std::vector<OptionNote> notes;
+};
+
+// The one rule both front ends read their options by. Each part is taken
+// or refused alone, wherever it stands. Of a key given twice the later
+// value counts; of a demonstration, an exercise and a worksheet, which each
+// open a lesson of their own, the one given last; presses are left out
+// when a lesson is opened, since each sets the circuit itself. Whatever is
+// left out has a note.
+ReadOptions readOptions(const std::vector<OptionPart>& parts, OptionForm form);
+
+// A fragment as the address has it, without its '#' and not yet decoded:
+// split at each '&' first, then each part at its first '=', and the key and
+// the value decoded alone ("%26" is a '&' inside a value). A part that does
+// not decode to UTF-8 is left out with a note. A fragment longer than
+// kMostFragmentBytes is refused whole, never cut.
+inline constexpr std::size_t kMostFragmentBytes = 4096;
+ReadOptions readFragment(std::string_view fragment);
+
+// readFragment's options, with every note's text in `notes`.
 StartOptions optionsFromFragment(std::string_view fragment, std::vector<std::string>& notes);
 
 // The fragment that gives `options`, "#presses=JT&zoom=2", and the command
 // line, "jk-klopny-obvod --presses JT --zoom 2"; each leaves out what is as
-// at start-up.
+// at start-up, and the presses when a lesson is opened, which readOptions
+// would leave out.
 std::string fragmentOf(const StartOptions& options);
 std::string commandLineOf(const StartOptions& options, std::string_view program);
 

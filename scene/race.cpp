@@ -1,11 +1,15 @@
 #include "race.h"
 
 #include "buttons.h"
-#include "demos.h"
 #include "gates.h"
 #include "svg.h"
 #include "translate.h"
 #include "wording.h"
+
+#include <gatedelay.h>
+#include <operations.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -171,75 +175,133 @@ std::string raceChartSvg(const std::deque<LatchSample>& samples, const LevelLook
     return svg + "</svg>";
 }
 
+RaceCircuitStep StepRaceCircuit(const CircuitLevels& l)
+{
+    RaceCircuitStep step{StepGates(l), false, false};
+    CircuitLevels& next = step.levels;
+    if (l.MasterTop && l.MasterBottom && !next.MasterTop && !next.MasterBottom) {
+        next.MasterBottom = true;
+        step.masterTied = true;
+    }
+    if (l.Q && l.QBar && !next.Q && !next.QBar) {
+        next.QBar = true;
+        step.slaveTied = true;
+    }
+    return step;
+}
+
+namespace {
+
+// "negace hodin T na 0, horní vstupní hradlo master na 0": the gates one
+// delay changed, in the gate table's order.
+std::string changedGates(const CircuitLevels& before, const CircuitLevels& after)
+{
+    std::string said;
+    for (const Gate& gate : kGates) {
+        const Signal output = gate.wiring->output;
+        if (level(before, output) != level(after, output))
+            said += (said.empty() ? "" : ", ") + withValues(translated("race", "%1 na %2"),
+                                                            {nameOf(gate), ReadoutText(level(after, output))});
+    }
+    return said;
+}
+
+const char* edge(bool t) { return t ? "T↑" : "T↓"; }
+
+} // namespace
+
 RaceSimulation::RaceSimulation()
     : m_shown(InitialShown())
-    , m_pressed(m_shown)
-    , m_before(TakeLevels(m_shown))
 {
+    m_circuit = m_rest = m_program = m_stepFrom = TakeLevels(m_shown);
     m_samples.push_back({m_latch.T, m_latch.Q, m_latch.QBar});
 }
 
-CircuitLevels RaceSimulation::circuitLevels() const
+bool RaceSimulation::circuitAtRest() const { return StepRaceCircuit(m_circuit).levels == m_circuit; }
+
+void RaceSimulation::change(Signal input)
 {
-    return m_trace.steps.empty() ? m_before : m_trace.levelsAfter(m_played);
+    bool& latchInput = input == Signal::JK ? m_latch.JK : m_latch.T;
+    latchInput = !latchInput;
+    if (input == Signal::JK)
+        m_jkHeld = false;
+    else if (m_latch.T) {
+        m_highFor = m_qChanges = 0;
+        m_jkHeld = m_latch.JK;
+        m_latchTied = false;
+    }
+
+    // What the flip-flop does from here is told against where it rested.
+    if (circuitAtRest()) {
+        m_rest = m_program = m_circuit;
+        m_masterTied = m_slaveTied = false;
+    }
+    level(m_circuit, input) = !level(m_circuit, input);
+    m_program = input == Signal::JK ? ToggleJK(m_program) : ToggleT(m_program);
+    InvertInput(m_shown, input);
+    Refresh(m_shown, m_circuit);
+    m_stepFrom = m_circuit;
+    m_lastInput = input;
+    m_delays = 0;
 }
 
 void RaceSimulation::press(Signal input)
 {
-    bool& latchInput = input == Signal::JK ? m_latch.JK : m_latch.T;
-    latchInput = !latchInput;
-    if (input == Signal::T && m_latch.T) {
-        m_qChanges = 0;
-        m_raced = false;
-    }
+    if (input == Signal::T)
+        m_pulseLeft = 0;
+    change(input);
+    m_news = equals(input, input == Signal::JK ? m_latch.JK : m_latch.T) + ". " + latchSentence() + " " +
+             circuitSentence();
+}
 
-    // The operation as the main window runs it, on overlays of our own.
-    m_before = TakeLevels(m_pressed);
-    TraceRecorder recorder;
-    ::press(m_pressed, kPushButtons[buttonInverting(input)], &recorder);
-    m_trace = recorder.trace();
-    m_played = 0;
-    showCircuitStep();
-
-    m_news = equals(input, latchInput) + ". " + latchSentence() + " " + circuitSentence();
+void RaceSimulation::pulse(int delays)
+{
+    if (!canPulse())
+        return;
+    change(Signal::T);
+    m_pulseLeft = std::clamp(delays, kRacePulseLeast, kRacePulseMost);
+    m_news = withValues(translated("race", "Impuls hodin na %1 zpoždění hradla: T = 1."), {decimal(m_pulseLeft)}) +
+             " " + latchSentence() + " " + circuitSentence();
 }
 
 void RaceSimulation::step()
 {
-    m_news.clear();
     const bool latchMoving = !PlainLatchSettled(m_latch);
     if (latchMoving) {
+        m_latchTied = m_latchTied || PlainLatchTies(m_latch);
         const PlainLatchLevels next = StepPlainLatch(m_latch);
-        if (next.Q != m_latch.Q && next.T && ++m_qChanges >= 2)
-            m_raced = true;
+        m_qChanges += next.Q != m_latch.Q ? 1 : 0;
         m_latch = next;
     }
-    const bool circuitMoving = m_played < m_trace.steps.size();
+    const bool circuitMoving = !circuitAtRest();
     if (circuitMoving) {
-        ++m_played;
-        showCircuitStep();
+        const RaceCircuitStep next = StepRaceCircuit(m_circuit);
+        m_masterTied = m_masterTied || next.masterTied;
+        m_slaveTied = m_slaveTied || next.slaveTied;
+        m_stepFrom = m_circuit;
+        m_circuit = next.levels;
+        ++m_delays;
+        Refresh(m_shown, m_circuit);
     }
+    m_highFor += m_latch.T ? 1 : 0;
     ++m_steps;
     m_samples.push_back({m_latch.T, m_latch.Q, m_latch.QBar});
     if (m_samples.size() > RaceChartGeometry::kColumns)
         m_samples.pop_front();
 
+    m_news.clear();
+    if (m_pulseLeft > 0 && --m_pulseLeft == 0) {
+        change(Signal::T);
+        m_news = equals(Signal::T, false) + ".";
+    }
+    const auto add = [this](const std::string& said) { m_news += (m_news.empty() ? "" : " ") + said; };
     if (latchMoving && PlainLatchSettled(m_latch))
-        m_news = latchSentence();
-    if (circuitMoving && m_played == m_trace.steps.size())
-        m_news += (m_news.empty() ? "" : " ") + circuitSentence();
+        add(latchSentence());
+    if (circuitMoving && circuitAtRest())
+        add(circuitSentence());
 }
 
-bool RaceSimulation::running() const
-{
-    return !PlainLatchSettled(m_latch) || m_played < m_trace.steps.size();
-}
-
-void RaceSimulation::showCircuitStep()
-{
-    m_shown = m_pressed;
-    Refresh(m_shown, m_trace.levelsAfter(m_played));
-}
+bool RaceSimulation::running() const { return !PlainLatchSettled(m_latch) || !circuitAtRest() || m_pulseLeft > 0; }
 
 std::string RaceSimulation::stepCount() const
 {
@@ -248,6 +310,18 @@ std::string RaceSimulation::stepCount() const
 
 std::string RaceSimulation::latchSentence() const
 {
+    const std::string loop = decimal(int(kPlainLatchLoopDelays));
+    if (m_pulseLeft > 0 && m_jkHeld) {
+        const std::string length = decimal(int(m_highFor) + m_pulseLeft);
+        return withValues(m_highFor + std::size_t(m_pulseLeft) > kPlainLatchLoopDelays
+                              ? translated("race", "Impuls hodin trvá %1 zpoždění hradla, déle než smyčka závory "
+                                                   "(%2): změna výstupu stihne znovu otevřít vstupní hradlo a závora "
+                                                   "se rozkmitá.")
+                              : translated("race", "Impuls hodin trvá %1 zpoždění hradla, ne déle než smyčka závory "
+                                                   "(%2): T klesne dřív, než se změna výstupu vrátí na vstupní "
+                                                   "hradla."),
+                          {length, loop});
+    }
     const LatchCourse course = ForeseePlainLatch(m_latch);
     const std::string q = ReadoutText(m_latch.Q);
     if (!course.settles) {
@@ -255,6 +329,10 @@ std::string RaceSimulation::latchSentence() const
                                                          "T = 1 a J=K = 1: každá změna výstupu znovu otevře "
                                                          "druhé vstupní hradlo."),
                                       {decimal(int(course.period))});
+        said += " " + withValues(translated("race", "Tak závora kmitá vždy, když impuls hodin trvá déle než její "
+                                                    "smyčka, %1 zpoždění hradla; impuls nejvýš %1 zpoždění hradla "
+                                                    "ji překlopí nanejvýš jednou."),
+                                 {loop});
         if (m_qChanges > 0)
             said += " " + withValues(translated("race", "Q se od stisku T změnilo už %1×."),
                                      {decimal(int(m_qChanges))});
@@ -267,32 +345,76 @@ std::string RaceSimulation::latchSentence() const
         return withValues(translated("race", "J=K = 0: vstupní hradla jsou zavřená a závora drží Q = %1."), {q});
     std::string said =
         withValues(translated("race", "T = 0: vstupní hradla jsou zavřená a závora drží Q = %1."), {q});
-    if (m_raced)
-        said += " " + translated("race", "Kde kmitání skončilo, rozhodl okamžik, kdy T kleslo: výsledek je "
-                                         "dílem náhody.");
+    // How the last clock pulse left it, where J=K was 1 all through it.
+    if (!m_jkHeld || m_highFor == 0 || (m_qChanges == 0 && !m_latchTied))
+        return said;
+    said += " " + withValues(m_highFor > kPlainLatchLoopDelays
+                                 ? translated("race", "Impuls hodin trval %1 zpoždění hradla, déle než smyčka závory "
+                                                      "(%2).")
+                                 : translated("race", "Impuls hodin trval %1 zpoždění hradla, ne déle než smyčka "
+                                                      "závory (%2)."),
+                             {decimal(int(m_highFor)), loop});
+    if (m_latchTied)
+        said += " " + translated("race", "Oba výstupy byly 1 a oba by klesly zároveň; v tomto modelu je hradlo Q o "
+                                         "kousek rychlejší, a tak kleslo jen Q. Skutečná hradla by rozhodla "
+                                         "náhoda.");
+    else if (m_qChanges == 1)
+        said += " " + translated("race", "Q se změnilo jen jednou: čisté překlopení.");
+    else
+        said += " " + withValues(translated("race", "Q se změnilo %1× a kde skončilo, rozhodl okamžik, kdy T "
+                                                    "kleslo."),
+                                 {decimal(int(m_qChanges))});
     return said;
 }
 
 std::string RaceSimulation::circuitSentence() const
 {
-    const CircuitLevels now = circuitLevels();
-    if (m_trace.steps.empty()) // nothing pressed yet
+    const CircuitLevels& now = m_circuit;
+    if (!m_lastInput)
         return withValues(translated("race", "Master–slave je v klidu: Q = %1."), {ReadoutText(now.Q)});
-    const std::size_t count = m_trace.steps.size();
-    if (m_played == 0)
-        return withValues(translated("race", "Master–slave vyhodnotí svá hradla jedno po druhém v pevném pořadí: "
-                                             "%1 kroků."),
-                          {decimal(int(count))});
-    if (m_played < count) {
-        const TraceStep& step = m_trace.steps[m_played - 1];
-        const Gate* gate = gateDriving(step.evaluation.output);
-        return withValues(step.changed ? translated("race", "Krok %1 z %2: %3 se mění na %4.")
-                                       : translated("race", "Krok %1 z %2: %3 zůstává %4."),
-                          {decimal(int(m_played)), decimal(int(count)), gate ? nameOf(*gate) : labelOf(step.evaluation.output),
-                           ReadoutText(level(now, step.evaluation.output))});
+    const bool jk = m_lastInput == Signal::JK;
+    const std::string delays = decimal(int(m_delays));
+    if (!circuitAtRest()) {
+        if (m_delays == 0)
+            return withValues(translated("race", "%1: všechna hradla master–slave se přepínají zároveň, každé "
+                                                 "jedno zpoždění hradla po změně svých vstupů."),
+                              {jk ? equals(Signal::JK, now.JK) : edge(now.T)});
+        const std::string changed = changedGates(m_stepFrom, now);
+        return jk ? withValues(translated("race", "%1. zpoždění hradla po změně J=K: mění se %2."), {delays, changed})
+                  : withValues(translated("race", "%1. zpoždění hradla po %2: mění se %3."),
+                               {delays, edge(now.T), changed});
     }
-    return withValues(translated("race", "Master–slave je po %1 krocích v klidu. %2"),
-                      {decimal(int(count)), pressOutcome(m_before, now)});
+    std::string said;
+    if (m_delays == 0)
+        said = jk ? translated("race", "Master–slave je v klidu: po změně J=K se žádné hradlo nepřeklopilo.")
+                  : withValues(translated("race", "Master–slave je v klidu: po %1 se žádné hradlo nepřeklopilo."),
+                               {edge(now.T)});
+    else
+        said = jk ? withValues(translated("race", "Master–slave je v klidu %1 zpoždění hradla po změně J=K."),
+                               {delays})
+                  : withValues(translated("race", "Master–slave je v klidu %1 zpoždění hradla po %2."),
+                               {delays, edge(now.T)});
+    const bool masterChanged = m_rest.MasterTop != now.MasterTop || m_rest.MasterBottom != now.MasterBottom;
+    said += " " + withValues(masterChanged ? translated("race", "Master se změnil na %1 a %2.")
+                                           : translated("race", "Master zůstal %1 a %2."),
+                             {ReadoutText(now.MasterTop), ReadoutText(now.MasterBottom)});
+    said += " " + withValues(m_rest.Q != now.Q ? translated("race", "Q se změnilo na %1.")
+                                               : translated("race", "Q zůstalo %1."),
+                             {ReadoutText(now.Q)});
+    if (m_masterTied)
+        said += " " + translated("race", "Oba výstupy masteru byly 1 a oba by klesly zároveň; v tomto modelu je "
+                                         "horní hradlo masteru o kousek rychlejší. Skutečná hradla by rozhodla "
+                                         "náhoda.");
+    if (m_slaveTied)
+        said += " " + translated("race", "Q i Q̄ byly 1 a oba by klesly zároveň; v tomto modelu je hradlo Q o "
+                                         "kousek rychlejší. Skutečná hradla by rozhodla náhoda.");
+    if (!SameMemory(m_program, now))
+        said += " " + withValues(translated("race", "V tomto modelu program vyhodnocuje hradla v pevném pořadí a po "
+                                                    "stejných stiscích by měl master %1 a %2 a Q = %3; hradla, "
+                                                    "která se přepínají všechna zároveň, skončila jinde."),
+                                 {ReadoutText(m_program.MasterTop), ReadoutText(m_program.MasterBottom),
+                                  ReadoutText(m_program.Q)});
+    return said;
 }
 
 std::string RaceSimulation::stepSaid() const

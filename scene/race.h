@@ -1,9 +1,12 @@
-// "Proč master–slave?": a plain, level-clocked J-K latch stepped one gate
-// delay at a time beside the nine-gate flip-flop stepped through its own
-// evaluation order, both with the same J=K and T. While J=K = 1 and T = 1 the
-// latch never comes to rest; the flip-flop changes its master once and rests.
-// Both front ends show this one description: the latch's picture, the two
-// sentences, the small timing diagram and the flip-flop's overlays.
+// "Proč master–slave?": a plain, level-clocked J-K latch beside the
+// nine-gate flip-flop, both with the same J=K and T and one clock: every step
+// is one gate delay on both sides, all gates of each switching at once. While
+// J=K = 1 and T = 1 the latch never comes to rest; the flip-flop changes its
+// master once and rests within a few delays. A clock pulse of a chosen
+// number of delays shows the condition: no longer than the latch's loop, it
+// toggles the latch once. Both front ends show this one description: the
+// latch's picture, the two sentences, the small timing diagram and the
+// flip-flop's overlays.
 #pragma once
 
 #include "colours.h"
@@ -12,10 +15,10 @@
 #include "render.h"
 
 #include <plainlatch.h>
-#include <trace.h>
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,14 +78,35 @@ std::string raceChartSvg(const std::deque<LatchSample>& samples, const LevelLook
 // Steps a class can follow: a few a second.
 inline constexpr int kRaceStepMilliseconds = 350;
 
+// The clock pulses the window offers, in gate delays; a longer one is the
+// T button pressed twice.
+inline constexpr int kRacePulseLeast = 1;
+inline constexpr int kRacePulseMost = 16;
+inline constexpr int kRacePulseUsual = int(kPlainLatchLoopDelays);
+
+// One gate delay of the nine gates: StepGates, but where both gates of the
+// master or of the slave would fall together (both outputs 1, both their
+// other inputs 1), only the upper one falls, MasterTop or Q, as the plain
+// latch's Q gate: with equal delays such a tie would swing for ever, as a
+// clock pulse too short for the master makes it. Says which latch tied.
+struct RaceCircuitStep {
+    CircuitLevels levels;
+    bool masterTied;
+    bool slaveTied;
+};
+RaceCircuitStep StepRaceCircuit(const CircuitLevels& levels);
+
 class RaceSimulation {
 public:
     RaceSimulation();
 
-    // A press of the shared J=K or T: the latch's input changes at once and
-    // takes effect over the next steps; the flip-flop's operation is recorded
-    // and played a gate evaluation a step (one still playing ends first).
+    // A press of the shared J=K or T: the input changes at once on both sides
+    // and takes effect over the next steps. A press of T ends a pulse.
     void press(Signal input);
+    // T rises for `delays` gate delays and then falls by itself; only while
+    // T is 0.
+    void pulse(int delays);
+    bool canPulse() const { return !m_latch.T; }
     // One gate delay on both sides.
     void step();
     // Whether another step would change anything.
@@ -91,9 +115,9 @@ public:
     std::size_t steps() const { return m_steps; }
     const PlainLatchLevels& latch() const { return m_latch; }
     const std::deque<LatchSample>& samples() const { return m_samples; }
-    // The flip-flop as the step shows it.
+    // The flip-flop as the step leaves it.
     const ShownFlags& circuitShown() const { return m_shown; }
-    CircuitLevels circuitLevels() const;
+    const CircuitLevels& circuitLevels() const { return m_circuit; }
 
     // "Zpoždění hradla: 12".
     std::string stepCount() const;
@@ -101,26 +125,37 @@ public:
     std::string latchSentence() const;
     std::string circuitSentence() const;
     // What a screen reader hears of the last press or step: the press and both
-    // sentences, or a side's sentence when it came to rest; empty when
-    // nothing is worth saying.
+    // sentences, T's fall at a pulse's end, or a side's sentence when it came
+    // to rest; empty when nothing is worth saying.
     const std::string& news() const { return m_news; }
     // Both sentences and the count, for a step asked for by hand.
     std::string stepSaid() const;
 
 private:
-    void showCircuitStep();
+    void change(Signal input);
+    bool circuitAtRest() const;
 
     PlainLatchLevels m_latch = kPlainLatchStart;
     std::size_t m_steps = 0;
     std::deque<LatchSample> m_samples;
-    std::size_t m_qChanges = 0; // of the latch since T last rose
-    bool m_raced = false;       // the latch swung while T was last high
+    int m_pulseLeft = 0; // delays until a pulse's T falls by itself
 
-    ShownFlags m_shown;       // the flip-flop's overlays at the step shown
-    ShownFlags m_pressed;     // after the whole operation
-    CircuitLevels m_before{}; // before it
-    Trace m_trace;            // of the last press; none before the first
-    std::size_t m_played = 0; // of m_trace's steps
+    // The latch since T last rose.
+    std::size_t m_highFor = 0;  // delays with T = 1
+    std::size_t m_qChanges = 0; // changes of Q
+    bool m_jkHeld = false;      // J=K has been 1 all along
+    bool m_latchTied = false;   // a tie was decided by the faster Q gate
+
+    // The flip-flop, a gate delay a step, and what it did since it last rested.
+    CircuitLevels m_circuit{};
+    ShownFlags m_shown{};
+    CircuitLevels m_rest{};            // where it rested
+    CircuitLevels m_program{};         // the program's own operations from there, for the same presses
+    CircuitLevels m_stepFrom{};        // before the last delay
+    std::optional<Signal> m_lastInput; // the last input to change; none before the first press
+    std::size_t m_delays = 0;          // delays with a change since then
+    bool m_masterTied = false;
+    bool m_slaveTied = false;
 
     std::string m_news;
 };

@@ -32,6 +32,21 @@ std::string levelLine(int left, int y, bool level, const LevelLook& look)
     return out + (level ? " class=\"high\"/>" : " class=\"low\"/>");
 }
 
+// The letters of a UTF-8 text: each combining mark (U+0300 to U+036F, the
+// bar of Q̄ among them) stands over the letter before it.
+int lettersIn(std::string_view text)
+{
+    int letters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const bool mark = lead == 0xcc || (lead == 0xcd && next < 0xb0);
+        if ((lead & 0xc0) != 0x80 && !mark)
+            ++letters;
+    }
+    return letters;
+}
+
 } // namespace
 
 bool rowLevel(const TimingColumn& column, std::size_t row)
@@ -42,6 +57,26 @@ bool rowLevel(const TimingColumn& column, std::size_t row)
 std::string rowName(std::size_t row)
 {
     return row < kTimingRows.size() ? labelOf(kTimingRows[row]) : translated("TimingChart", "Q řízený hranou");
+}
+
+Symbol rowSymbol(std::size_t row)
+{
+    return row < kTimingRows.size() ? symbolOf(kTimingRows[row]) : Symbol{rowName(row), {}};
+}
+
+std::string symbolSvg(const Symbol& symbol, int x, int y, int size, std::string_view attributes)
+{
+    const std::string common = attributes.empty() ? std::string() : " " + std::string(attributes);
+    std::string svg = "<text x=\"" + decimal(x) + "\" y=\"" + decimal(y) + "\" font-size=\"" + decimal(size) + "\"" +
+                      common + ">" + xmlEscaped(symbol.text) + "</text>";
+    if (symbol.subscript.empty())
+        return svg;
+    // The subscript is a text of its own where the letters end, since not
+    // every renderer of the sheet moves a tspan; a capital such as Q is 0.8
+    // of the size wide in each font the texts are drawn in.
+    const int right = x + (lettersIn(symbol.text) * size * 4 + 4) / 5;
+    return svg + "<text x=\"" + decimal(right) + "\" y=\"" + decimal(y + size * 3 / 10) + "\" font-size=\"" +
+           decimal(size * 7 / 10) + "\"" + common + ">" + xmlEscaped(symbol.subscript) + "</text>";
 }
 
 std::string columnDescription(const TimingColumn& column, bool edge)
@@ -114,8 +149,8 @@ std::string timingNamesSvg(bool edge)
 {
     std::string svg;
     for (std::size_t row = 0; row < timingRowCount(edge); ++row)
-        svg += "<text x=\"" + decimal(G::kNameIndent) + "\" y=\"" + decimal(G::rowMiddle(row)) +
-               "\" dominant-baseline=\"middle\">" + xmlEscaped(rowName(row)) + "</text>";
+        svg += symbolSvg(rowSymbol(row), G::kNameIndent, G::rowMiddle(row), G::kFontSize,
+                         "dominant-baseline=\"middle\"");
     return svg;
 }
 
@@ -123,7 +158,8 @@ std::string timingDiagramSvg(const TimingHistory& history, const LevelLook& look
 {
     const int width = namesWidth + int(history.columns().size()) * G::kColumnWidth;
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + decimal(width) + "\" height=\"" +
-           decimal(G::height(edge)) + "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">" +
+           decimal(G::height(edge)) + "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"" +
+           decimal(G::kFontSize) + "\">" +
            "<rect width=\"100%\" height=\"100%\" fill=\"" + cssColour(look.background) + "\"/>" +
            timingNamesSvg(edge) + "<g transform=\"translate(" + decimal(namesWidth) + ")\">" +
            timingChartSvg(history, look, edge) + "</g></svg>";

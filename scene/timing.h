@@ -5,6 +5,7 @@
 #pragma once
 
 #include "colours.h"
+#include "wording.h"
 
 #include <history.h>
 
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 // The rows, top to bottom.
 inline constexpr std::array<Signal, 6> kTimingRows{Signal::JK,           Signal::T, Signal::MasterTop,
@@ -24,8 +26,15 @@ inline constexpr std::size_t kEdgeRow = kTimingRows.size();
 constexpr std::size_t timingRowCount(bool edge) { return kTimingRows.size() + (edge ? 1 : 0); }
 // Row `row`'s level in `column`, the comparison row's too.
 bool rowLevel(const TimingColumn& column, std::size_t row);
-// "J=K", … and "Q řízený hranou".
+// What a student calls row `row`'s signal, as a description or a file's
+// header says it: "J=K", "horní výstup masteru", … and "Q řízený hranou".
 std::string rowName(std::size_t row);
+// The same as the names' column writes it: Q_M and Q̄_M for the master's outputs.
+Symbol rowSymbol(std::size_t row);
+// A symbol as SVG text at (x, y) in a font `size` pixels high, with
+// `attributes` (but no font-size) on each part: its subscript after it,
+// lowered and smaller.
+std::string symbolSvg(const Symbol& symbol, int x, int y, int size, std::string_view attributes = {});
 // Whether the edge-triggered flip-flop differs from Q in `column`.
 constexpr bool edgeDiffers(const TimingColumn& column) { return column.edgeQ != column.levels.Q; }
 
@@ -38,8 +47,10 @@ struct TimingGeometry {
     static constexpr int kSwing = 22; // between the 0 and the 1 line of a waveform
     static constexpr int kPenWidth = 3;
     static constexpr int kNameIndent = 8; // of a row's name, from the left
-    // The names' column on the page, which does not measure its font.
-    static constexpr int kPageNamesWidth = 110;
+    static constexpr int kFontSize = 12;  // of the names and the header, as the page's text
+    // The names' column on the page, which does not measure its font: room
+    // for the widest name in each language, "Q riadený hranou".
+    static constexpr int kPageNamesWidth = 128;
     static constexpr Rgb kEdge = 0xff404040; // the rise or fall between two columns
     static constexpr Rgb kGrid = 0xffb0aca4;
     // Behind the comparison row where it differs from Q: light enough for

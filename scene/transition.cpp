@@ -1,5 +1,6 @@
 #include "transition.h"
 
+#include <gatedelay.h>
 #include <operations.h>
 
 namespace {
@@ -36,49 +37,100 @@ std::string nextCycleSentence(const CircuitLevels& levels)
                       {digit(row.jk), digit(row.q), digit(row.qNext)});
 }
 
-std::string masterSentence(const CircuitLevels& levels, bool bySwitch)
+std::string masterSentence(const TimingColumn& now)
 {
+    const CircuitLevels& levels = now.levels;
     const std::string sentence = withValues(translated("transition", "Master: horní výstup %1, dolní výstup %2."),
                                             {digit(levels.MasterTop), digit(levels.MasterBottom)}) +
                                  " ";
-    if (levels.MasterTop == levels.MasterBottom)
-        return sentence + translated("transition",
-                                     "Oba výstupy master jsou stejné: po sestupné hraně hodin nebude Q opakem Q̄.");
     if (!levels.T)
         return sentence + translated("transition", "Při T = 0 je master odpojen od vstupu J=K a slave ho sleduje.");
-    std::string fall =
-        withValues(translated("transition", "Po sestupné hraně hodin bude Q = %1."), {digit(levels.MasterTop)});
-    if (caughtOne(levels))
-        fall += " " + caughtSentence(levels, bySwitch);
+    const CircuitLevels fallen = ToggleT(levels);
+    std::string fall = withValues(translated("transition", "Po sestupné hraně hodin bude Q = %1."), {digit(fallen.Q)});
+    if (levels.MasterTop && levels.MasterBottom)
+        fall = withValues(translated("transition", "Oba výstupy masteru jsou v log. 1. V tomto modelu vrátí pořadí "
+                                                   "hradel při T↓ do 0 %1 výstup a Q bude %2."),
+                          {fallen.MasterTop ? translated("transition", "dolní") : translated("transition", "horní"),
+                           digit(fallen.Q)});
+    const CircuitLevels realFallen = RealToggleT(now.real).levels;
+    if (realFallen.Q != fallen.Q)
+        fall += " " + withValues(translated("transition", "Skutečná hradla by po T↓ měla Q = %1."),
+                                 {digit(realFallen.Q)});
+    if (const std::string mover = moverSentence(now); !mover.empty())
+        fall += " " + mover;
+    if (const std::string real = realGatesSentence(now); !real.empty())
+        fall += " " + real;
     return sentence + fall;
 }
 
-bool caughtOne(const CircuitLevels& levels)
+bool fallChangesQAgainstTable(const CircuitLevels& levels)
 {
     return levels.T && !levels.JK && levels.MasterTop != levels.MasterBottom && levels.MasterTop != levels.Q &&
            levels.Q != levels.QBar;
 }
 
-bool masterSetBySwitch(const TimingHistory& history)
+namespace {
+
+// How a mover put the master there, as the end of "Skutečná hradla by
+// master takto nastavila …".
+std::string moverPhrase(MasterMover mover)
 {
-    const auto& columns = history.columns();
-    for (std::size_t c = columns.size(); c-- > 1 && columns[c].levels.T;) {
-        const CircuitLevels& now = columns[c].levels;
-        const CircuitLevels& before = columns[c - 1].levels;
-        if (now.MasterTop != before.MasterTop || now.MasterBottom != before.MasterBottom)
-            return columns[c].cause == Cause::ResetPulse || columns[c].cause == Cause::SetPulse;
+    switch (mover) {
+    case MasterMover::ClockRise: return translated("transition", "už při náběžné hraně hodin");
+    case MasterMover::CaughtOne: return translated("transition", "zachycenou jedničkou na J=K");
+    case MasterMover::Switch: return translated("transition", "spínačem");
+    case MasterMover::Order:
+    case MasterMover::None:
+    case MasterMover::Unknown: break;
     }
-    return false;
+    return {};
 }
 
-std::string caughtSentence(const CircuitLevels& levels, bool bySwitch)
+} // namespace
+
+std::string moverSentence(const TimingColumn& now)
 {
-    if (!caughtOne(levels))
+    const CircuitLevels& levels = now.levels;
+    if (!fallChangesQAgainstTable(levels))
         return {};
-    return withValues(bySwitch ? translated("transition", "Spínač změnil master: při T↓ se Q změní na %1, i když J=K "
-                                                          "je teď 0.")
-                               : translated("transition", "Master zachytil jedničku: při T↓ se Q změní na %1, i když "
-                                                          "J=K je teď 0."),
-                      {digit(levels.MasterTop)});
+    const char* sentence = nullptr;
+    switch (now.mover) {
+    case MasterMover::CaughtOne:
+        sentence = QT_TRANSLATE_NOOP("transition", "Master zachytil jedničku: J=K se změnilo na 1, když už byly "
+                                                   "hodiny v 1. Při T↓ se Q změní na %1, i když J=K je teď 0.");
+        break;
+    case MasterMover::ClockRise:
+        sentence = QT_TRANSLATE_NOOP("transition", "Master se překlopil už při náběžné hraně hodin, kdy bylo "
+                                                   "J=K = 1. Při T↓ se Q změní na %1, i když J=K je teď 0.");
+        break;
+    case MasterMover::Switch:
+        sentence = QT_TRANSLATE_NOOP("transition", "Spínač změnil master: při T↓ se Q změní na %1, i když J=K je "
+                                                   "teď 0.");
+        break;
+    case MasterMover::Order:
+        sentence = QT_TRANSLATE_NOOP("transition", "V tomto modelu master opustil stav 1 a 1 podle pořadí, v jakém "
+                                                   "program hradla vyhodnocuje: při T↓ se Q změní na %1, i když "
+                                                   "J=K je teď 0.");
+        break;
+    case MasterMover::None:
+    case MasterMover::Unknown:
+        sentence = QT_TRANSLATE_NOOP("transition", "Záznam začal při T = 1, a proto neví, co master změnilo. Při "
+                                                   "T↓ se Q změní na %1, i když J=K je teď 0.");
+        break;
+    }
+    std::string said = withValues(translated("transition", sentence), {digit(levels.MasterTop)});
+    if (now.realMover != now.mover && SameMemory(levels, now.real))
+        if (const std::string how = moverPhrase(now.realMover); !how.empty())
+            said += " " + withValues(translated("transition", "Skutečná hradla by master takto nastavila %1."), {how});
+    return said;
 }
 
+std::string realGatesSentence(const TimingColumn& now)
+{
+    if (SameMemory(now.levels, now.real))
+        return {};
+    return withValues(translated("transition", "V tomto modelu program vyhodnocuje hradla v pevném pořadí; skutečná "
+                                               "hradla, která se přepínají všechna zároveň, by po stejných stiscích "
+                                               "měla na výstupech masteru %1 a %2 a Q = %3."),
+                      {digit(now.real.MasterTop), digit(now.real.MasterBottom), digit(now.real.Q)});
+}

@@ -36,18 +36,22 @@ std::optional<std::size_t> nextTransitionRow(const CircuitLevels& levels);
 std::string nextCycleSentence(const CircuitLevels& levels);
 
 // A sentence on the master's outputs: what the slave takes from them when
-// the clock falls, or that it follows them while the clock is low; and a
-// caught one, where the master holds it (see caughtSentence).
-std::string masterSentence(const CircuitLevels& levels, bool bySwitch = false);
+// the clock falls, or that it follows them while the clock is low; and what
+// put the master there, where the fall will change Q against the table (see
+// moverSentence). Where real gates would fall elsewhere, it says so.
+std::string masterSentence(const TimingColumn& now);
 
-// True when the master holds what a full clock pulse with the present J=K
-// would not have put there: the clock is high, J=K is 0, and the master
-// already differs from Q, so the coming T↓ changes Q. A brief 1 on J=K while
-// the clock was high did it ("ones catching").
-bool caughtOne(const CircuitLevels& levels);
-// Whether what last changed the master, while the clock has stayed high,
-// was a switch rather than J=K or the clock's rise.
-bool masterSetBySwitch(const TimingHistory& history);
-// The sentence that names it, a brief 1 on J=K or the switch that put the
-// master there as `bySwitch` says; empty when caughtOne is false.
-std::string caughtSentence(const CircuitLevels& levels, bool bySwitch = false);
+// True when the coming T↓ changes Q although J=K is 0, against the table's
+// row: the clock is high, J=K is 0 and the master already differs from Q.
+bool fallChangesQAgainstTable(const CircuitLevels& levels);
+
+// What put the master where it is, by its cause (the record's mover): a
+// caught one, the rising edge, a switch, the gates' order, or that the record
+// does not know; and where real gates pressed alike would have it for
+// another cause or elsewhere, that too. Empty unless
+// fallChangesQAgainstTable.
+std::string moverSentence(const TimingColumn& now);
+
+// The record's levels and real gates' part ways: "V tomto modelu …;
+// skutečná hradla by teď měla …". Empty where they agree.
+std::string realGatesSentence(const TimingColumn& now);

@@ -20,9 +20,26 @@ std::string labelOf(Signal signal)
 {
     switch (signal) {
     case Signal::JK: return "J=K";
+    case Signal::T: return "T";
     case Signal::TBar: return "T\u0304"; // T with a combining macron, as everywhere
+    case Signal::Q: return "Q";
     case Signal::QBar: return "Q\u0304";
-    default: return SignalName(signal);
+    case Signal::MasterTop: return translated("signals", "horní výstup masteru");
+    case Signal::MasterBottom: return translated("signals", "dolní výstup masteru");
+    case Signal::MasterInTop:
+    case Signal::MasterInBottom:
+    case Signal::SlaveInTop:
+    case Signal::SlaveInBottom: break;
+    }
+    return nameOf(*gateDriving(signal)); // an input gate's output is named by its gate
+}
+
+Symbol symbolOf(Signal signal)
+{
+    switch (signal) {
+    case Signal::MasterTop: return {"Q", "M"};
+    case Signal::MasterBottom: return {"Q\u0304", "M"};
+    default: return {labelOf(signal), {}};
     }
 }
 
@@ -118,7 +135,7 @@ std::string buttonHelp(const PushButton& button)
 std::string gateLabel(Signal output)
 {
     const Gate* gate = gateDriving(output);
-    return std::string(gate ? gate->element : "") + " (" + labelOf(output) + ")";
+    return gate ? nameOf(*gate) : labelOf(output);
 }
 
 std::string traceHeading(std::optional<Cause> cause, const Trace& trace)
@@ -129,7 +146,7 @@ std::string traceHeading(std::optional<Cause> cause, const Trace& trace)
                                      {captionOf(*cause), std::to_string(trace.steps.size())});
     if (trace.held)
         heading += " " + withValues(translated("wording",
-                                               "Spínač drží %1 v log0 během prvního průchodu, pak se rozepne."),
+                                               "Spínač drží %1 v log. 0 během prvního průchodu, pak se rozepne."),
                                     {labelOf(*trace.held)});
     return heading;
 }
@@ -184,7 +201,7 @@ std::string evaluationInputs(const Evaluation& evaluation)
 
 std::string heldSentence(Signal node)
 {
-    return withValues(translated("wording", "Spínač %1 drží %2 v log0."), {switchName(node), labelOf(node)});
+    return withValues(translated("wording", "Spínač %1 drží %2 v log. 0."), {switchName(node), labelOf(node)});
 }
 
 std::string verdictOf(const CircuitLevels& levels)
@@ -194,24 +211,28 @@ std::string verdictOf(const CircuitLevels& levels)
         return translated("wording", "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům.");
 
     const bool masters = levels.MasterTop && levels.MasterBottom;
+    // The gates by their names, which stand after a colon, as a list does.
     if (gates.size() == 1)
-        return withValues(masters ? translated("wording", "Obvod není ustálený: oba výstupy master jsou v log1 a "
-                                                          "výstup hradla %1 neodpovídá jeho vstupům.")
-                                  : translated("wording", "Obvod není ustálený: výstup hradla %1 neodpovídá jeho "
-                                                          "vstupům."),
+        return withValues(masters ? translated("wording", "Obvod není ustálený: oba výstupy masteru jsou v log. 1. "
+                                                          "Výstup tohoto hradla neodpovídá jeho vstupům: %1.")
+                                  : translated("wording", "Obvod není ustálený. Výstup tohoto hradla neodpovídá "
+                                                          "jeho vstupům: %1."),
                           {gateLabel(gates.front())});
     std::string names;
     for (std::size_t i = 0; i + 1 < gates.size(); ++i)
         names += (i ? ", " : "") + gateLabel(gates[i]);
-    return withValues(masters ? translated("wording", "Obvod není ustálený: oba výstupy master jsou v log1 a "
-                                                      "výstupy hradel %1 a %2 neodpovídají jejich vstupům.")
-                              : translated("wording", "Obvod není ustálený: výstupy hradel %1 a %2 neodpovídají "
-                                                      "jejich vstupům."),
+    return withValues(masters ? translated("wording", "Obvod není ustálený: oba výstupy masteru jsou v log. 1. "
+                                                      "Výstupy těchto hradel neodpovídají jejich vstupům: %1 a %2.")
+                              : translated("wording", "Obvod není ustálený. Výstupy těchto hradel neodpovídají "
+                                                      "jejich vstupům: %1 a %2."),
                       {names, gateLabel(gates.back())});
 }
 
-std::string traceVerdict(const CircuitLevels& levels, bool bySwitch)
+std::string traceVerdict(const TimingColumn& now)
 {
-    const std::string caught = caughtSentence(levels, bySwitch);
-    return caught.empty() ? verdictOf(levels) : verdictOf(levels) + " " + caught;
+    std::string verdict = verdictOf(now.levels);
+    for (const std::string& more : {moverSentence(now), realGatesSentence(now)})
+        if (!more.empty())
+            verdict += " " + more;
+    return verdict;
 }

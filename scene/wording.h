@@ -14,9 +14,20 @@
 #include <string>
 #include <string_view>
 
-// As the diagram labels a signal where it does ("J=K", "T̄", "Q̄"), by the
-// model's name elsewhere.
+// What a student calls a signal, in the front end's language: as the
+// diagram labels it where it does ("J=K", "T̄", "Q̄"), a master's output by
+// its place ("horní výstup masteru"), an input gate's output by its gate
+// ("horní vstupní hradlo masteru"). The model's names stay in the code.
 std::string labelOf(Signal signal);
+
+// A signal as a narrow column writes it, the timing diagram's names and the
+// trace's levels: Q_M and Q̄_M for the master's outputs, each front end
+// drawing the M lowered and smaller; labelOf elsewhere.
+struct Symbol {
+    std::string text;
+    std::string subscript; // empty for none
+};
+Symbol symbolOf(Signal signal);
 
 // A text as a screen reader should say it: Q̄ and T̄ as "Q negované" and
 // "T negované", whose bar a voice would drop, and T↑ and T↓ as "T nahoru"
@@ -47,7 +58,8 @@ std::string inputName(const PushButton& button, bool level);
 // What a press of the button does, and its key: "… Klávesa T."
 std::string buttonHelp(const PushButton& button);
 
-// "Image35 (MasterInTop)": a gate by its element and the signal it drives.
+// A gate in a sentence: what a student calls it, "horní vstupní hradlo
+// masteru", never its element.
 std::string gateLabel(Signal output);
 
 // The line above the trace: what the last operation was and how many
@@ -61,7 +73,7 @@ inline constexpr std::size_t kTraceBandBreak = std::size_t(Signal::T);
 // Step 0 of the trace: how the working copy began.
 std::string traceStart(std::optional<Cause> cause, const Trace& trace);
 
-// "JK = 1, T = 0, QBar = 1": the levels a gate found on its inputs.
+// "J=K = 1, T = 0, Q̄ = 1": the levels a gate found on its inputs.
 std::string evaluationInputs(const Evaluation& evaluation);
 
 struct Concealment;
@@ -81,13 +93,14 @@ std::string spokenGateName(const Gate& gate, bool output);
 // The same with the output's level as text: "1", "0" or "?".
 std::string spokenGateName(const Gate& gate, std::string_view output);
 
-// "Spínač nulování drží MasterTop v log0."
+// "Spínač nulování drží horní výstup masteru v log. 0."
 std::string heldSentence(Signal node);
 
 // One sentence on whether every gate agrees with its inputs, naming those
 // that do not.
 std::string verdictOf(const CircuitLevels& levels);
 
-// The trace's verdict on the levels an operation left: verdictOf, and a one
-// the master caught, where it holds one.
-std::string traceVerdict(const CircuitLevels& levels, bool bySwitch = false);
+// The trace's verdict on the column an operation left: verdictOf, what put
+// the master where the fall will surprise the table, and where real gates
+// would stand elsewhere.
+std::string traceVerdict(const TimingColumn& now);

@@ -21,10 +21,11 @@ std::string text(int x, int y, std::string_view content, int size, bool bold = f
            "</text>";
 }
 
-std::string line(int x1, int y1, int x2, int y2, const char* stroke, double width, const char* dash = nullptr)
+// Whole widths only: a fraction would bring printf into the page.
+std::string line(int x1, int y1, int x2, int y2, const char* stroke, int width, const char* dash = nullptr)
 {
     std::string out = "<line x1=\"" + decimal(x1) + "\" y1=\"" + decimal(y1) + "\" x2=\"" + decimal(x2) + "\" y2=\"" +
-                      decimal(y2) + "\" stroke=\"" + stroke + "\" stroke-width=\"" + std::to_string(width) + "\"";
+                      decimal(y2) + "\" stroke=\"" + stroke + "\" stroke-width=\"" + decimal(width) + "\"";
     if (dash)
         out += std::string(" stroke-dasharray=\"") + dash + "\"";
     return out + "/>";
@@ -78,7 +79,9 @@ std::string worksheetSvg(const Worksheet& sheet, bool key, std::string_view chec
                                              : translated("worksheet", "Řada %1. Jméno:"), {series}), 14);
     if (!key)
         svg += line(G::kLeft + 150, 88, G::kWidth - G::kLeft, 88, "#000000", 1);
-    svg += text(G::kLeft, 112, withValues(translated("worksheet", "Kontrola v programu: %1"), {check}), 12);
+    // The check opens the answers: it goes on the key only.
+    if (key)
+        svg += text(G::kLeft, 112, withValues(translated("worksheet", "Kontrola v programu: %1"), {check}), 12);
     svg += text(G::kLeft, 140, translated("worksheet", "Od stavu po spuštění (J=K = 1, T = 0, Q = 0) se stiskne "
                                                       "v tomto pořadí:"), 13);
     std::string presses;
@@ -91,7 +94,7 @@ std::string worksheetSvg(const Worksheet& sheet, bool key, std::string_view chec
     const int right = G::columnLeft(sheet.columns.size());
     for (std::size_t row = 0; row < G::kRows; ++row) {
         const int middle = G::levelY(row, true) + G::kSwing / 2;
-        svg += text(G::kLeft, middle + 5, rowName(row), 14, true);
+        svg += symbolSvg(rowSymbol(row), G::kLeft, middle + 5, 14, "font-weight=\"bold\"");
         if (row > 0)
             svg += line(G::kLeft, top + G::kHeaderHeight + int(row) * G::kRowHeight, right,
                         top + G::kHeaderHeight + int(row) * G::kRowHeight, "#d0d0d0", 1);
@@ -145,6 +148,6 @@ std::string worksheetSvg(const Worksheet& sheet, bool key, std::string_view chec
     svg += text(G::kLeft, noteTop, translated("worksheet", "Pozor: tabulka přechodů říká, co udělá celý takt podle "
                                                            "J=K. Hledejte takt, kdy to neplatí."), 12);
     svg += text(G::kWidth / 2, G::kHeight - 30,
-                withValues(translated("worksheet", "Stránka %1 ze 2"), {key ? "2" : "1"}), 11, false, "middle");
+                withValues(translated("worksheet", "Strana %1 ze 2"), {key ? "2" : "1"}), 11, false, "middle");
     return svg + "</svg>";
 }

@@ -52,6 +52,7 @@ struct WorksheetGeometry {
     }
 };
 
-// Page 1 (the task) or page 2 (the key), with `check` on it: the link or the
-// command line that opens the same run in the program.
+// Page 1 (the task) or page 2 (the key). Only the key carries `check`, the
+// link or the command line that opens the same run in the program, which
+// shows the answers.
 std::string worksheetSvg(const Worksheet& sheet, bool key, std::string_view check, std::string_view fontFamily);

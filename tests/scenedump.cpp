@@ -8,11 +8,14 @@
 // A press is a row of the button table (0 J=K, 1 T, 2 "nulování",
 // 3 "nastavení", whose lever is left open), or c0, c1, o0, o1 to draw a
 // switch's lever closed or open. For the race of the plain latch, an action
-// is J or T, pressed, or s, a gate delay; it prints the latch's levels (J=K,
-// T, its input gates, Q, Q̄), its sentence, the flip-flop's and the count,
-// and writes the latch's frame. For an exercise, the tasks of SEED answered
-// in turn by the digits of ANSWERS: each task's question, then its verdict
-// and the tally, a line each, and the levels after it.
+// is J or T, pressed, Pn, a clock pulse of n gate delays, or s, a gate
+// delay; it prints the latch's levels (J=K, T, its input gates, Q, Q̄), its
+// sentence, the flip-flop's and the count, and writes the latch's frame. For an exercise, the tasks of SEED answered
+// in turn by the digits of ANSWERS: each task's question, the signals it
+// hides (? for hidden, . for shown), then its verdict and the tally, a line
+// each, and the levels after it.
+#include "modelhost.h"
+
 #include <buttons.h>
 #include <gates.h>
 #include <demos.h>
@@ -53,6 +56,8 @@ int dumpRace(int argc, char** argv)
             race.press(action == "J" ? Signal::JK : Signal::T);
         else if (action == "s")
             race.step();
+        else if (action.size() > 1 && action[0] == 'P')
+            race.pulse(std::atoi(action.c_str() + 1));
         else {
             std::fprintf(stderr, "unknown action %s\n", action.c_str());
             return 2;
@@ -69,15 +74,16 @@ int dumpRace(int argc, char** argv)
 int dumpExercise(const char* seed, std::string_view answers)
 {
     Exercise exercise(std::uint32_t(std::strtoul(seed, nullptr, 10)));
-    ShownFlags shown = InitialShown();
+    ModelHost host;
     for (char answer : answers) {
-        const Task& task = exercise.nextTask(TakeLevels(shown));
-        const CircuitLevels before = pressAll(shown, task.setup);
-        exercise.asked(before, pressAll(shown, task.presses));
+        exercise.next(host);
         std::printf("%s\n", exercise.question().c_str());
-        exercise.answered(answer == '1');
-        const CircuitLevels after = TakeLevels(shown);
+        for (std::size_t s = 0; s < kSignalCount; ++s)
+            std::putchar(host.concealed && host.concealed->hides(Signal(s)) ? '?' : '.');
+        std::putchar('\n');
+        exercise.answer(host, answer == '1');
         std::printf("%s\n%s\n", exercise.verdict().c_str(), exercise.tally().c_str());
+        const CircuitLevels after = host.levels();
         for (std::size_t s = 0; s < kSignalCount; ++s)
             std::putchar(level(after, Signal(s)) ? '1' : '0');
         std::putchar('\n');

@@ -58,9 +58,9 @@ void AccessibleTest::buttonsAreNamedAndDescribed_data()
     QTest::newRow("T") << "Button3" << "T, úroveň 0" << "0"
                        << "Obrátí úroveň hodin T; tlačítko ukazuje její hodnotu. Klávesa T.";
     QTest::newRow("nulování") << "Button2" << "nulování" << ""
-                              << "Na okamžik sepne spínač nulování: horní výstup master dostane log0. Klávesa N.";
+                              << "Na okamžik sepne spínač nulování: horní výstup masteru dostane log. 0. Klávesa N.";
     QTest::newRow("nastavení") << "Button4" << "nastavení" << ""
-                               << "Na okamžik sepne spínač nastavení: dolní výstup master dostane log0. Klávesa S.";
+                               << "Na okamžik sepne spínač nastavení: dolní výstup masteru dostane log. 0. Klávesa S.";
 }
 
 void AccessibleTest::buttonsAreNamedAndDescribed()

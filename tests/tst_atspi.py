@@ -138,45 +138,36 @@ class ScreenReaderView(unittest.TestCase):
             wait_for(lambda: self.gate_levels() == expected,
                      "the gates' levels after %s (%s, not %s)" % (self.presses, self.gate_levels(), expected))
         gate = self.named_prefix("NAND, výstup Q negované")
-        self.assertIn("Vstupy: SlaveInBottom = ", gate.description)
+        self.assertIn("Vstupy: dolní vstupní hradlo slave = ", gate.description)
         self.assertIn("Q = ", gate.description)
 
     def open_from_menu(self, name):
-        """Opens the menu item `name` as a screen reader's user does."""
-        # Into the window with a click on bare ground, the menu by its key,
-        # then the item by its action.
+        """Opens the menu item `name` as a screen reader's user does: into the
+        window with a click on bare ground, the menu by its key, then the item
+        by its action. Each step waits for the event that says the one before
+        it is done, however busy the machine, never for a length of time."""
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "J-K klopn"],
                                 capture_output=True, text=True, timeout=10).stdout.split()[0]
         geometry = dict(line.split("=") for line in subprocess.run(
             ["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True).stdout.split())
-        # A popup is no child of the application: the menu is found through
-        # its first item, which takes focus as Down reaches it. On a busy
-        # machine a key can come before the window is ready: then again.
-        focused = []
-        listener = lambda event: event.detail1 and focused.append(event.source)
-        pyatspi.Registry.registerEventListener(listener, "object:state-changed:focused")
-        # The main window first, should another classroom window have focus.
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
-        subprocess.run(["xdotool", "mousemove", str(int(geometry["X"]) + 600), str(int(geometry["Y"]) + 400),
-                        "click", "1"], check=True, timeout=10)
-        first = None
+        # A popup is no child of the application: the menu is found by the
+        # event that shows it.
+        shown = []
+        listener = lambda event: event.detail1 and event.source.getRoleName() == "popup menu" and shown.append(
+            event.source)
+        pyatspi.Registry.registerEventListener(listener, "object:state-changed:showing")
         try:
-            for attempt in range(5):
-                subprocess.run(["xdotool", "sleep", "0.3", "key", "Menu", "sleep", "0.5", "key", "Down"],
-                               check=True, timeout=10)
-                try:
-                    first = wait_for(lambda: next((n for n in focused if n.getRoleName() == "menu item"), None),
-                                     "the menu's first item", timeout=3)
-                    break
-                except AssertionError:
-                    subprocess.run(["xdotool", "key", "Escape"], check=True, timeout=10)
+            # The main window first, should another classroom window have focus.
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
+            subprocess.run(["xdotool", "mousemove", str(int(geometry["X"]) + 600), str(int(geometry["Y"]) + 400),
+                            "click", "1"], check=True, timeout=10)
+            wait_for(lambda: self.window.getState().contains(pyatspi.STATE_ACTIVE), "the main window active")
+            subprocess.run(["xdotool", "key", "Menu"], check=True, timeout=10)
+            menu = wait_for(lambda: shown and shown[-1], "the menu")
         finally:
-            pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:focused")
-        self.assertIsNotNone(first, "no menu item took focus (focus went to %s)"
-                             % [(n.getRoleName(), n.name) for n in focused])
-        menu = first.parent
+            pyatspi.Registry.deregisterEventListener(listener, "object:state-changed:showing")
         self.assertEqual(menu.name, "Nabídka")
-        item = next(n for n in menu if n.name == name)
+        item = wait_for(lambda: next((n for n in menu if n is not None and n.name == name), None), name)
         item.queryAction().doAction(0)
 
     def test_3_trace_table_by_its_names(self):
@@ -186,13 +177,12 @@ class ScreenReaderView(unittest.TestCase):
                          "the trace window")
         table = wait_for(lambda: next((n for n in tree(trace) if n.getRoleName() == "table"), None), "its table")
         self.assertEqual(table.name, "Vyhodnocení hradel krok za krokem")
-        cells = table.queryTable()
+        cells = wait_for(lambda: table.queryTable().nRows == 17 and table.queryTable(), "its rows")
         self.assertEqual(cells.nColumns, 7)
         self.assertEqual([cells.getColumnHeader(c).name for c in range(7)],
                          ["Krok", "Hradlo", "Výstup", "Vstupy", "Výsledek", "Změna", "Spínač"])
-        self.assertEqual(cells.nRows, 17)
         # The gates by the names a student knows, Q̄ in words.
-        self.assertEqual(cells.getAccessibleAt(1, 1).name, "horní vstupní hradlo master")
+        self.assertEqual(cells.getAccessibleAt(1, 1).name, "horní vstupní hradlo masteru")
         self.assertEqual(cells.getAccessibleAt(16, 2).name, "Q negované")
         self.assertEqual(cells.getAccessibleAt(1, 0).name, "1")
 
@@ -222,11 +212,11 @@ class ScreenReaderView(unittest.TestCase):
         self.open_from_menu("Procvičování…")
         exercise = wait_for(lambda: next((w for w in self.application if w and w.name == "Procvičování"), None),
                             "the exercise's window")
-        question = wait_for(lambda: [a for a in self.announced[before:] if a.startswith("Co bude ")],
+        question = wait_for(lambda: [a for a in self.announced[before:] if a.startswith("Před stisk")],
                             "the question")
         asked = self.announced.index(question[0])
-        # The first task of a series has no presses in view before it: its
-        # own, made concealed, say nothing.
+        # The first task of a series begins where the circuit stands, with
+        # no presses in view: its own, made concealed, say nothing.
         self.assertEqual(self.announced[before:asked], [])
         # Until the answer the main window names no level the task hides.
         wait_for(lambda: self.named_prefix("Q = ?"), "the readout of Q as ?")

@@ -3,6 +3,7 @@
 #include "formfixture.h"
 #include "levelsnotation.h"
 
+#include "modelhost.h"
 #include "reachable.h"
 
 #include <beside.h>
@@ -14,6 +15,7 @@
 #include <worksheet.h>
 #include <demowindow.h>
 #include <exercisewindow.h>
+#include <gatedelay.h>
 #include <gates.h>
 #include <levelbox.h>
 #include <racewindow.h>
@@ -39,6 +41,7 @@
 #include <QTableView>
 
 Q_DECLARE_METATYPE(Cause)
+Q_DECLARE_METATYPE(TimingColumn)
 
 namespace {
 
@@ -100,13 +103,16 @@ QRgb waveAt(const QImage& chart, std::size_t column, std::size_t row, bool level
     return chart.pixel(x, TimingChart::levelY(row, level));
 }
 
+// The gates a sentence names, in the record's order, each by its name as an
+// item of a list: "výstup Q" is not named in "výstup Q̄".
 QStringList gatesNamedIn(const QString& sentence)
 {
     QStringList named;
     for (Signal gate : kGateOutputs) {
-        const QString element = QLatin1String(gateDriving(gate)->element.data());
-        if (sentence.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(element))))
-            named << element;
+        const QString name = QString::fromStdString(nameOf(*gateDriving(gate)));
+        const QString item = QStringLiteral("(?:: |, | a )%1(?=, | a |\\.)").arg(QRegularExpression::escape(name));
+        if (sentence.contains(QRegularExpression(item)))
+            named << name;
     }
     return named;
 }
@@ -404,10 +410,10 @@ void ClassroomTest::demonstrationLeadsThroughThePresses()
     QVERIFY(!window->nextButton()->isEnabled() && !window->backButton()->isEnabled());
 
     // The window's own button presses what the step asks for.
-    const CircuitLevels before = f.form->levels();
+    const TimingColumn before = f.form->history().columns().back();
     window->pressButton()->click();
-    QCOMPARE(f.form->levels().JK, !before.JK);
-    QCOMPARE(window->outcome()->text().toStdString(), pressOutcome(before, f.form->levels()));
+    QCOMPARE(f.form->levels().JK, !before.levels.JK);
+    QCOMPARE(window->outcome()->text().toStdString(), pressOutcome(before, f.form->history().columns().back()));
     QVERIFY(!f.canvas()->cuedButton());
     QVERIFY(f.grab().pixel(onRing) != QRgb(kHighlight));
     QVERIFY(window->nextButton()->isEnabled());
@@ -582,31 +588,36 @@ void ClassroomTest::exerciseConcealsUntilTheAnswer()
     ExerciseWindow* window = f.classroom().exerciseWindow();
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Procvičování"));
+    // The same series made on the model alone.
     Exercise expected(42);
-    ShownFlags model = InitialShown();
+    ModelHost model;
     auto* announcer = f.form->findChild<Announcer*>();
     QString said = announcer->accessibleName();
-    for (bool answerRight : {true, false, true, true}) {
-        const Task& task = expected.nextTask(TakeLevels(model));
+    bool setupSeen = false;
+    for (bool answerRight : {true, false, true, true, false, true}) {
+        expected.next(model);
+        const Task& task = expected.task();
         if (!task.setup.empty()) {
-            pressAll(model, task.setup.substr(0, task.setup.size() - 1));
-            const Pressed last = press(model, *buttonOfKey(task.setup.back()));
+            const TimingColumn& last = model.history.columns().back();
             said = QString::fromStdString(pressResult(last.cause, last.levels));
+            setupSeen = true;
         }
-        const CircuitLevels before = TakeLevels(model);
-        const CircuitLevels after = pressAll(model, task.presses);
-        expected.asked(before, after);
+        const CircuitLevels before = expected.before().levels;
+        const CircuitLevels after = expected.after().levels;
         QCOMPARE(window->question()->text().toStdString(), expected.question());
         QVERIFY(f.form->concealed());
+        // The setup in view reached the record; the task's presses wait.
+        QCOMPARE(f.form->history().columns().back().levels, before);
+        QCOMPARE(f.form->levels(), after);
         // Nothing says the levels the task hides: not the drawing's texts and
         // names, nor the record the classroom windows show.
-        const Concealment hidden = concealmentFor(task.asked);
+        const Concealment& hidden = concealmentFor(taskKinds()[task.kind]);
+        QVERIFY(hidden.hides(Signal::Q) && hidden.hides(Signal::QBar));
         for (const QString& text : toldByTheMainWindow(f))
             QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("(Q|Q negované|Q\u0304) = [01]"))),
                      qPrintable(text));
         for (std::size_t g = 0; g < kGates.size(); ++g)
-            if (hidden.hides(kGates[g].wiring->output))
-                QCOMPARE(f.canvas()->digitText(g), QStringLiteral("?"));
+            QCOMPARE(f.canvas()->digitText(g) == QStringLiteral("?"), hidden.hides(kGates[g].wiring->output));
         QCOMPARE(f.form->windowLevels(), before);
         // A screen reader last heard the setup, if any, and nothing since.
         QCOMPARE(announcer->accessibleName(), said);
@@ -621,21 +632,22 @@ void ClassroomTest::exerciseConcealsUntilTheAnswer()
                 QVERIFY2(colour != kRed && colour != kGreen, kElements[i].name.data());
             }
 
-        const bool truth = level(after, askedSignal(task.asked));
-        const bool chosen = answerRight ? truth : !truth;
+        const bool chosen = answerRight ? expected.truth() : !expected.truth();
         QTest::keyClick(window, chosen ? Qt::Key_1 : Qt::Key_0);
-        expected.answered(chosen);
+        expected.answer(model, chosen);
         QVERIFY(!f.form->concealed());
         QCOMPARE(window->verdict()->text().toStdString(), expected.verdict());
         QCOMPARE(window->tally()->text().toStdString(), expected.tally());
         QCOMPARE(f.form->levels(), after);
         QCOMPARE(f.readout("Label5"), QString::fromLatin1(ReadoutText(after.Q)));
         QCOMPARE(f.form->history().columns().size(), columns + task.presses.size());
+        QCOMPARE(f.form->history().columns().back().real, expected.after().real);
         QVERIFY(f.form->Button3->isEnabled());
         said = announcer->accessibleName();
         window->nextButton()->click();
     }
-    QCOMPARE(expected.tally(), std::string("Správně 3 z 4"));
+    QVERIFY(setupSeen);
+    QCOMPARE(expected.tally(), std::string("Správně 4 z 6"));
     // Konec procvičování: the normal view again.
     window->endButton()->click();
     QVERIFY(!window->isVisible());
@@ -825,14 +837,14 @@ void ClassroomTest::traceStepsThroughTheLastOperation()
     QTest::mouseClick(f.form->Button3, Qt::LeftButton); // the trace follows live
     QCOMPARE(window->table()->model()->rowCount(), 17);
     QCOMPARE(window->step(), std::size_t(0));
-    // Gates by their element, and by the names a student knows for a screen
-    // reader, with a bar or an arrow in words.
-    QCOMPARE(cellText(*window, 1, 1), QStringLiteral("Image35"));
-    QCOMPARE(cellData(*window, 1, 1, Qt::AccessibleTextRole).toString(),
-             QStringLiteral("horní vstupní hradlo master"));
-    QCOMPARE(cellText(*window, 1, 2), QStringLiteral("MasterInTop"));
+    // Gates and their outputs by the names a student knows, for a screen
+    // reader with a bar or an arrow in words.
+    QCOMPARE(cellText(*window, 1, 1), QStringLiteral("horní vstupní hradlo masteru"));
+    QCOMPARE(cellText(*window, 1, 2), QStringLiteral("horní vstupní hradlo masteru"));
+    QCOMPARE(cellText(*window, 3, 1), QStringLiteral("horní hradlo závory masteru"));
+    QCOMPARE(cellText(*window, 3, 2), QStringLiteral("horní výstup masteru"));
     QCOMPARE(cellText(*window, 1, 4), QStringLiteral("0"));
-    QCOMPARE(cellText(*window, 16, 1), QStringLiteral("Image69"));
+    QCOMPARE(cellText(*window, 16, 1), QStringLiteral("výstup Q̄"));
     QCOMPARE(cellData(*window, 16, 1, Qt::AccessibleTextRole).toString(),
              QStringLiteral("výstup Q negované"));
     QCOMPARE(cellData(*window, 16, 2, Qt::AccessibleTextRole).toString(), QStringLiteral("Q negované"));
@@ -900,7 +912,7 @@ void ClassroomTest::traceShowsTheHeldNode()
 
     const QString verdict = window->verdict()->text();
     QVERIFY2(verdict.contains(QStringLiteral("není ustálený")), qPrintable(verdict));
-    QCOMPARE(gatesNamedIn(verdict), QStringList{QStringLiteral("Image3")});
+    QCOMPARE(gatesNamedIn(verdict), QStringList{QStringLiteral("dolní hradlo závory masteru")});
 }
 
 void ClassroomTest::traceTableFillsItsWidthAfterAPress()
@@ -921,37 +933,45 @@ void ClassroomTest::traceTableFillsItsWidthAfterAPress()
 
 void ClassroomTest::verdictSentences_data()
 {
-    QTest::addColumn<CircuitLevels>("levels");
+    QTest::addColumn<TimingColumn>("column");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("settled") << kInitialLevels
+    QTest::newRow("settled") << StartColumn(kInitialLevels)
                              << "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům.";
     QTest::newRow("one gate, both master outputs at 1, as the nulování switch leaves it at clock high")
-        << levels("1 1 0 0 1 1 1 1 1 0 1")
-        << "Obvod není ustálený: oba výstupy master jsou v log1 a výstup hradla Image3 (MasterBottom) "
-           "neodpovídá jeho vstupům.";
-    QTest::newRow("two gates") << levels("1 0 1 0 1 0 1 1 0 0 1")
-                               << "Obvod není ustálený: výstupy hradel Image35 (MasterInTop) a Image2 (MasterTop) "
-                                  "neodpovídají jejich vstupům.";
+        << StartColumn(levels("1 1 0 0 1 1 1 1 1 0 1"))
+        << "Obvod není ustálený: oba výstupy masteru jsou v log. 1. Výstup tohoto hradla neodpovídá jeho vstupům: "
+           "dolní hradlo závory masteru.";
+    QTest::newRow("two gates") << StartColumn(levels("1 0 1 0 1 0 1 1 0 0 1"))
+                               << "Obvod není ustálený. Výstupy těchto hradel neodpovídají jejich vstupům: horní "
+                                  "vstupní hradlo masteru a horní hradlo závory masteru.";
     QTest::newRow("settled, a one caught while the clock is high")
-        << levels("0 1 0 1 1 1 0 1 1 0 1")
-        << "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům. Master zachytil jedničku: při T↓ se Q "
-           "změní na 1, i když J=K je teď 0.";
-    QTest::newRow("settled, a one caught at Q = 1") << levels("0 1 0 1 1 0 1 1 1 1 0")
-                                                    << "Obvod je ustálený: výstup každého hradla odpovídá jeho "
-                                                       "vstupům. Master zachytil jedničku: při T↓ se Q změní na 0, "
-                                                       "i když J=K je teď 0.";
+        << startAfter("JTJJ").column
+        << "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům. Master zachytil jedničku: J=K se změnilo "
+           "na 1, když už byly hodiny v 1. Při T↓ se Q změní na 1, i když J=K je teď 0.";
+    QTest::newRow("settled, a one caught at Q = 1")
+        << startAfter("TTJTJJ").column
+        << "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům. Master zachytil jedničku: J=K se změnilo "
+           "na 1, když už byly hodiny v 1. Při T↓ se Q změní na 0, i když J=K je teď 0.";
+    QTest::newRow("the same levels from a record begun there")
+        << StartColumn(startAfter("TTJTJJ").column.levels)
+        << "Obvod je ustálený: výstup každého hradla odpovídá jeho vstupům. Záznam začal při T = 1, a proto neví, co "
+           "master změnilo. Při T↓ se Q změní na 0, i když J=K je teď 0.";
     QTest::newRow("every gate, in the order the record lists them")
-        << levels("0 0 0 0 0 0 0 0 0 0 0")
-        << "Obvod není ustálený: výstupy hradel Image35 (MasterInTop), Image34 (MasterInBottom), "
-           "Image2 (MasterTop), Image3 (MasterBottom), Image100 (SlaveInTop), Image99 (SlaveInBottom), "
-           "Image17 (T̄), Image68 (Q) a Image69 (Q̄) neodpovídají jejich vstupům.";
+        << StartColumn(levels("0 0 0 0 0 0 0 0 0 0 0"))
+        << "Obvod není ustálený. Výstupy těchto hradel neodpovídají jejich vstupům: horní vstupní hradlo masteru, "
+           "dolní vstupní hradlo masteru, horní hradlo závory masteru, dolní hradlo závory masteru, horní vstupní "
+           "hradlo slave, dolní vstupní hradlo slave, negace hodin T, výstup Q a výstup Q̄.";
 }
 
 void ClassroomTest::verdictSentences()
 {
-    QFETCH(CircuitLevels, levels);
+    QFETCH(TimingColumn, column);
     QFETCH(QString, sentence);
-    QCOMPARE(settlingVerdict(levels), sentence);
+    QVERIFY2(settlingVerdict(column).startsWith(sentence), qPrintable(settlingVerdict(column)));
+    // Real gates settled from where the record begins: where they agree,
+    // nothing more is said.
+    if (SameMemory(column.levels, column.real))
+        QCOMPARE(settlingVerdict(column), sentence);
 }
 
 void ClassroomTest::verdictNamesTheDisagreeingGates_data()
@@ -965,19 +985,22 @@ void ClassroomTest::verdictNamesTheDisagreeingGates_data()
 void ClassroomTest::verdictNamesTheDisagreeingGates()
 {
     QFETCH(CircuitLevels, levels);
-    const QString verdict = settlingVerdict(levels);
+    const TimingColumn column = StartColumn(levels);
+    const QString verdict = settlingVerdict(column);
     // Which gates disagree is the model's to say, and tested there.
     QStringList disagreeing;
     for (Signal gate : DisagreeingGates(levels))
-        disagreeing << QLatin1String(gateDriving(gate)->element.data());
+        disagreeing << QString::fromStdString(nameOf(*gateDriving(gate)));
     QCOMPARE(gatesNamedIn(verdict), disagreeing);
     QCOMPARE(verdict.contains(QStringLiteral("není ustálený")), !disagreeing.isEmpty());
-    QCOMPARE(verdict.contains(QStringLiteral("oba výstupy master")), levels.MasterTop && levels.MasterBottom);
-    // One sentence, and a second where the master caught a one: the clock is
-    // high, J=K is 0, yet its fall changes Q.
-    const bool caught = levels.T && !levels.JK && levels.Q != levels.QBar && ToggleT(levels).Q != levels.Q;
-    QCOMPARE(verdict.contains(QStringLiteral("Master zachytil jedničku")), caught);
-    QCOMPARE(verdict.count(u'.'), caught ? 2 : 1);
+    QCOMPARE(verdict.contains(QStringLiteral("oba výstupy masteru")), levels.MasterTop && levels.MasterBottom);
+    // Where the clock is high, J=K is 0, yet its fall changes Q, a record
+    // begun here cannot know what put the master there, and says so; never
+    // a caught one.
+    const bool against = levels.T && !levels.JK && levels.Q != levels.QBar && ToggleT(levels).Q != levels.Q;
+    QCOMPARE(verdict.contains(QStringLiteral("neví, co master změnilo")), against);
+    QVERIFY(!verdict.contains(QStringLiteral("zachytil")));
+    QCOMPARE(verdict.contains(QStringLiteral("skutečná hradla")), !SameMemory(levels, column.real));
     QVERIFY(verdict.endsWith(u'.'));
 }
 

@@ -2,8 +2,10 @@
 // model, the player leads through them as a class would use it, and the
 // sentences after a press say what the levels say.
 #include <demos.h>
+#include <gatedelay.h>
 #include <operations.h>
 #include <overlays.h>
+#include <transition.h>
 
 #include <QTest>
 
@@ -15,9 +17,33 @@ CircuitLevels levelsAfter(std::string_view presses) { return TakeLevels(shownAft
 
 std::size_t rowOfKey(char key) { return std::size_t(buttonOfKey(key) - kPushButtons.data()); }
 
+TimingColumn columnOf(std::string_view presses) { return startAfter(presses).column; }
+
+// A demonstration as a class walks it: the overlays and the record's column.
+struct Walk {
+    ShownFlags shown;
+    TimingColumn column;
+
+    explicit Walk(const Start& start)
+        : shown(start.shown)
+        , column(start.column)
+    {
+    }
+    // Presses `key`, telling `player`: the column before.
+    void press(char key, DemoPlayer& player)
+    {
+        const TimingColumn before = column;
+        ::press(shown, *buttonOfKey(key));
+        column = columnAfter(before, std::string(1, key));
+        QCOMPARE(column.levels, TakeLevels(shown));
+        player.pressed(rowOfKey(key), before, column);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::string)
+Q_DECLARE_METATYPE(MasterMover)
 
 class DemosTest : public QObject {
     Q_OBJECT
@@ -27,9 +53,13 @@ private slots:
     void everyClaimHolds();
     void onesCatchingAgainstBothEdges_data();
     void onesCatchingAgainstBothEdges();
-    void caughtOneIsWhatTheFallingEdgeDoes();
-    void whatSetTheMasterIsLookedUpInTheRecord_data();
-    void whatSetTheMasterIsLookedUpInTheRecord();
+    void fallAgainstTheTableIsWhatTheFallingEdgeDoes();
+    void whatMovedTheMasterIsTrueOfRealGates();
+    void whatMovedTheMaster_data();
+    void whatMovedTheMaster();
+    void aRestartedRecordKeepsWhatMovedTheMaster();
+    void masterSentenceTellsTheModelFromRealGates_data();
+    void masterSentenceTellsTheModelFromRealGates();
     void outcomeSaysWhatChanged_data();
     void outcomeSaysWhatChanged();
     void playerLeadsStepByStep();
@@ -63,6 +93,17 @@ void DemosTest::everyClaimHolds()
     TraceRecorder recorder;
     const CircuitLevels after = press(flags, *button, &recorder).levels;
     QVERIFY2(claimHolds(asked.claim, before, after, recorder.trace()), asked.instruction);
+
+    // Where real gates pressed alike would stand elsewhere, the step says so.
+    const TimingColumn column =
+        columnAfter(columnOf(pressesBeforeStep(shown, std::size_t(step))), std::string(1, asked.key));
+    QCOMPARE(column.levels, after);
+    QCOMPARE(!SameMemory(column.levels, column.real), asked.claim.modelOnly);
+    const std::string_view instruction(asked.instruction);
+    if (asked.claim.modelOnly)
+        QVERIFY2(instruction.find("V tomto modelu") != std::string_view::npos &&
+                     instruction.find("Skutečná hradla") != std::string_view::npos,
+                 asked.instruction);
 }
 
 void DemosTest::onesCatchingAgainstBothEdges_data()
@@ -96,29 +137,35 @@ void DemosTest::onesCatchingAgainstBothEdges()
     QCOMPARE(edges.size(), std::size_t(2));
     QVERIFY(!levels[edges[0]].JK && !levels[edges[0]].T);
     QVERIFY(!levels[edges[1]].JK && levels[edges[1]].T);
-    QVERIFY(caughtOne(levels[edges[1]]));
+    const TimingColumn atFall = columnOf(pressesBeforeStep(shown, edges[1]));
+    QVERIFY(fallChangesQAgainstTable(atFall.levels));
+    QCOMPARE(atFall.mover, MasterMover::CaughtOne);
+    QCOMPARE(atFall.realMover, MasterMover::CaughtOne);
     QCOMPARE(levels.back().Q, q);
     QCOMPARE(levels.front().Q, !q);
 }
 
-void DemosTest::caughtOneIsWhatTheFallingEdgeDoes()
+void DemosTest::fallAgainstTheTableIsWhatTheFallingEdgeDoes()
 {
-    // Over every sequence of up to six presses: a caught one is exactly a
-    // high clock with J=K at 0 whose fall changes Q, to the master's level.
-    int caught = 0;
+    // Over every sequence of up to six presses: the table is contradicted
+    // exactly where a high clock with J=K at 0 falls and changes Q, to the
+    // master's level; and only then is a cause named.
+    int against = 0;
     std::string presses;
     const auto visit = [&](auto& self, std::size_t depth) -> void {
-        const CircuitLevels levels = levelsAfter(presses);
+        const TimingColumn column = columnOf(presses);
+        const CircuitLevels& levels = column.levels;
         if (levels.T && !levels.JK && levels.Q != levels.QBar && levels.MasterTop != levels.MasterBottom) {
             const CircuitLevels fallen = ToggleT(levels);
-            QCOMPARE(caughtOne(levels), fallen.Q != levels.Q);
-            if (caughtOne(levels)) {
+            QCOMPARE(fallChangesQAgainstTable(levels), fallen.Q != levels.Q);
+            if (fallen.Q != levels.Q) {
                 QCOMPARE(fallen.Q, levels.MasterTop);
-                QVERIFY(!caughtSentence(levels).empty());
-                ++caught;
+                QVERIFY(!moverSentence(column).empty());
+                ++against;
             }
         } else {
-            QVERIFY2(!caughtOne(levels), presses.c_str());
+            QVERIFY2(!fallChangesQAgainstTable(levels), presses.c_str());
+            QVERIFY2(moverSentence(column).empty(), presses.c_str());
         }
         if (depth == 6)
             return;
@@ -129,36 +176,146 @@ void DemosTest::caughtOneIsWhatTheFallingEdgeDoes()
         }
     };
     visit(visit, 0);
-    QVERIFY(caught > 0);
+    QVERIFY(against > 0);
 }
 
-void DemosTest::whatSetTheMasterIsLookedUpInTheRecord_data()
+void DemosTest::whatMovedTheMasterIsTrueOfRealGates()
+{
+    // Over every sequence of up to six presses, the cause each outcome names
+    // is real gates' own, or the outcome says how real gates would differ.
+    // Real gates never need the gates' order to leave a state.
+    int named = 0, caught = 0, parted = 0;
+    std::string presses;
+    const auto visit = [&](auto& self, const TimingColumn& before, std::size_t depth) -> void {
+        for (char key : {'J', 'T', 'N', 'S'}) {
+            presses.push_back(key);
+            const TimingColumn after = columnAfter(before, std::string(1, key));
+            QVERIFY2(after.realMover != MasterMover::Order, presses.c_str());
+            const std::string outcome = pressOutcome(before, after);
+            const bool saysReal = outcome.find("Skutečná hradla") != std::string::npos ||
+                                  outcome.find("skutečná hradla") != std::string::npos;
+            if (!SameMemory(after.levels, after.real)) {
+                QVERIFY2(outcome.find("V tomto modelu") != std::string::npos && saysReal, presses.c_str());
+                ++parted;
+            }
+            if (!moverSentence(after).empty()) {
+                ++named;
+                if (after.mover != after.realMover || after.mover == MasterMover::Order)
+                    QVERIFY2(saysReal || after.mover == MasterMover::Order, presses.c_str());
+            }
+            if (outcome.find("zachytil jedničku") != std::string::npos) {
+                QCOMPARE(after.mover, MasterMover::CaughtOne);
+                ++caught;
+            }
+            if (depth < 6)
+                self(self, after, depth + 1);
+            presses.pop_back();
+        }
+    };
+    visit(visit, columnOf(""), 1);
+    qInfo("%d outcomes name what moved the master, %d a caught one; %d part from real gates", named, caught,
+          parted);
+    QVERIFY(caught > 0 && parted > 0);
+}
+
+void DemosTest::whatMovedTheMaster_data()
 {
     QTest::addColumn<std::string>("presses");
-    QTest::addColumn<bool>("bySwitch");
-    QTest::newRow("a one caught on J=K") << std::string("JTJJ") << false;
-    QTest::newRow("the clock's rise with J=K at 1, then J=K 0") << std::string("TJ") << false;
-    QTest::newRow("reset while the clock is high") << std::string("TTJTN") << true;
-    QTest::newRow("J=K pressed twice since the switch") << std::string("TTJTNJJ") << true;
-    QTest::newRow("a new high clock forgets the switch") << std::string("TTJTNTT") << false;
+    QTest::addColumn<MasterMover>("mover");
+    QTest::addColumn<MasterMover>("realMover");
+    QTest::newRow("a one caught on J=K") << std::string("JTJJ") << MasterMover::CaughtOne << MasterMover::CaughtOne;
+    QTest::newRow("caught after the reset switch")
+        << std::string("TJNJJ") << MasterMover::CaughtOne << MasterMover::CaughtOne;
+    QTest::newRow("J=K pulsed again after the catch")
+        << std::string("JTJJJJ") << MasterMover::CaughtOne << MasterMover::CaughtOne;
+    QTest::newRow("the clock's rise with J=K at 1, then J=K 0")
+        << std::string("TJ") << MasterMover::ClockRise << MasterMover::ClockRise;
+    QTest::newRow("J=K 0 takes the model out of 1 and 1")
+        << std::string("STSJ") << MasterMover::Order << MasterMover::ClockRise;
+    QTest::newRow("set while the clock is high") << std::string("JTS") << MasterMover::Switch << MasterMover::Switch;
+    QTest::newRow("reset while the clock is high")
+        << std::string("TTJTN") << MasterMover::Switch << MasterMover::Switch;
+    QTest::newRow("a new high clock forgets the switch")
+        << std::string("TTJTNTT") << MasterMover::None << MasterMover::None;
+    QTest::newRow("the clock low") << std::string("JTJJT") << MasterMover::None << MasterMover::None;
 }
 
-void DemosTest::whatSetTheMasterIsLookedUpInTheRecord()
+void DemosTest::whatMovedTheMaster()
 {
     QFETCH(std::string, presses);
-    QFETCH(bool, bySwitch);
+    QFETCH(MasterMover, mover);
+    QFETCH(MasterMover, realMover);
+    const TimingColumn column = columnOf(presses);
+    QCOMPARE(column.mover, mover);
+    QCOMPARE(column.realMover, realMover);
+    // The same through a record that took the presses one at a time.
     ShownFlags shown = InitialShown();
     TimingHistory history(kInitialLevels);
     for (char key : presses) {
         const Pressed done = press(shown, *buttonOfKey(key));
         history.record(done.cause, done.levels);
     }
-    QCOMPARE(masterSetBySwitch(history), bySwitch);
-    // The outcome of a last press that left the master as it was says so too.
-    const CircuitLevels before = levelsAfter(presses.substr(0, presses.size() - 1));
-    const QString outcome = QString::fromStdString(pressOutcome(before, TakeLevels(shown), bySwitch));
-    if (caughtOne(TakeLevels(shown)))
-        QCOMPARE(outcome.contains(QStringLiteral("Spínač změnil master")), bySwitch);
+    QCOMPARE(history.columns().back().mover, mover);
+    const bool caught = moverSentence(column).find("zachytil") != std::string::npos;
+    QCOMPARE(caught, mover == MasterMover::CaughtOne && fallChangesQAgainstTable(column.levels));
+}
+
+void DemosTest::aRestartedRecordKeepsWhatMovedTheMaster()
+{
+    // A switch at a high clock, then the record begun again: by the presses
+    // it knows the switch; cleared, it keeps it; from bare levels it says it
+    // does not know. Never a caught one.
+    const std::string presses = "TTJTN";
+    const CircuitLevels levels = levelsAfter(presses);
+    QVERIFY(fallChangesQAgainstTable(levels));
+    QCOMPARE(columnOf(presses).mover, MasterMover::Switch);
+
+    TimingHistory history(columnOf("TTJT"));
+    history.record(Cause::ResetPulse, levels);
+    history.clear();
+    QCOMPARE(history.columns().size(), std::size_t(1));
+    QCOMPARE(history.columns().back().mover, MasterMover::Switch);
+
+    const TimingHistory bare(levels);
+    QCOMPARE(bare.columns().back().mover, MasterMover::Unknown);
+    for (const TimingColumn& column : {columnOf(presses), history.columns().back(), bare.columns().back()}) {
+        const std::string sentence = moverSentence(column);
+        QVERIFY(!sentence.empty());
+        QVERIFY2(sentence.find("zachytil") == std::string::npos, sentence.c_str());
+    }
+    QVERIFY(moverSentence(bare.columns().back()).find("neví") != std::string::npos);
+}
+
+void DemosTest::masterSentenceTellsTheModelFromRealGates_data()
+{
+    QTest::addColumn<std::string>("presses");
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("neverSays");
+    QTest::newRow("toggled at the rise") << std::string("T") << QStringList{"Po sestupné hraně hodin bude Q = 1."}
+                                         << QStringList{"Skutečná", "skutečná", "zachytil"};
+    QTest::newRow("a caught one") << std::string("JTJJ") << QStringList{"bude Q = 1.", "Master zachytil jedničku"}
+                                  << QStringList{"Skutečná", "skutečná"};
+    // The reset switch at a high clock with J=K at 1: the model is left at
+    // 1 and 1, which real gates leave at once for 1 and 0.
+    QTest::newRow("both master outputs at 1")
+        << std::string("TN")
+        << QStringList{"Oba výstupy masteru jsou v log. 1.", "do 0 horní výstup a Q bude 0.",
+                       "Skutečná hradla by po T↓ měla Q = 1.", "měla na výstupech masteru 1 a 0 a Q = 0."}
+        << QStringList{"zachytil"};
+    QTest::newRow("the clock low") << std::string("") << QStringList{"Při T = 0 je master odpojen"}
+                                   << QStringList{"Skutečná", "skutečná"};
+}
+
+void DemosTest::masterSentenceTellsTheModelFromRealGates()
+{
+    QFETCH(std::string, presses);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, neverSays);
+    const QString sentence = QString::fromStdString(masterSentence(columnOf(presses)));
+    for (const QString& part : says)
+        QVERIFY2(sentence.contains(part), qPrintable(sentence));
+    for (const QString& part : neverSays)
+        QVERIFY2(!sentence.contains(part), qPrintable(sentence));
 }
 
 void DemosTest::outcomeSaysWhatChanged_data()
@@ -176,9 +333,17 @@ void DemosTest::outcomeSaysWhatChanged_data()
     QTest::newRow("T falls") << std::string("T") << 'T' << QStringList{"Master se nezměnil", "Q se změnilo na 1."}
                              << QStringList{"zachytil"};
     QTest::newRow("a one caught") << std::string("JTJ") << 'J'
-                                  << QStringList{"Master se nezměnil",
-                                                 "Master zachytil jedničku: při T↓ se Q změní na 1"}
-                                  << QStringList{"není ustálený"};
+                                  << QStringList{"Master se nezměnil", "Master zachytil jedničku",
+                                                 "Při T↓ se Q změní na 1"}
+                                  << QStringList{"není ustálený", "Skutečná hradla"};
+    QTest::newRow("the rising edge, then J=K 0")
+        << std::string("T") << 'J' << QStringList{"Master se překlopil už při náběžné hraně"}
+        << QStringList{"zachytil", "Skutečná hradla"};
+    QTest::newRow("the model's order out of 1 and 1")
+        << std::string("STS") << 'J'
+        << QStringList{"V tomto modelu master opustil stav 1 a 1",
+                       "Skutečná hradla by master takto nastavila už při náběžné hraně hodin."}
+        << QStringList{"zachytil"};
     QTest::newRow("a one caught at Q = 1") << std::string("TTJT") << 'J'
                                            << QStringList{"Master se změnil: horní výstup 0, dolní 1."}
                                            << QStringList{"zachytil"};
@@ -187,7 +352,10 @@ void DemosTest::outcomeSaysWhatChanged_data()
         << QStringList{"Master se změnil: horní výstup 0, dolní 1.", "Spínač změnil master: při T↓ se Q změní na 0"}
         << QStringList{"zachytil"};
     QTest::newRow("both master outputs at 1")
-        << std::string("T") << 'N' << QStringList{"Master se změnil: horní výstup 1, dolní 1.", "není ustálený"}
+        << std::string("T") << 'N'
+        << QStringList{"Master se změnil: horní výstup 1, dolní 1.", "není ustálený",
+                       "skutečná hradla, která se přepínají všechna zároveň, by po stejných stiscích měla na "
+                       "výstupech masteru 1 a 0 a Q = 0."}
         << QStringList{"zachytil"};
 }
 
@@ -197,8 +365,9 @@ void DemosTest::outcomeSaysWhatChanged()
     QFETCH(char, key);
     QFETCH(QStringList, says);
     QFETCH(QStringList, neverSays);
-    const CircuitLevels from = levelsAfter(before);
-    const CircuitLevels to = levelsAfter(before + key);
+    const TimingColumn from = columnOf(before);
+    const TimingColumn to = columnAfter(from, std::string(1, key));
+    QCOMPARE(to.levels, levelsAfter(before + key));
     const QString outcome = QString::fromStdString(pressOutcome(from, to));
     for (const QString& part : says)
         QVERIFY2(outcome.contains(part), qPrintable(outcome));
@@ -211,8 +380,9 @@ void DemosTest::playerLeadsStepByStep()
     DemoPlayer player;
     QVERIFY(!player.running());
     const Demo& demo = demos()[0];
-    ShownFlags shown = player.start(0);
-    QCOMPARE(shown, shownAfter(demo.start));
+    Walk walk(player.start(0));
+    QCOMPARE(walk.shown, shownAfter(demo.start));
+    const ShownFlags& shown = walk.shown;
 
     for (std::size_t s = 0; s < demo.steps.size(); ++s) {
         DemoView view = player.view(TakeLevels(shown));
@@ -226,11 +396,10 @@ void DemosTest::playerLeadsStepByStep()
         player.next();
         QCOMPARE(player.view(TakeLevels(shown)).progress, view.progress);
 
-        const CircuitLevels before = TakeLevels(shown);
-        press(shown, kPushButtons[*view.cue]);
-        player.pressed(*view.cue, before, TakeLevels(shown));
+        const TimingColumn before = walk.column;
+        walk.press(kPushButtons[*view.cue].key, player);
         view = player.view(TakeLevels(shown));
-        QCOMPARE(view.outcome, pressOutcome(before, TakeLevels(shown)));
+        QCOMPARE(view.outcome, pressOutcome(before, walk.column));
         QVERIFY(!view.cue);
         QVERIFY(view.canNext && view.canBack);
         player.next();
@@ -242,11 +411,12 @@ void DemosTest::playerLeadsStepByStep()
     QVERIFY(end.canNext); // on to the next demonstration
 
     // Back from the end returns to the last step's start, then step by step.
-    std::optional<ShownFlags> back = player.back();
+    std::optional<Start> back = player.back();
     QVERIFY(back);
-    QCOMPARE(*back, shownBeforeStep(demo, demo.steps.size() - 1));
+    QCOMPARE(back->shown, shownBeforeStep(demo, demo.steps.size() - 1));
+    QCOMPARE(back->column.levels, TakeLevels(back->shown));
     back = player.back();
-    QCOMPARE(*back, shownBeforeStep(demo, demo.steps.size() - 2));
+    QCOMPARE(back->shown, shownBeforeStep(demo, demo.steps.size() - 2));
     while (player.back()) {
     }
     QCOMPARE(player.view(kInitialLevels).progress, "Krok 1 z " + std::to_string(demo.steps.size()));
@@ -257,23 +427,21 @@ void DemosTest::playerGoesOnToTheNextDemonstration()
     // Each demonstration's Next at its end starts the one after; the last's
     // leads nowhere.
     DemoPlayer player;
-    ShownFlags shown = player.start(0);
+    Walk walk(player.start(0));
     for (std::size_t d = 0; d < demos().size(); ++d) {
         QCOMPARE(player.demoIndex(), d);
         for (const DemoStep& step : demos()[d].steps) {
-            const CircuitLevels before = TakeLevels(shown);
-            press(shown, *buttonOfKey(step.key));
-            player.pressed(rowOfKey(step.key), before, TakeLevels(shown));
+            walk.press(step.key, player);
             QVERIFY(!player.next());
         }
-        const DemoView end = player.view(TakeLevels(shown));
+        const DemoView end = player.view(TakeLevels(walk.shown));
         QVERIFY(end.finished);
         QCOMPARE(end.canNext, d + 1 < demos().size());
-        const std::optional<ShownFlags> next = player.next();
+        const std::optional<Start> next = player.next();
         QCOMPARE(next.has_value(), d + 1 < demos().size());
         if (next) {
-            QCOMPARE(*next, shownAfter(demos()[d + 1].start));
-            shown = *next;
+            QCOMPARE(next->shown, shownAfter(demos()[d + 1].start));
+            walk = Walk(*next);
         }
     }
 }
@@ -283,31 +451,32 @@ void DemosTest::playerResumesWhereItStood()
     // Presses it did not follow take it back to the step's start; none, and
     // it stays.
     DemoPlayer player;
-    ShownFlags shown = player.start(0);
+    Walk walk(player.start(0));
+    ShownFlags& shown = walk.shown;
     QVERIFY(!player.resume(TakeLevels(shown)));
-    const CircuitLevels before = TakeLevels(shown);
-    press(shown, kPushButtons[rowOfKey('J')]);
-    player.pressed(rowOfKey('J'), before, TakeLevels(shown));
+    walk.press('J', player);
     QVERIFY(!player.resume(TakeLevels(shown))); // where its own press led
     press(shown, kPushButtons[rowOfKey('T')]); // not followed
-    QCOMPARE(player.resume(TakeLevels(shown)), std::optional(shownBeforeStep(demos()[0], 0)));
+    const std::optional<Start> resumed = player.resume(TakeLevels(shown));
+    QVERIFY(resumed);
+    QCOMPARE(resumed->shown, shownBeforeStep(demos()[0], 0));
     QVERIFY(player.view(kInitialLevels).cue);
 }
 
 void DemosTest::playerCatchesAnotherButton()
 {
     DemoPlayer player;
-    ShownFlags shown = player.start(1); // the falling edge: T is awaited
+    Walk walk(player.start(1)); // the falling edge: T is awaited
     const std::size_t other = rowOfKey('J');
-    QVERIFY(player.view(TakeLevels(shown)).cue != std::optional(other));
-    const CircuitLevels before = TakeLevels(shown);
-    press(shown, kPushButtons[other]);
-    player.pressed(other, before, TakeLevels(shown));
-    const DemoView view = player.view(TakeLevels(shown));
+    QVERIFY(player.view(TakeLevels(walk.shown)).cue != std::optional(other));
+    walk.press('J', player);
+    const DemoView view = player.view(TakeLevels(walk.shown));
     QVERIFY(!view.canNext && view.canBack && !view.cue);
     QVERIFY(view.outcome.find("Zpět") != std::string::npos);
     // Back is the step's own start again, and the press is awaited anew.
-    QCOMPARE(player.back(), std::optional(shownBeforeStep(demos()[1], 0)));
+    const std::optional<Start> back = player.back();
+    QVERIFY(back);
+    QCOMPARE(back->shown, shownBeforeStep(demos()[1], 0));
     QCOMPARE(player.view(kInitialLevels).cue, std::optional(rowOfKey('T')));
 }
 

@@ -419,7 +419,7 @@ void DiagramTest::timingChartTooltipAndEdges()
     QApplication::sendEvent(&chart, &help);
     QVERIFY(QToolTip::isVisible());
     const QString tip = QToolTip::text();
-    QCOMPARE(tip, QStringLiteral("1 (T↑): J=K = 1, T = 1, MasterTop = 1, MasterBottom = 0, Q = 0, Q̄ = 1"));
+    QCOMPARE(tip, QStringLiteral("1 (T↑): J=K = 1, T = 1, horní výstup masteru = 1, dolní výstup masteru = 0, Q = 0, Q̄ = 1"));
     QHelpEvent outside(QEvent::ToolTip, QPoint(3 * TimingChart::kColumnWidth + 5, 60), chart.mapToGlobal(QPoint()));
     QApplication::sendEvent(&chart, &outside);
     QTRY_VERIFY(!QToolTip::isVisible());

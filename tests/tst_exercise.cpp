@@ -1,11 +1,16 @@
-// The exercise: its seeded sequence of tasks, the ones-catching tasks where
-// the table of the flip-flop is wrong, what stays concealed until the answer
-// (pixels, readouts and every sentence), and the tally.
+// The exercise: its seeded sequence of tasks, made on a front end by the
+// core; where they begin (model and real gates agreeing); what stays
+// concealed until the answer (pixels, readouts and every sentence) and that
+// nothing left in view tells it; that the question states what the answer
+// hangs on; that caught ones come unannounced among look-alikes; that no
+// answer made without the circuit scores well; the verdict and the tally.
+#include "modelhost.h"
 #include "reachable.h"
 
 #include <concealment.h>
 #include <demos.h>
 #include <exercise.h>
+#include <gatedelay.h>
 #include <labels.h>
 #include <gates.h>
 #include <overlays.h>
@@ -15,6 +20,7 @@
 
 #include <QTest>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -27,25 +33,76 @@ ShownFlags shownAt(const CircuitLevels& levels)
     return shown;
 }
 
-// The tasks of `seed` from the start-up levels, each made and answered:
-// the levels before and after each task's presses.
+// A task as it was made and answered.
 struct Played {
     Task task;
-    CircuitLevels before;
-    CircuitLevels after;
+    TimingColumn before;
+    TimingColumn after;
+    std::string question;
+    bool truth;
 };
+
 std::vector<Played> play(std::uint32_t seed, int count)
 {
-    TaskSequence tasks(seed);
-    ShownFlags shown = InitialShown();
+    Exercise exercise(seed);
+    ModelHost host;
     std::vector<Played> played;
     for (int i = 0; i < count; ++i) {
-        const Task task = tasks.next(TakeLevels(shown));
-        const CircuitLevels before = pressAll(shown, task.setup);
-        played.push_back({task, before, pressAll(shown, task.presses)});
+        exercise.next(host);
+        played.push_back({exercise.task(), exercise.before(), exercise.after(), exercise.question(), exercise.truth()});
+        exercise.answer(host, exercise.truth());
     }
     return played;
 }
+
+// A long run of several series, made once.
+const std::vector<Played>& longRun()
+{
+    static const std::vector<Played> run = [] {
+        std::vector<Played> all;
+        for (std::uint32_t seed : {1u, 2u, 42u, 77777u, 4294967295u}) {
+            const std::vector<Played> series = play(seed, 3000);
+            all.insert(all.end(), series.begin(), series.end());
+        }
+        return all;
+    }();
+    return run;
+}
+
+// The clock fell, and the table of the flip-flop, read at the falls, is
+// wrong about Q.
+bool catchesOne(const Played& p)
+{
+    const auto clocks = std::count(p.task.presses.begin(), p.task.presses.end(), 'T');
+    return (clocks >= 2 || (clocks == 1 && p.before.levels.T)) && p.after.edgeQ != p.after.levels.Q;
+}
+
+const Concealment& hiddenBy(const Task& task) { return concealmentFor(taskKinds()[task.kind]); }
+
+// What a student who knows no circuit might answer from what a task shows:
+// the levels the question states, the presses and the drawing while it waits.
+struct Shortcut {
+    const char* name;
+    bool (*answer)(const Played& p);
+};
+bool stated(const Played& p) { return level(p.before.levels, askedSignal(p.task.asked)); }
+bool contains(const std::string& presses, const char* what) { return presses.find(what) != std::string::npos; }
+const Shortcut kShortcuts[] = {
+    {"the level as stated", [](const Played& p) { return stated(p); }},
+    {"the level flipped", [](const Played& p) { return !stated(p); }},
+    {"flipped where J=K pulses", [](const Played& p) { return stated(p) != contains(p.task.presses, "JJ"); }},
+    {"flipped where J=K and T mix",
+     [](const Played& p) {
+         const std::string& k = p.task.presses;
+         return stated(p) != (k.size() > 2 && contains(k, "J") && contains(k, "T"));
+     }},
+    {"the master's upper output, shown or stated",
+     [](const Played& p) {
+         return hiddenBy(p.task).hides(Signal::MasterTop) ? p.before.levels.MasterTop : p.after.levels.MasterTop;
+     }},
+    {"always 0", [](const Played&) { return false; }},
+    {"always 1", [](const Played&) { return true; }},
+};
 
 std::vector<std::uint32_t> frame(const ShownFlags& shown, const Concealment& c)
 {
@@ -83,11 +140,16 @@ class ExerciseTest : public QObject {
 
 private slots:
     void sameSeedSameTasks();
-    void everyFourthTaskCatchesAOne_data();
-    void everyFourthTaskCatchesAOne();
+    void theCoreMakesEachTaskOnItsHost();
+    void tasksBeginWhereRealGatesAgree();
+    void nothingInViewTellsTheAnswer();
+    void theQuestionStatesWhatTheAnswerHangsOn();
+    void caughtOnesComeUnannouncedAmongLookAlikes();
+    void shortcutsStayNearHalf_data();
+    void shortcutsStayNearHalf();
     void concealedLevelsLeaveNoTrace_data();
     void concealedLevelsLeaveNoTrace();
-    void tallyCountsRightAndWrong();
+    void verdictExplainsAndTallyCounts();
 };
 
 void ExerciseTest::sameSeedSameTasks()
@@ -100,55 +162,187 @@ void ExerciseTest::sameSeedSameTasks()
     };
     QCOMPARE(keys(play(42, 24)), keys(play(42, 24)));
     QVERIFY(keys(play(42, 24)) != keys(play(43, 24)));
-    // Every kind of task turns up in a lesson's worth.
-    std::set<std::string> kinds;
-    for (const Played& p : play(7, 40))
-        kinds.insert(p.task.presses + (p.task.asked == Asked::Q ? "q" : "m"));
-    for (const char* kind : {"Tq", "Tm", "Jq", "TJJTq"})
-        QVERIFY2(kinds.count(kind), kind);
-    QVERIFY(kinds.count("Nq") || kinds.count("Sq"));
+    // Every kind turns up.
+    std::set<std::size_t> kinds;
+    for (const Played& p : longRun())
+        kinds.insert(p.task.kind);
+    QCOMPARE(kinds.size(), taskKinds().size());
 }
 
-void ExerciseTest::everyFourthTaskCatchesAOne_data()
+void ExerciseTest::theCoreMakesEachTaskOnItsHost()
 {
-    QTest::addColumn<std::uint32_t>("seed");
-    for (std::uint32_t seed : {0u, 1u, 42u, 4294967295u})
-        QTest::addRow("seed %u", seed) << seed;
-}
-
-void ExerciseTest::everyFourthTaskCatchesAOne()
-{
-    QFETCH(std::uint32_t, seed);
-    const std::vector<Played> played = play(seed, 16);
-    for (std::size_t i = 0; i < played.size(); ++i) {
-        const Played& p = played[i];
-        QCOMPARE(p.task.catchesOne, i % 4 == 3);
-        if (!p.task.catchesOne)
-            continue;
-        // J=K is 0 at the rise and at the fall, so the table says Q holds;
-        // the master caught the brief one and Q changes all the same.
-        QVERIFY(!p.before.T && !p.before.JK);
-        const std::optional<std::size_t> row = nextTransitionRow(p.before);
-        QVERIFY(row);
-        QCOMPARE(kTransitionRows[*row].qNext, p.before.Q);
-        QCOMPARE(p.after.Q, !p.before.Q);
-        QVERIFY(!p.after.T && !p.after.JK);
+    Exercise exercise(9);
+    ModelHost host;
+    host.press(1); // T: the circuit not where it started
+    for (int i = 0; i < 12; ++i) {
+        host.log.clear();
+        const std::size_t columns = host.history.columns().size();
+        exercise.next(host);
+        const Task& task = exercise.task();
+        std::string concealed;
+        for (char key : task.presses)
+            concealed += char(std::tolower(key));
+        // The setup in view, then the concealment, then the task's presses.
+        QCOMPARE(host.log, task.setup + "|" + concealed);
+        QVERIFY(host.concealed);
+        QCOMPARE(host.concealed->levels, hiddenBy(task).levels);
+        // The record has the setup and waits for the rest.
+        QCOMPARE(host.history.columns().size(), columns + task.setup.size());
+        QCOMPARE(host.column().levels, exercise.before().levels);
+        QCOMPARE(host.levels(), exercise.after().levels);
+        exercise.answer(host, i % 2);
+        QVERIFY(!host.concealed);
+        QCOMPARE(host.log.back(), '/');
+        QCOMPARE(host.history.columns().size(), columns + task.setup.size() + task.presses.size());
+        QCOMPARE(host.column().levels, exercise.after().levels);
+        QCOMPARE(host.column().real, exercise.after().real);
     }
+    // The first task begins where the circuit stands.
+    Exercise fresh(9);
+    ModelHost at;
+    at.press(1);
+    fresh.next(at);
+    QCOMPARE(fresh.task().setup, std::string());
+}
+
+void ExerciseTest::tasksBeginWhereRealGatesAgree()
+{
+    for (const Played& p : longRun()) {
+        const std::string where = p.task.setup + "/" + p.task.presses;
+        QVERIFY2(SameMemory(p.before.levels, p.before.real), where.c_str());
+        QVERIFY2(SameMemory(p.after.levels, p.after.real), where.c_str());
+        QVERIFY2(DisagreeingGates(p.before.levels).empty() && DisagreeingGates(p.after.levels).empty(), where.c_str());
+        const std::vector<CircuitLevels>& starts = startsOf(taskKinds()[p.task.kind]);
+        QVERIFY2(std::find(starts.begin(), starts.end(), p.before.levels) != starts.end(), where.c_str());
+    }
+    // From every record the buttons lead to, real gates agreeing or not,
+    // each start is a few presses away.
+    std::vector<TimingColumn> columns{StartColumn(kInitialLevels)};
+    const auto same = [](const TimingColumn& a, const TimingColumn& b) {
+        return a.levels == b.levels && a.real == b.real;
+    };
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        for (const PushButton& button : kPushButtons) {
+            const TimingColumn next = columnAfter(columns[i], std::string_view(&button.key, 1));
+            if (std::none_of(columns.begin(), columns.end(), [&](const TimingColumn& c) { return same(c, next); }))
+                columns.push_back(next);
+        }
+    QVERIFY(std::any_of(columns.begin(), columns.end(),
+                        [](const TimingColumn& c) { return !SameMemory(c.levels, c.real); }));
+    for (const TimingColumn& from : columns)
+        for (const TaskKind& kind : taskKinds()) {
+            QVERIFY(!startsOf(kind).empty());
+            for (const CircuitLevels& start : startsOf(kind)) {
+                const std::optional<std::string> setup = pressesReachingStart(from, start);
+                QVERIFY(setup);
+                const TimingColumn reached = columnAfter(from, *setup);
+                QCOMPARE(reached.levels, start);
+                QVERIFY(SameMemory(reached.levels, reached.real));
+            }
+        }
+}
+
+void ExerciseTest::nothingInViewTellsTheAnswer()
+{
+    for (const TaskKind& kind : taskKinds()) {
+        const Concealment& c = concealmentFor(kind);
+        QVERIFY(c.hides(askedSignal(kind.asked)) && c.hides(Signal::Q) && c.hides(Signal::QBar));
+        QVERIFY(!c.hides(Signal::JK) && !c.hides(Signal::T) && !c.hides(Signal::TBar));
+        for (const CircuitLevels& start : startsOf(kind)) {
+            const CircuitLevels after = columnAfter(StartColumn(start), kind.presses).levels;
+            // What the presses change is hidden, the inputs apart, which the question names.
+            for (Signal output : kGateOutputs)
+                if (output != Signal::TBar && level(start, output) != level(after, output))
+                    QVERIFY2(c.hides(output), SignalName(output));
+        }
+    }
+    int told = 0;
+    for (const Played& p : longRun())
+        told += drawingTells(hiddenBy(p.task), p.after.levels, p.task.asked);
+    qInfo("%d of %zu tasks can be read off the drawing", told, longRun().size());
+    QCOMPARE(told, 0);
+    // The check itself: with nothing hidden, the drawing tells every answer.
+    for (const Played& p : std::vector<Played>(longRun().begin(), longRun().begin() + 50))
+        QVERIFY(drawingTells(Concealment{}, p.after.levels, p.task.asked));
+}
+
+void ExerciseTest::theQuestionStatesWhatTheAnswerHangsOn()
+{
+    // The same question, the same answer: nothing it leaves unsaid decides.
+    std::map<std::string, bool> answers;
+    for (const Played& p : longRun()) {
+        const auto [it, added] = answers.emplace(p.question, p.truth);
+        QVERIFY2(added || it->second == p.truth, p.question.c_str());
+        // Said as they were before the presses.
+        const std::string q = "Q = " + std::string(ReadoutText(p.before.levels.Q)) + ".";
+        QVERIFY2(p.question.rfind("Před stisk", 0) == 0 && p.question.find(q) != std::string::npos,
+                 p.question.c_str());
+    }
+    QVERIFY(answers.size() > 100);
+}
+
+void ExerciseTest::caughtOnesComeUnannouncedAmongLookAlikes()
+{
+    const std::vector<Played> series = play(42, 400);
+    std::set<std::size_t> gaps;
+    std::size_t last = 0, caught = 0, pulseAtRest = 0, oneAtFall = 0, afterToggle = 0;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const Played& p = series[i];
+        QVERIFY2(p.question.find("J=K je") == std::string::npos, p.question.c_str());
+        if (catchesOne(p)) {
+            ++caught;
+            gaps.insert(i - last);
+            last = i;
+        }
+        // J=K pulsed while T = 0, then a clock pulse: nothing caught.
+        pulseAtRest += p.task.presses.rfind("JJT", 0) == 0 && !p.before.levels.T && p.truth == stated(p);
+        // J=K = 1 at the fall: the table is right.
+        oneAtFall += p.task.presses == "TJT" && !catchesOne(p) && p.truth != stated(p);
+        // Pulses after the master toggled: it toggles once a clock pulse.
+        afterToggle += p.task.presses == "TJJJJT" && p.truth != stated(p);
+    }
+    QVERIFY(caught > series.size() / 10);
+    QVERIFY2(gaps.size() > 4, "caught ones at no fixed interval");
+    QVERIFY(pulseAtRest > 0 && oneAtFall > 0 && afterToggle > 0);
+}
+
+void ExerciseTest::shortcutsStayNearHalf_data()
+{
+    QTest::addColumn<int>("shortcut");
+    for (std::size_t i = 0; i < std::size(kShortcuts); ++i)
+        QTest::newRow(kShortcuts[i].name) << int(i);
+}
+
+void ExerciseTest::shortcutsStayNearHalf()
+{
+    QFETCH(int, shortcut);
+    const Shortcut& s = kShortcuts[shortcut];
+    int right = 0;
+    for (const Played& p : longRun())
+        right += s.answer(p) == p.truth;
+    const double score = double(right) / double(longRun().size());
+    qInfo("%s: %.1f %% right over %zu tasks", s.name, 100 * score, longRun().size());
+    QVERIFY2(score <= 0.60, s.name);
 }
 
 void ExerciseTest::concealedLevelsLeaveNoTrace_data()
 {
-    QTest::addColumn<int>("asked");
-    QTest::newRow("Q") << int(Asked::Q);
-    QTest::newRow("the master") << int(Asked::MasterTop);
+    QTest::addColumn<int>("kind");
+    std::vector<std::array<bool, kSignalCount>> seen;
+    for (std::size_t k = 0; k < taskKinds().size(); ++k) {
+        const Concealment& c = concealmentFor(taskKinds()[k]);
+        if (std::find(seen.begin(), seen.end(), c.levels) != seen.end())
+            continue;
+        seen.push_back(c.levels);
+        QTest::addRow("as for %s, %s", std::string(taskKinds()[k].presses).c_str(),
+                      taskKinds()[k].asked == Asked::Q ? "Q" : "the master") << int(k);
+    }
 }
 
 void ExerciseTest::concealedLevelsLeaveNoTrace()
 {
-    QFETCH(int, asked);
-    const Concealment c = concealmentFor(Asked(asked));
-    QVERIFY(c.hides(askedSignal(Asked(asked))) && c.hides(Signal::Q) && c.hides(Signal::QBar));
-    QVERIFY(!c.hides(Signal::JK) && !c.hides(Signal::T) && !c.hides(Signal::TBar));
+    QFETCH(int, kind);
+    const Concealment& c = concealmentFor(taskKinds()[std::size_t(kind)]);
     // States that differ only in what is concealed look and read the same.
     const std::vector<CircuitLevels> states = reachableRecords();
     const auto visible = [&](const CircuitLevels& l) {
@@ -190,28 +384,45 @@ void ExerciseTest::concealedLevelsLeaveNoTrace()
     QVERIFY(frame(shownAt(states[0]), Concealment{}) != frame(shownAt(ToggleT(ToggleT(states[0]))), Concealment{}));
 }
 
-void ExerciseTest::tallyCountsRightAndWrong()
+void ExerciseTest::verdictExplainsAndTallyCounts()
 {
     Exercise exercise(5);
-    ShownFlags shown = InitialShown();
+    ModelHost host;
+    QVERIFY(!exercise.answer(host, true)); // no task yet
     for (bool answerRight : {true, false, true}) {
-        const Task task = exercise.nextTask(TakeLevels(shown));
-        const CircuitLevels before = pressAll(shown, task.setup);
-        const CircuitLevels after = pressAll(shown, task.presses);
-        exercise.asked(before, after);
+        exercise.next(host);
         QVERIFY(exercise.waiting());
         QVERIFY(!exercise.question().empty());
         QVERIFY(exercise.verdict().empty()); // nothing said of the answer before it is given
-        const bool truth = level(after, askedSignal(task.asked));
-        QCOMPARE(exercise.answered(answerRight ? truth : !truth), answerRight);
+        const bool truth = exercise.truth();
+        QCOMPARE(exercise.truth(), level(host.levels(), askedSignal(exercise.task().asked)));
+        QCOMPARE(exercise.answer(host, answerRight ? truth : !truth), answerRight);
         QVERIFY(!exercise.waiting());
-        exercise.answered(truth); // a second answer counts for nothing
+        QVERIFY(!exercise.answer(host, truth)); // a second answer counts for nothing
         QVERIFY(exercise.verdict().find(answerRight ? "Správně" : "Chyba") == 0);
-        QVERIFY(exercise.verdict().find(pressOutcome(before, after)) != std::string::npos);
+        QVERIFY(exercise.verdict().find(pressOutcome(exercise.before(), exercise.after())) != std::string::npos);
     }
     QCOMPARE(exercise.right(), std::size_t(2));
     QCOMPARE(exercise.done(), std::size_t(3));
     QCOMPARE(QString::fromStdString(exercise.tally()), QStringLiteral("Správně 2 z 3"));
+
+    // A caught one's verdict says where the table goes wrong, and what
+    // moved the master; a look-alike's does not.
+    Exercise series(42);
+    ModelHost at;
+    int caught = 0, alike = 0;
+    for (int i = 0; i < 200; ++i) {
+        series.next(at);
+        series.answer(at, false);
+        const bool table = series.verdict().find("Tabulka přechodů") != std::string::npos;
+        const Played p{series.task(), series.before(), series.after(), {}, series.truth()};
+        QVERIFY2(table == catchesOne(p), (p.task.presses + " " + series.verdict()).c_str());
+        caught += table;
+        alike += !table && contains(p.task.presses, "JJ");
+        if (table && series.after().mover == MasterMover::None && contains(p.task.presses, "TJJ"))
+            QVERIFY(series.verdict().find("zachytil jedničku") != std::string::npos);
+    }
+    QVERIFY(caught > 0 && alike > 0);
 }
 
 QTEST_GUILESS_MAIN(ExerciseTest)

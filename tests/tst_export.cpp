@@ -6,7 +6,9 @@
 #include <colours.h>
 #include <export.h>
 #include <gates.h>
+#include <language.h>
 #include <look.h>
+#include <paper.h>
 #include <timingchart.h>
 #include <timingwindow.h>
 #include <wording.h>
@@ -15,9 +17,9 @@
 #include <operations.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -119,6 +121,11 @@ private slots:
     void printedPageShowsTheCircuit();
     void worksheetKeyIsTheModel_data();
     void worksheetKeyIsTheModel();
+    void printedPdfTakesItsSuffix_data();
+    void printedPdfTakesItsSuffix();
+    void rowNamesKeepToTheirColumn_data();
+    void rowNamesKeepToTheirColumn();
+    void cleanupTestCase() { installLanguage(QStringLiteral("cs")); }
 
 private:
     QTemporaryDir m_dir;
@@ -190,7 +197,7 @@ void ExportTest::timingCsvIsTheHistory()
     const QByteArray csv = read(path("p.csv"));
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList rows = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
-    QCOMPARE(rows.front(), QStringLiteral("index,cause,J=K,T,MasterTop,MasterBottom,Q,Q̄"));
+    QCOMPARE(rows.front(), QStringLiteral("index,cause,J=K,T,horní výstup masteru,dolní výstup masteru,Q,Q̄"));
     QCOMPARE(rows.back(), QString()); // the last line ends too
     const auto& columns = f.form->history().columns();
     QCOMPARE(rows.size(), qsizetype(columns.size()) + 2);
@@ -370,11 +377,7 @@ void ExportTest::printedPageShowsTheCircuit()
         QSKIP("pdftoppm (poppler-utils) is not installed");
     FormFixture f;
     pressAFew(f);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path("sheet.pdf"));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    f.classroom().print(printer);
+    f.classroom().print(*paper().pdfPrinter(path("sheet.pdf"), QStringLiteral("sheet")));
     QVERIFY(read(path("sheet.pdf")).startsWith("%PDF"));
 
     QProcess render;
@@ -436,6 +439,18 @@ void ExportTest::worksheetKeyIsTheModel()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(worksheetPdf(sheet, ClassroomMenu::worksheetCheck(seed)));
     file.close();
+    // Its words are text, to be searched and read aloud, and the file small.
+    QVERIFY2(file.size() < 300 * 1024LL, qPrintable(QString::number(file.size())));
+    QProcess words;
+    words.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(words.waitForFinished(30000));
+    QCOMPARE(words.exitCode(), 0);
+    const QString read = QString::fromUtf8(words.readAllStandardOutput());
+    for (const QString& said : {QStringLiteral("Pracovní list: klopný obvod J-K master–slave"),
+                                QStringLiteral("Klíč řešení: klopný obvod J-K master–slave"),
+                                QStringLiteral("Řada %1.").arg(seed), QStringLiteral("Q před T↑"),
+                                QStringLiteral("Kontrola v programu: jk-klopny-obvod --worksheet %1").arg(seed)})
+        QVERIFY2(read.contains(said), qPrintable(said + QStringLiteral(" not in:\n") + read));
     QProcess render;
     render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
                                               pdf, path("sheet")});
@@ -457,6 +472,97 @@ void ExportTest::worksheetKeyIsTheModel()
                 QVERIFY2(darkAt(level) == drawn, qPrintable(where));
                 QVERIFY2(!darkAt(!level), qPrintable(where));
             }
+    }
+}
+
+void ExportTest::printedPdfTakesItsSuffix_data()
+{
+    QTest::addColumn<bool>("worksheet");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    for (bool worksheet : {false, true}) {
+        const QByteArray what = worksheet ? "the worksheet, " : "the timing diagram, ";
+        QTest::newRow(what + "a name without a suffix") << worksheet << "list" << "list.pdf";
+        QTest::newRow(what + "a name with another suffix") << worksheet << "list.png" << "list.png.pdf";
+        QTest::newRow(what + "a name with its suffix") << worksheet << "list.pdf" << "list.pdf";
+        QTest::newRow(what + "its suffix in capitals") << worksheet << "LIST.PDF" << "LIST.PDF";
+    }
+}
+
+// As the print dialog names a PDF file, the saves add their suffix.
+void ExportTest::printedPdfTakesItsSuffix()
+{
+    QFETCH(bool, worksheet);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    FormFixture f;
+    QTemporaryDir dir;
+    const std::unique_ptr<Printer> printer = paper().pdfPrinter(dir.filePath(typed), QStringLiteral("list"));
+    QCOMPARE(worksheet ? ClassroomMenu::printWorksheet(*printer, 12) : f.classroom().print(*printer), QString());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+    QFile file(dir.filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+}
+
+void ExportTest::rowNamesKeepToTheirColumn_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"cs", "sk", "en"})
+        QTest::newRow(language) << language;
+}
+
+// The rows' names stand in their own column, in every language: on the page,
+// whose column has a fixed width, in the font the page draws them in; and on
+// the worksheet, out of the first column's way, as its pages are printed.
+void ExportTest::rowNamesKeepToTheirColumn()
+{
+    QFETCH(QString, language);
+    QVERIFY(installLanguage(language));
+    const QString pageFont = windowFont().family(); // the page's text is DejaVu Sans too
+    const auto rendered = [](const QByteArray& svg, QSize size) {
+        QImage image(size, QImage::Format_Grayscale8);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QSvgRenderer(svg).render(&painter);
+        return image;
+    };
+    const auto dark = [](const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+
+    using T = TimingGeometry;
+    const QSize names(T::kPageNamesWidth + 60, T::height(true));
+    const QImage column = rendered("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                                       QByteArray::number(names.width()) + "\" height=\"" +
+                                       QByteArray::number(names.height()) + "\" font-family=\"" +
+                                       pageFont.toUtf8() + "\" font-size=\"" + QByteArray::number(T::kFontSize) +
+                                       "\">" + QByteArray::fromStdString(timingNamesSvg(true)) + "</svg>",
+                                   names);
+    int inked = 0;
+    for (int y = 0; y < column.height(); ++y)
+        for (int x = 0; x < column.width(); ++x)
+            if (dark(column, x, y)) {
+                ++inked;
+                QVERIFY2(x < T::kPageNamesWidth, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+            }
+    QVERIFY(inked > 0);
+
+    using G = WorksheetGeometry;
+    const Worksheet sheet = makeWorksheet(12);
+    // As the window prints it, and as a browser without the label font may.
+    for (const QString& family : {labelFont(16).families().last(), pageFont}) {
+        const QImage key = rendered(QByteArray::fromStdString(worksheetSvg(sheet, true, "", family.toStdString())),
+                                    QSize(G::kWidth, G::kHeight));
+        // Only the level lines in the first half of column 0, and its grid, which is light.
+        for (std::size_t row = 0; row < G::kRows; ++row) {
+            const int top = G::kDiagramTop + G::kHeaderHeight + int(row) * G::kRowHeight;
+            for (int y = top; y < top + G::kRowHeight; ++y) {
+                if (std::abs(y - G::levelY(row, true)) <= 2 || std::abs(y - G::levelY(row, false)) <= 2)
+                    continue;
+                for (int x = G::columnLeft(0); x < G::columnLeft(0) + G::kColumnWidth / 2; ++x)
+                    QVERIFY2(!dark(key, x, y),
+                             qPrintable(QStringLiteral("%1: row %2 reaches %3,%4").arg(family).arg(row).arg(x).arg(y)));
+            }
+        }
     }
 }
 

@@ -97,6 +97,9 @@ void FontsTest::noFontIsInstalled()
     QCOMPARE(families(), QStringList{QStringLiteral("JK Sans")});
     windowFont();
     QCOMPARE(families(), (QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("JK Sans")}));
+    // The labels' regular face comes with the classic look, which needs it.
+    QWidget classic;
+    applyClassicLook(classic);
     // Each family's files are named one by one: every face built in is there.
     for (const QString& family : families()) {
         QList<bool> bold;

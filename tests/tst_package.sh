@@ -39,9 +39,17 @@ dpkg-deb -x "$deb" "$work/root"
 (cd "$work/root" && find . -type f | sort) >"$work/packaged"
 cmp -s "$work/installed" "$work/packaged" || { diff "$work/installed" "$work/packaged"; fail "package differs from the install"; }
 
+# Printing and SVG come from a plugin of the program's own, beside the
+# programs where they look for it.
+plugin=$(cd "$work/root/usr" && find lib -name libjk-paper.so)
+[ -n "$plugin" ] || fail "the package has no libjk-paper.so"
+# Where the program looks, from its folder: a string of Qt's, in UTF-16.
+looked=$(strings -el "$work/root/usr/bin/jk-klopny-obvod" | grep 'libjk-paper\.so$')
+[ -f "$work/root/usr/bin/$looked" ] || fail "the program looks for its plugin at $looked, which the package lacks"
+
 depends=$(dpkg-deb -f "$deb" Depends)
-for exe in jk-klopny-obvod nand; do
-    ldd "$work/root/usr/bin/$exe" >"$work/ldd"
+for exe in bin/jk-klopny-obvod bin/nand "$plugin"; do
+    ldd "$work/root/usr/$exe" >"$work/ldd"
     grep -q "not found" "$work/ldd" && { cat "$work/ldd"; fail "$exe needs a library nobody provides"; }
     for lib in $(awk '$3 ~ /^\// { print $3 }' "$work/ldd"); do
         real=$(readlink -f "$lib")
@@ -50,7 +58,7 @@ for exe in jk-klopny-obvod nand; do
         [ -n "$package" ] || continue
         # Libraries pulled in by Qt itself are Qt's dependencies, not ours.
         case $(basename "$real") in
-        libQt6Widgets* | libQt6Gui* | libQt6Core* | libstdc++* | libgcc_s* | libc.so* | libm.so*)
+        libQt6Widgets* | libQt6Gui* | libQt6Core* | libQt6Svg* | libQt6PrintSupport* | libstdc++* | libgcc_s* | libc.so* | libm.so*)
             echo "$depends" | grep -q "$package" || fail "$package ($lib) is not in Depends: $depends" ;;
         esac
     done

@@ -1,12 +1,17 @@
-// The plain latch beside the flip-flop: stepped a gate delay at a time it
-// races while J=K = 1 and T = 1 and rests otherwise, it stops where T's fall
-// finds it, its picture shows its levels, and the flip-flop stepped beside it
-// changes its master once and rests.
+// The plain latch beside the flip-flop, one gate delay a step on both sides:
+// the latch races while J=K = 1 and T = 1 and rests otherwise, it stops where
+// T's fall finds it, a clock pulse no longer than its loop toggles it once,
+// its picture shows its levels; the nine-gate flip-flop beside it rests
+// within a few delays of every press, and the sentences say what decided a
+// tie.
+#include <gatedelay.h>
 #include <operations.h>
 #include <race.h>
+#include <wording.h>
 
 #include <QTest>
 
+#include <queue>
 #include <set>
 
 namespace {
@@ -34,6 +39,17 @@ std::size_t periodByHand(PlainLatchLevels l)
     return 0;
 }
 
+// Steps until the flip-flop's gates all agree with their inputs; how many.
+std::size_t stepsToRest(RaceSimulation& race)
+{
+    std::size_t steps = 0;
+    for (; steps < 40 && !DisagreeingGates(race.circuitLevels()).empty(); ++steps)
+        race.step();
+    return steps;
+}
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
 } // namespace
 
 class RaceTest : public QObject {
@@ -45,7 +61,11 @@ private slots:
     void fallOfTheClockStopsTheLatchWhereItWas();
     void pictureShowsEveryLevel_data();
     void pictureShowsEveryLevel();
-    void flipFlopBesideChangesItsMasterOnceAndRests();
+    void flipFlopBesideRestsWithinFourDelaysOfEveryPress();
+    void flipFlopRestsWhenEverTheInputsChange();
+    void latchSwingsBesideTheRestingFlipFlop();
+    void clockPulseOfChosenLength_data();
+    void clockPulseOfChosenLength();
     void sentencesFollowTheSimulation();
 };
 
@@ -155,71 +175,223 @@ void RaceTest::pictureShowsEveryLevel()
         }
 }
 
-void RaceTest::flipFlopBesideChangesItsMasterOnceAndRests()
+void RaceTest::flipFlopBesideRestsWithinFourDelaysOfEveryPress()
+{
+    // Every run of five presses of J=K and T, each left to rest: real gates
+    // settle in 3 delays after T↑ and 4 after T↓ with J=K = 1, and where the
+    // program's fixed order would have put it after that one press.
+    std::size_t longest = 0;
+    for (unsigned run = 0; run < 32; ++run) {
+        RaceSimulation race;
+        for (int press = 0; press < 5; ++press) {
+            const Signal input = run >> press & 1 ? Signal::T : Signal::JK;
+            const CircuitLevels before = race.circuitLevels();
+            race.press(input);
+            const std::size_t steps = stepsToRest(race);
+            QVERIFY2(steps <= 4, qPrintable(QString("run %1, press %2: %3 delays").arg(run).arg(press).arg(steps)));
+            longest = std::max(longest, steps);
+            const CircuitLevels now = race.circuitLevels();
+            if (input == Signal::T && now.T)
+                QCOMPARE(now.Q, before.Q); // the slave holds while T = 1
+            if (input == Signal::T && before.JK)
+                QCOMPARE(steps, std::size_t(now.T ? 3 : 4));
+            QVERIFY(SameMemory(now, input == Signal::T ? ToggleT(before) : ToggleJK(before)));
+            const std::string said = race.circuitSentence();
+            QVERIFY2(contains(said, "v klidu") && !contains(said, "pevném pořadí"), said.c_str());
+            if (steps > 0)
+                QVERIFY2(contains(said, ("v klidu " + std::to_string(steps) + " zpoždění hradla po").c_str()),
+                         said.c_str());
+        }
+    }
+    QCOMPARE(longest, std::size_t(4));
+}
+
+void RaceTest::flipFlopRestsWhenEverTheInputsChange()
+{
+    // Every state reached by changing an input at any delay, however soon
+    // after the last: a pulse too short for a latch makes its two gates tie,
+    // which one gate's lead decides; nothing swings for ever.
+    const auto key = [](const CircuitLevels& l) {
+        unsigned k = 0;
+        for (std::size_t s = 0; s < kSignalCount; ++s)
+            k = k << 1 | unsigned(level(l, Signal(s)));
+        return k;
+    };
+    std::set<unsigned> seen{key(kInitialLevels)};
+    std::queue<CircuitLevels> waiting;
+    waiting.push(kInitialLevels);
+    bool masterTied = false, slaveTied = false;
+    while (!waiting.empty()) {
+        const CircuitLevels l = waiting.front();
+        waiting.pop();
+        CircuitLevels rest = l;
+        int delays = 0;
+        for (; delays < 16; ++delays) {
+            const RaceCircuitStep next = StepRaceCircuit(rest);
+            masterTied = masterTied || next.masterTied;
+            slaveTied = slaveTied || next.slaveTied;
+            if (next.levels == rest)
+                break;
+            rest = next.levels;
+        }
+        QVERIFY2(delays < 16, "the gates still swing");
+        QVERIFY(DisagreeingGates(rest).empty());
+        CircuitLevels jk = l, t = l;
+        jk.JK = !jk.JK;
+        t.T = !t.T;
+        for (const CircuitLevels& next : {StepRaceCircuit(l).levels, jk, t})
+            if (seen.insert(key(next)).second)
+                waiting.push(next);
+    }
+    QVERIFY(masterTied);
+    QVERIFY(slaveTied);
+    // Without the lead, equal delays swing for ever: a pulse of one delay.
+    CircuitLevels runt = kInitialLevels;
+    runt.T = true;
+    runt = StepGates(runt);
+    runt.T = false;
+    QVERIFY(!SettleGates(runt).settles);
+}
+
+void RaceTest::latchSwingsBesideTheRestingFlipFlop()
 {
     RaceSimulation race;
-    const CircuitLevels start = race.circuitLevels();
     race.press(Signal::T);
-    int topChanges = 0, bottomChanges = 0;
-    CircuitLevels before = race.circuitLevels();
-    int steps = 0;
-    while (race.circuitLevels() != ToggleT(start) || steps == 0) {
-        QVERIFY(steps < 40);
+    QCOMPARE(stepsToRest(race), std::size_t(3));
+    const CircuitLevels rested = race.circuitLevels();
+    for (int i = 0; i < 30; ++i)
         race.step();
-        ++steps;
-        const CircuitLevels now = race.circuitLevels();
-        topChanges += now.MasterTop != before.MasterTop;
-        bottomChanges += now.MasterBottom != before.MasterBottom;
-        QCOMPARE(now.Q, start.Q); // the slave holds while T = 1
-        before = now;
-    }
-    QCOMPARE(topChanges, 1);
-    QCOMPARE(bottomChanges, 1);
-    QVERIFY(DisagreeingGates(race.circuitLevels()).empty());
-    // The latch beside it is still swinging, so the steps go on; the
-    // flip-flop stays as it is.
     QVERIFY(race.running());
-    for (int i = 0; i < 10; ++i)
-        race.step();
-    QCOMPARE(race.circuitLevels(), ToggleT(start));
-    QCOMPARE(race.steps(), std::size_t(steps + 10));
+    QCOMPARE(race.circuitLevels(), rested);
+    QCOMPARE(race.steps(), std::size_t(33));
+    // The latch's samples, one a delay, repeat every four and never stand.
+    const std::deque<LatchSample>& samples = race.samples();
+    QCOMPARE(samples.size(), std::size_t(34));
+    std::set<bool> qs;
+    for (std::size_t i = 2; i + 4 < samples.size(); ++i) {
+        QVERIFY(samples[i].T);
+        QCOMPARE(samples[i + 4].Q, samples[i].Q);
+        QCOMPARE(samples[i + 4].QBar, samples[i].QBar);
+        qs.insert(samples[i].Q);
+    }
+    QCOMPARE(qs.size(), std::size_t(2));
+}
 
-    // T falls: the slave takes the master and both come to rest.
-    race.press(Signal::T);
+void RaceTest::clockPulseOfChosenLength_data()
+{
+    QTest::addColumn<int>("delays");
+    QTest::addColumn<int>("latchQChanges");
+    QTest::addColumn<bool>("latchQ");
+    QTest::addColumn<bool>("circuitQ");
+    QTest::addColumn<QString>("latchSays");
+    QTest::addColumn<QString>("circuitSays");
+    // From Q = 0 and J=K = 1. A pulse of one delay is too short for either
+    // latch: both outputs rise together and the faster gate decides.
+    //                                       delays  Q changes  latch Q  flip-flop Q
+    QTest::newRow("1 delay: a tie")          << 1    << 2       << false << false
+        << "v tomto modelu je hradlo Q o kousek rychlejší" << "horní hradlo masteru o kousek rychlejší";
+    QTest::newRow("2 delays: one toggle")    << 2    << 1       << true  << true
+        << "Q se změnilo jen jednou" << "Q se změnilo na 1.";
+    QTest::newRow("3 delays: race, a tie")   << 3    << 2       << false << true
+        << "v tomto modelu je hradlo Q o kousek rychlejší" << "Q se změnilo na 1.";
+    QTest::newRow("4 delays: race")          << 4    << 2       << false << true
+        << "rozhodl okamžik, kdy T kleslo" << "Q se změnilo na 1.";
+    QTest::newRow("6 delays: race")          << 6    << 3       << true  << true
+        << "rozhodl okamžik, kdy T kleslo" << "Q se změnilo na 1.";
+}
+
+void RaceTest::clockPulseOfChosenLength()
+{
+    QFETCH(int, delays);
+    QFETCH(int, latchQChanges);
+    QFETCH(bool, latchQ);
+    QFETCH(bool, circuitQ);
+    QFETCH(QString, latchSays);
+    QFETCH(QString, circuitSays);
+    RaceSimulation race;
+    QVERIFY(race.canPulse());
+    race.pulse(delays);
+    QVERIFY(!race.canPulse());
+    QVERIFY(contains(race.news(), "T = 1"));
+    const bool longer = std::size_t(delays) > kPlainLatchLoopDelays;
+    QVERIFY2(contains(race.latchSentence(), longer ? "déle než smyčka" : "ne déle než smyčka"),
+             race.latchSentence().c_str());
     for (int i = 0; i < 40 && race.running(); ++i)
         race.step();
     QVERIFY(!race.running());
-    QCOMPARE(race.circuitLevels(), ToggleT(ToggleT(start)));
-    QVERIFY(race.circuitLevels().Q != start.Q);
+    QVERIFY(race.canPulse());
+
+    // T was 1 for exactly the pulse's steps.
+    int high = 0, qChanges = 0;
+    const std::deque<LatchSample>& samples = race.samples();
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        high += samples[i].T;
+        if (i > 0)
+            qChanges += samples[i].Q != samples[i - 1].Q;
+    }
+    QCOMPARE(high, delays);
+    QCOMPARE(qChanges, latchQChanges);
+    QVERIFY(PlainLatchSettled(race.latch()));
+    QCOMPARE(race.latch().Q, latchQ);
+    QCOMPARE(race.circuitLevels().Q, circuitQ);
+    QVERIFY(DisagreeingGates(race.circuitLevels()).empty());
+
+    const std::string latch = race.latchSentence(), circuit = race.circuitSentence();
+    QVERIFY2(contains(latch, latchSays.toUtf8().constData()), latch.c_str());
+    QVERIFY2(contains(circuit, circuitSays.toUtf8().constData()), circuit.c_str());
+    QVERIFY2(contains(latch, ("trval " + std::to_string(delays) + " zpoždění").c_str()), latch.c_str());
+    // A tie is said only where there was one; the program's own order only
+    // where its result differs, as it does after a pulse too short for the
+    // master.
+    const bool latchTie = latchSays.contains("rychlejší"), circuitTie = circuitSays.contains("rychlejší");
+    QCOMPARE(contains(latch, "rychlejší"), latchTie);
+    QCOMPARE(contains(circuit, "rychlejší"), circuitTie);
+    const bool programQ = ToggleT(ToggleT(kInitialLevels)).Q;
+    QCOMPARE(contains(circuit, "pevném pořadí"), circuitQ != programQ);
 }
 
 void RaceTest::sentencesFollowTheSimulation()
 {
     RaceSimulation race;
-    QVERIFY(race.latchSentence().find("Q = 0") != std::string::npos);
+    QVERIFY(contains(race.latchSentence(), "Q = 0"));
     race.press(Signal::T);
     QVERIFY(race.news().find("T = 1") == 0);
-    QVERIFY(race.latchSentence().find("periodou 4") != std::string::npos);
+    QVERIFY(contains(race.latchSentence(), "periodou 4"));
+    // The condition of the race, with the loop's delay.
+    QVERIFY(contains(race.latchSentence(), "déle než její smyčka, 2 zpoždění hradla"));
+    QVERIFY(contains(race.circuitSentence(), "T↑: všechna hradla"));
     // Nothing to say while both are on their way; the flip-flop's rest is news.
     race.step();
     QVERIFY(race.news().empty());
-    QVERIFY(race.circuitSentence().find("Krok 1 z") == 0);
-    std::size_t restAt = 0;
-    for (std::size_t i = 2; i < 40 && !restAt; ++i) {
+    QVERIFY2(race.circuitSentence().find("1. zpoždění hradla po T↑: mění se") == 0, race.circuitSentence().c_str());
+    QVERIFY(contains(race.circuitSentence(), "negace hodin T na 0"));
+    race.step();
+    QVERIFY(race.news().empty());
+    race.step();
+    QVERIFY2(race.news().find("Master–slave je v klidu 3 zpoždění hradla po T↑. Master se změnil na 1 a 0. "
+                              "Q zůstalo 0.") == 0,
+             race.news().c_str());
+    for (int i = 0; i < 6; ++i)
         race.step();
-        if (!race.news().empty())
-            restAt = i;
-    }
-    QVERIFY(restAt > 0);
-    QVERIFY(race.news().find("v klidu") != std::string::npos);
-    QVERIFY(race.latchSentence().find("změnilo už") != std::string::npos);
+    QVERIFY(contains(race.latchSentence(), "změnilo už"));
 
+    // A long pulse of 9 delays ends in a tie.
     race.press(Signal::T);
     for (int i = 0; i < 40 && race.running(); ++i)
         race.step();
     const std::string held = "drží Q = " + std::string(ReadoutText(race.latch().Q));
-    QVERIFY2(race.latchSentence().find(held) != std::string::npos, race.latchSentence().c_str());
-    QVERIFY(race.latchSentence().find("náhody") != std::string::npos);
+    QVERIFY2(contains(race.latchSentence(), held.c_str()), race.latchSentence().c_str());
+    QVERIFY(contains(race.latchSentence(), "trval 9 zpoždění hradla, déle než smyčka"));
+    QVERIFY(contains(race.latchSentence(), "hradlo Q o kousek rychlejší"));
+    QVERIFY(!contains(race.latchSentence(), "okamžik"));
+    QVERIFY(contains(race.circuitSentence(), "v klidu 4 zpoždění hradla po T↓"));
+    QVERIFY(contains(race.circuitSentence(), "Q se změnilo na 1."));
+
+    // J=K changed while T = 0 moves no gate; the pulse's account goes.
+    race.press(Signal::JK);
+    QVERIFY(!race.running());
+    QVERIFY(contains(race.circuitSentence(), "žádné hradlo"));
+    QVERIFY(!contains(race.latchSentence(), "Impuls"));
 }
 
 QTEST_GUILESS_MAIN(RaceTest)

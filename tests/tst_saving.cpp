@@ -6,6 +6,7 @@
 
 #include <export.h>
 #include <look.h>
+#include <paper.h>
 #include <savefile.h>
 
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -145,11 +145,7 @@ QString save(const FormFixture& f, Written written, const QString& path)
     case Written::CircuitSvg:
         return f.classroom().saveCircuit(path);
     case Written::PrintPdf: {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        return f.classroom().print(printer);
+        return f.classroom().print(*paper().pdfPrinter(path, QStringLiteral("sheet")));
     }
     }
     return {};
@@ -496,14 +492,12 @@ void SavingTest::aLongPrintOffersTheLastColumns()
     for (int i = 0; i < presses; ++i)
         f.form->Button3->click();
     QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    const std::unique_ptr<Printer> printer =
+        paper().pdfPrinter(dir.filePath(QStringLiteral("sheet.pdf")), QStringLiteral("sheet"));
     const std::size_t columns = f.form->history().columns().size();
-    const int allPages = sheetPages(printer.pageLayout(), printer.resolution(),
+    const int allPages = sheetPages(printer->device().pageLayout(), printer->resolution(),
         { *f.canvas(), f.form->history(), windowFont(), f.form->paperLook() });
-    const int lastPages = sheetPages(printer.pageLayout(), printer.resolution(),
+    const int lastPages = sheetPages(printer->device().pageLayout(), printer->resolution(),
         { *f.canvas(), f.form->history(), windowFont(), f.form->paperLook(),
             columns - std::min(columns, ClassroomMenu::kLastColumns) });
 
@@ -517,7 +511,7 @@ void SavingTest::aLongPrintOffersTheLastColumns()
                 || (choice == QLatin1String("cancel") && box->buttonRole(button) == QMessageBox::RejectRole))
                 button->click();
     } });
-    f.classroom().printChosen(printer);
+    f.classroom().printChosen(*printer);
     QCOMPARE(answerer.unexpected(), 0);
 
     if (choice.isEmpty()) {

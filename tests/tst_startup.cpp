@@ -230,8 +230,26 @@ void StartupTest::programs_data()
     // answered as an unknown option is; nand takes none of them.
     const auto arguments = [](const char* line) { return QString::fromUtf8(line).split(QLatin1Char(' ')); };
     QTest::newRow("jk-klopny-obvod with every option of a link")
-        << main << arguments("--presses JTTN --zoom 1 --palette contrast --digits --lang en --exercise 7") << none
+        << main << arguments("--presses JTTN --zoom 1 --palette contrast --digits --lang en") << none
         << kKeepsRunning << QStringLiteral("^$") << kMainWindow;
+    // What is left out, a line each, and the program goes on.
+    QTest::newRow("jk-klopny-obvod with presses and a lesson")
+        << main << arguments("--presses JT --exercise 007 --zoom 2 --zoom 1") << none << kKeepsRunning
+        << QStringLiteral("^jk-klopny-obvod: --zoom=„2“ se nepoužije: platí pozdější --zoom=„1“\\.\n"
+                          "jk-klopny-obvod: --presses=„JT“ se nepoužije: --exercise=„007“ nastaví obvod po svém\\.\n$")
+        << kMainWindow;
+    // What the user typed is printed short and without a terminal's codes.
+    QTest::newRow("jk-klopny-obvod with a terminal's escapes in a value")
+        << main << QStringList{QStringLiteral("--lang"), QStringLiteral("\x1b]0;TITLE\a\x1b[2J")} << none << 2
+        << QStringLiteral("^jk-klopny-obvod: --lang=„\\?\\]0;TITLE\\?\\?\\[2J“ se nepoužije: [^\n\x1b\a]*\\.\n") +
+               usage.arg(main)
+        << QSize();
+    QTest::newRow("jk-klopny-obvod with an unknown option of 100,000 letters")
+        << main << QStringList{QStringLiteral("--") + QString(100000, QLatin1Char('x'))} << none << 2
+        << QStringLiteral("^jk-klopny-obvod: Neznámá volba 'x{40}…'\\.\n") + usage.arg(main) << QSize();
+    QTest::newRow("jk-klopny-obvod with a bad value before a good one")
+        << main << arguments("--exercise JT --exercise 5") << none << 2
+        << QStringLiteral("^jk-klopny-obvod: --exercise=„JT“ se nepoužije: [^\n]*\\.\n") + usage.arg(main) << QSize();
     for (const auto& [line, shown] : {std::pair{"--presses JTX", "--presses=„JTX“"}, std::pair{"--zoom 5", "--zoom=„5“"},
                                       std::pair{"--zoom two", "--zoom=„two“"}, std::pair{"--palette red", "--palette=„red“"},
                                       std::pair{"--lang de", "--lang=„de“"}, std::pair{"--demo 0", "--demo=„0“"},

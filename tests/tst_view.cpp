@@ -7,6 +7,7 @@
 #include <arrows.h>
 #include <colours.h>
 #include <gates.h>
+#include <listening.h>
 #include <transition.h>
 #include <tracewindow.h>
 #include <transitionwindow.h>
@@ -28,10 +29,18 @@ std::array<QPushButton*, 4> operationButtons(const FormFixture& f)
     return {f.form->Button1, f.form->Button3, f.form->Button2, f.form->Button4};
 }
 
+// The presses of `way`, then each switch's second over, its lever drawn
+// open again as its timer's tick does: the same window however long the
+// machine takes, and no tick later in the test.
 void follow(const FormFixture& f, const Reached& way)
 {
     for (std::size_t op : way.path)
         operationButtons(f)[op]->click();
+    if (f.form->Timer1.armed())
+        f.form->Button5click();
+    if (f.form->Timer2.armed())
+        f.form->Button6click();
+    QVERIFY(!f.form->Timer1.timer().isActive() && !f.form->Timer2.timer().isActive());
 }
 
 QString recordName(const Reached& way)
@@ -88,6 +97,9 @@ private slots:
     void viewOptionsFollowTheModel_data() { addRecordRows(); }
     void viewOptionsFollowTheModel();
     void whoListensPalesTheClosedLatch();
+    void whoListensPalesOnlyWhatTheClosedLatchHolds_data();
+    void whoListensPalesOnlyWhatTheClosedLatchHolds();
+    void whoListensLeavesEveryInputOfTheListenerBright();
     void transitionTable_data() { addRecordRows(); }
     void transitionTable();
 };
@@ -438,6 +450,100 @@ void ViewTest::whoListensPalesTheClosedLatch()
     QCOMPARE(f.grab(), again.grab());
 }
 
+namespace {
+
+// At full strength a wire is red or green, a gate's outline black; pale it
+// is neither, nor the background.
+bool drawnPale(QRgb p) { return p != QRgb(kRed) && p != QRgb(kGreen) && p != QRgb(kBlack) && p != QRgb(kBackground); }
+bool drawnFull(QRgb p) { return p == QRgb(kRed) || p == QRgb(kGreen) || p == QRgb(kBlack); }
+
+// The drawing with "Kdo poslouchá" at the clock level `t`.
+QImage listeningAt(FormFixture& f, bool t)
+{
+    f.form->setShowsListening(true);
+    if (t)
+        f.form->Button3->click();
+    return f.grab();
+}
+
+} // namespace
+
+void ViewTest::whoListensPalesOnlyWhatTheClosedLatchHolds_data()
+{
+    QTest::addColumn<QPoint>("point"); // on the element's line, clear of other elements
+    QTest::addColumn<bool>("paleAtT0");
+    QTest::addColumn<bool>("paleAtT1");
+    //                                                             point             T = 0   T = 1
+    QTest::newRow("master's upper input gate")                 << QPoint(171, 130) << true  << false;
+    QTest::newRow("master's upper gate")                       << QPoint(288, 137) << true  << false;
+    QTest::newRow("upper input gate into the master")          << QPoint(240, 129) << true  << false;
+    QTest::newRow("master's top output to its lower gate")     << QPoint(310, 185) << true  << false;
+    QTest::newRow("master's top output to nulování")           << QPoint(353, 100) << true  << false;
+    QTest::newRow("master's bottom output to its upper gate")  << QPoint(300, 209) << true  << false;
+    QTest::newRow("master's top output into the slave")        << QPoint(375, 137) << false << false;
+    QTest::newRow("master's bottom output into the slave")     << QPoint(375, 265) << false << false;
+    QTest::newRow("slave's upper input gate")                  << QPoint(401, 145) << false << true;
+    QTest::newRow("slave's Q gate")                            << QPoint(519, 153) << false << true;
+    QTest::newRow("upper slave input gate into the Q gate")    << QPoint(460, 145) << false << true;
+    QTest::newRow("Q̄ to the Q gate")                           << QPoint(505, 161) << false << true;
+    QTest::newRow("Q to the Q̄ gate")                           << QPoint(518, 241) << false << true;
+    QTest::newRow("Q to its output")                           << QPoint(610, 154) << false << false;
+    QTest::newRow("Q down towards the master")                 << QPoint(505, 300) << false << false;
+    QTest::newRow("Q back along the bottom")                   << QPoint(300, 369) << false << false;
+    QTest::newRow("Q into the master's lower input gate")      << QPoint(166, 281) << false << false;
+    QTest::newRow("Q̄ back along the top")                      << QPoint(300, 97)  << false << false;
+    QTest::newRow("Q̄ into the master's upper input gate")      << QPoint(166, 121) << false << false;
+    QTest::newRow("J=K into the master")                       << QPoint(100, 129) << false << false;
+    QTest::newRow("T into T̄'s gate")                           << QPoint(330, 329) << false << false;
+}
+
+// Pale is what the closed latch holds: its gates and the wires inside it;
+// never a wire the listening latch reads, the other latch's outputs among
+// them.
+void ViewTest::whoListensPalesOnlyWhatTheClosedLatchHolds()
+{
+    QFETCH(QPoint, point);
+    QFETCH(bool, paleAtT0);
+    QFETCH(bool, paleAtT1);
+    for (bool t : {false, true}) {
+        FormFixture f;
+        const QRgb p = listeningAt(f, t).pixel(point);
+        const bool pale = t ? paleAtT1 : paleAtT0;
+        QVERIFY2(pale ? drawnPale(p) : drawnFull(p),
+                 qPrintable(QStringLiteral("T = %1: %2 is %3").arg(int(t)).arg(p, 8, 16).arg(pale ? "not pale" : "pale")));
+    }
+}
+
+// Every input of the listening latch's gates, where its wire meets the gate,
+// is drawn at full strength.
+void ViewTest::whoListensLeavesEveryInputOfTheListenerBright()
+{
+    for (bool t : {false, true}) {
+        FormFixture f;
+        const QImage image = listeningAt(f, t);
+        const Latch listener = t ? Latch::Master : Latch::Slave;
+        int checked = 0;
+        for (const Gate& gate : kGates) {
+            if (latchOfElements()[elementIndex(gate.element)] != listener)
+                continue;
+            const Rect box = boxOf(kElements[elementIndex(gate.element)]);
+            // Inputs enter 11, 19 and 27 pixels below a gate's top; two-input
+            // gates use the outer two.
+            for (int below : gate.wiring->inputCount == 3 ? std::vector{11, 19, 27} : std::vector{11, 27}) {
+                const QPoint at(box.left - 2, box.top + below);
+                QVERIFY2(drawnFull(image.pixel(at)),
+                         qPrintable(QStringLiteral("T = %1: the input of %2 at %3,%4 is pale")
+                                        .arg(int(t))
+                                        .arg(QString::fromUtf8(gate.name))
+                                        .arg(at.x())
+                                        .arg(at.y())));
+                ++checked;
+            }
+        }
+        QCOMPARE(checked, t ? 10 : 8); // four gates a latch; the master's input gates have three inputs
+    }
+}
+
 void ViewTest::transitionTable()
 {
     QFETCH(int, record);
@@ -469,13 +575,19 @@ void ViewTest::transitionTable()
                                    .arg(int(way.levels.MasterTop))
                                    .arg(int(way.levels.MasterBottom))),
              qPrintable(master));
-    // While the clock is high, what the master holds is what Q becomes; a
-    // one it caught (J=K is 0, yet the fall changes Q) is named.
+    // While the clock is high, what the master holds is what Q becomes.
+    // Where the fall will change Q though J=K is 0, what put the master
+    // there is named by its cause, a caught one only where J=K rose while
+    // the clock was high.
+    const TimingColumn& now = f.form->history().columns().back();
+    QCOMPARE(now.levels, way.levels);
     if (way.levels.T && way.levels.MasterTop != way.levels.MasterBottom) {
         const CircuitLevels fallen = ToggleT(way.levels);
         QVERIFY2(master.contains(QStringLiteral("bude Q = %1.").arg(int(fallen.Q))), qPrintable(master));
-        const bool caught = !way.levels.JK && way.levels.Q != way.levels.QBar && fallen.Q != way.levels.Q;
-        QCOMPARE(master.contains(QStringLiteral("Master zachytil jedničku")), caught);
+        const bool against = !way.levels.JK && way.levels.Q != way.levels.QBar && fallen.Q != way.levels.Q;
+        QCOMPARE(master.contains(QString::fromStdString(moverSentence(now))) && !moverSentence(now).empty(), against);
+        QCOMPARE(master.contains(QStringLiteral("Master zachytil jedničku")),
+                 against && now.mover == MasterMover::CaughtOne);
     }
 }
 

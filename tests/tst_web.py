@@ -8,6 +8,7 @@ at a device pixel ratio of 2, and a seeded storm of clicks and keys.
     tst_web.py PAGE.html SCENEDUMP
 """
 import base64
+import gzip
 import io
 import json
 import os
@@ -36,6 +37,9 @@ LABELS = [(48, 104, 34, 20), (128, 176, 12, 20), (624, 128, 15, 20), (624, 224, 
 OVER_LABELS = [(624, 224, 16, 3)]
 BUTTONS = {"Button1": (24, 122), "Button3": (104, 192), "Button2": (376, 56), "Button4": (376, 400)}
 PRESS_OF = {"Button1": "0", "Button3": "1", "Button2": "2", "Button4": "3"}
+# The record's fields and the elements that draw them, as the code has them.
+CODE_NAME = (r"\b(?:MasterTop|MasterBottom|MasterInTop|MasterInBottom|SlaveInTop|SlaveInBottom|TBar|QBar"
+             r"|Image\d+)\b")
 SIGNALS = ["JK", "MasterInTop", "MasterInBottom", "MasterTop", "MasterBottom", "SlaveInTop",
            "SlaveInBottom", "T", "TBar", "Q", "QBar"]
 
@@ -68,11 +72,11 @@ def native_gates(presses):
 
 def native_exercise(seed, answers):
     """The native core's tasks of `seed` answered by `answers`: question,
-    verdict, tally and levels after each."""
+    the signals hidden while it waits, verdict, tally and levels after each."""
     lines = subprocess.run([SCENEDUMP, "exercise", str(seed), answers], check=True, capture_output=True,
                            text=True).stdout.splitlines()
-    return [(lines[i], lines[i + 1], lines[i + 2], dict(zip(SIGNALS, (int(c) for c in lines[i + 3]))))
-            for i in range(0, len(lines), 4)]
+    return [(lines[i], [s for s, c in zip(SIGNALS, lines[i + 1]) if c == "?"], lines[i + 2], lines[i + 3],
+             dict(zip(SIGNALS, (int(c) for c in lines[i + 4])))) for i in range(0, len(lines), 5)]
 
 
 def browser(scale=1, flags=(), before_page=None, languages="cs-CZ,cs"):
@@ -294,8 +298,8 @@ class WebPage(OneBrowser, PageChecks):
         self.assertIn("nastavení", self.text_of("trace-heading"))
         self.assertTrue(self.text_of("trace-verdict").startswith("Obvod "))
         self.driver.find_element(By.ID, "trace-forward").click()
-        self.assertEqual(self.text_of("trace-position"), "Krok 1 z 13: horní hradlo klopného obvodu master")
-        self.assertEqual(rows[1].find_elements(By.TAG_NAME, "td")[0].text, "Image2")
+        self.assertEqual(self.text_of("trace-position"), "Krok 1 z 13: horní hradlo závory masteru")
+        self.assertEqual(rows[1].find_elements(By.TAG_NAME, "td")[0].text, "horní hradlo závory masteru")
 
         # The menu key on a focused button opens the same menu.
         self.driver.find_element(By.ID, "Button1").send_keys(Keys.SHIFT, Keys.F10)
@@ -454,8 +458,38 @@ class WebPage(OneBrowser, PageChecks):
         # Running again, the steps go on by themselves until both rest.
         pause.click()
         WebDriverWait(self.driver, 20).until(lambda d: not d.execute_script("return Module.page.race.running"))
-        lines, _ = self.native_race(actions + ["s"] * 40)
-        self.assertEqual(self.text_of("race-latch-sentence"), lines[1])
+        ran = int(re.search(r"\d+", self.text_of("race-count")).group())
+        actions += ["s"] * (ran - actions.count("s"))
+        self.assert_race_as_native(actions)
+        # A clock pulse of the delays chosen, by its button or the key I, and
+        # only while T = 0.
+        pause.click()
+        self.driver.find_element(By.CSS_SELECTOR, "#race-latch [data-input='1']").click()
+        step.send_keys("j")
+        actions += ["T", "J"]
+        for _ in range(6):
+            step.click()
+            actions.append("s")
+        pulse = self.driver.find_element(By.ID, "race-pulse")
+        delays = self.driver.find_element(By.ID, "race-pulse-delays")
+        self.assertEqual(delays.get_attribute("value"), "2")
+        pulse.click()
+        self.assertFalse(pulse.is_enabled())
+        self.assertIn("Impuls hodin na 2", self.text_of_hidden("race-said"))
+        for _ in range(8):
+            step.click()
+        actions += ["P2"] + ["s"] * 8
+        self.assert_race_as_native(actions)
+        self.assertTrue(pulse.is_enabled())
+        self.assertIn("jen jednou", self.text_of("race-latch-sentence"))
+        delays.clear()
+        delays.send_keys("1")
+        step.send_keys("i")
+        for _ in range(8):
+            step.click()
+        actions += ["P1"] + ["s"] * 8
+        self.assert_race_as_native(actions)
+        self.assertIn("rychlejší", self.text_of("race-latch-sentence"))
         # The demonstration of no race-around points here.
         self.driver.find_element(By.CSS_SELECTOR, "#race [data-close]").click()
         self.click_at(600, 400, "right")
@@ -485,6 +519,17 @@ class WebPage(OneBrowser, PageChecks):
             ("#bogus=1&zoom=9&presses=JX&lang=de&digits=2", "", {}, 5),
             ("#zoom=%32", "", {"zoom": 2}, 0),
             ("#zoom=%E0%A4%A", "", {}, 1),
+            # Each part decoded alone: the one that does not decode is left out.
+            ("#presses=JT&zoom=2&x=%", "JT", {"zoom": 2}, ["„x=%“ se nepoužije"]),
+            ("#lang=%FF&presses=JT", "JT", {}, ["„lang=%FF“ se nepoužije"]),
+            ("#presses=J%26zoom%3D3", "", {}, ["presses=„J&zoom=3“ se nepoužije"]),
+            ("#zoom=2%00junk", "", {}, ["zoom=„2?junk“ se nepoužije"]),
+            ("#zoom=02", "", {"zoom": 2}, 0),
+            ("#digits=1&" + "x" * 1000 + "&zoom=3", "", {"digits": True, "zoom": 3},
+             ["neznámá volba „" + "x" * 40 + "…“."]),
+            ("#digits=1&" + "x" * 5000, "", {}, ["je delší než 4096 bajtů"]),
+            ("#zoom=2&zoom=3", "", {"zoom": 3}, ["zoom=„2“ se nepoužije: platí pozdější zoom=„3“."]),
+            ("#exercise=1&demo=3", "", {"demo": 2}, ["exercise=„1“ se nepoužije"]),
         ]
         for fragment, presses, view, notes in cases:
             with self.subTest(fragment=fragment):
@@ -498,7 +543,9 @@ class WebPage(OneBrowser, PageChecks):
                 levels, _ = native([row[k] for k in presses])
                 self.assertEqual(self.page_levels(), levels)
                 said = [e for e in self.driver.get_log("browser") if e["source"] == "console-api"]
-                self.assertEqual(len(said), notes, said)
+                self.assertEqual(len(said), notes if isinstance(notes, int) else len(notes), said)
+                for note, line in zip([] if isinstance(notes, int) else notes, said):
+                    self.assertIn(note, line["message"])
                 if not presses and not view:
                     self.assert_same_drawing([])
         # The link to a state and view opens it again.
@@ -519,14 +566,50 @@ class WebPage(OneBrowser, PageChecks):
         self.assertEqual(self.page_levels(), levels)
         self.assertEqual(self.driver.execute_script("return [Module.page.zoom, !!Module.page.digits]"), [2, True])
 
-    def told_outside_the_exercise(self):
-        """Every text and accessible name of the page but the exercise's panel
-        and the record's panels, which show what was before the task."""
+    def test_fragment_changed_after_load(self):
+        # A link pasted into the same tab opens as if opened anew.
+        row = {"J": "0", "T": "1", "N": "2", "S": "3"}
+        self.open_at("#presses=JT")
+        self.driver.execute_script("window.before = true; location.hash = '#presses=JTN&zoom=2'")
+        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
+            "return !window.before && document.documentElement.hasAttribute('data-ready')"))
+        levels, _ = native([row[k] for k in "JTN"])
+        self.assertEqual(self.page_levels(), levels)
+        self.assertEqual(self.driver.execute_script("return Module.page.zoom"), 2)
+
+    def test_link_follows_while_open(self):
+        self.driver.execute_script("document.querySelector('[data-open=link]').click()")
+        field = self.driver.find_element(By.ID, "link-text")
+        self.assertFalse("#" in field.get_attribute("value"), field.get_attribute("value"))
+        for name in ["Button1", "Button3", "Button3"]:
+            self.driver.find_element(By.ID, name).click()
+        self.driver.execute_script("document.querySelector('[data-zoom=\"2\"]').click()")
+        link = field.get_attribute("value")
+        self.assertTrue(link.endswith("#presses=J&zoom=2"), link)
+        self.driver.execute_script("document.querySelector('[data-open=exercise]').click()")
+        link = field.get_attribute("value")
+        self.assertRegex(link, r"#zoom=2&exercise=\d+$")
+        self.driver.execute_script("document.getElementById('exercise-end').click()")
+        self.assertFalse("exercise" in field.get_attribute("value"))
+
+    def test_worksheet_check_link_is_whole(self):
+        long_address = "?" + "a" * 3000
+        self.driver.get("about:blank")
+        self.driver.get("file://" + os.path.abspath(PAGE) + long_address)
+        wait_ready(self.driver)
+        self.driver.execute_script("window.print = function () {};"
+                                   "document.querySelector('[data-worksheet]').click()")
+        key = self.driver.find_elements(By.CSS_SELECTOR, "#worksheet-print > svg")[1].get_attribute("textContent")
+        self.assertRegex(key, re.escape(long_address) + r"#worksheet=\d+")
+        self.driver.execute_script("window.dispatchEvent(new Event('afterprint'))")
+
+    def told(self, outside="script, style"):
+        """Every text and accessible name of the page outside `outside`."""
         return self.driver.execute_script("""
             var told = [document.title], walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT);
             while (walker.nextNode()) {
                 var e = walker.currentNode;
-                if (e.closest('#exercise, #timing, #trace, #transition, script, style'))
+                if (e.closest(arguments[0]))
                     continue;
                 ['aria-label', 'aria-description', 'title', 'alt', 'value'].forEach(function (a) {
                     if (e.getAttribute(a)) told.push(e.getAttribute(a));
@@ -535,28 +618,51 @@ class WebPage(OneBrowser, PageChecks):
                     if (n.nodeType === 3 && n.data.trim()) told.push(n.data);
                 });
             }
-            return told;""")
+            return told;""", outside)
+
+    def told_outside_the_exercise(self):
+        """Every text and accessible name of the page but the exercise's panel
+        and the record's panels, which show what was before the task."""
+        return self.told("#exercise, #timing, #trace, #transition, script, style")
+
+    def test_no_code_name_reaches_a_reader(self):
+        # The reset switch at a high clock leaves gates unsettled: the trace,
+        # the timing diagram, the table of the flip-flop, the gates' names and
+        # descriptions all name signals and gates, by a student's names.
+        for name in ["Button3", "Button2"]:
+            self.driver.find_element(By.ID, name).click()
+        self.driver.execute_script("['trace', 'timing', 'transition'].forEach(function (p) {"
+                                   " document.querySelector('[data-open=' + p + ']').click(); })")
+        self.driver.find_element(By.ID, "trace-forward").click()
+        told = self.told() + [n["description"] for n in self.accessibility_tree()]
+        self.assertIn("Obvod není ustálený", " ".join(told))
+        for text in told:
+            self.assertNotRegex(text, CODE_NAME)
 
     def test_exercise_conceals_until_the_answer(self):
-        answers = "1101"
+        answers = "110100"
         expected = native_exercise(42, answers)
+        gates = {"MasterInTop": "Image35", "MasterInBottom": "Image34", "MasterTop": "Image2",
+                 "MasterBottom": "Image3", "SlaveInTop": "Image100", "SlaveInBottom": "Image99",
+                 "Q": "Image68", "QBar": "Image69", "TBar": "Image17"}
         self.open_at("#exercise=42")
         self.driver.execute_script("document.querySelector('[data-open=timing]').click()")
-        for (question, verdict, tally, levels), answer in zip(expected, answers):
+        for (question, hidden, verdict, tally, levels), answer in zip(expected, answers):
             self.assertEqual(self.text_of("exercise-question"), question)
             self.assertEqual(self.text_of("exercise-verdict"), "")
             columns = self.text_of("timing-count")
             told = self.told_outside_the_exercise()
             # Nothing anywhere says Q or Q̄, nor a hidden gate's output.
+            self.assertTrue({"Q", "QBar"} <= set(hidden))
             for text in told:
                 self.assertNotRegex(text, r"(Q|Q negované|Q\u0304) = [01]")
-            state = self.driver.execute_script("return Module.page.state")
-            for name in ("Q", "QBar", "SlaveInTop", "SlaveInBottom", "MasterInTop", "MasterInBottom"):
-                self.assertIsNone(state["levels"][SIGNALS.index(name)], name)
-            gate_names = [self.driver.find_element(By.ID, g).get_attribute("aria-label")
-                          for g in ("Image68", "Image69", "Image100", "Image99", "Image35", "Image34")]
-            self.assertTrue(all(n.endswith("výstup ?") for n in gate_names), gate_names)
             self.assertEqual(self.text_of_hidden("readout-q"), "Q = ?")
+            state = self.driver.execute_script("return Module.page.state")
+            for name in SIGNALS:
+                self.assertEqual(state["levels"][SIGNALS.index(name)] is None, name in hidden, name)
+            for name, gate in gates.items():
+                label = self.driver.find_element(By.ID, gate).get_attribute("aria-label")
+                self.assertEqual(label.endswith("výstup ?"), name in hidden, label)
             self.assertNotRegex(self.text_of_hidden("announce"), r"[01]")
             self.assertTrue(self.driver.find_element(By.ID, "Button3").get_attribute("disabled"))
             # The answer, by its key: then the levels, the verdict and the tally.
@@ -569,7 +675,8 @@ class WebPage(OneBrowser, PageChecks):
             self.assertNotEqual(self.text_of("timing-count"), columns, "the record takes the presses now")
             self.assertIsNone(self.driver.find_element(By.ID, "Button3").get_attribute("disabled"))
             self.driver.find_element(By.ID, "exercise-next").click()
-        self.assertIn("J=K je při obou hranách T v 0", expected[3][0])
+        # Each question states the levels before the presses.
+        self.assertTrue(all(q.startswith("Před stisk") for q, _, _, _, _ in expected))
         # Konec procvičování: the normal view again, the drawing as the model has it.
         self.driver.find_element(By.ID, "exercise-end").click()
         self.assertFalse(self.driver.execute_script("return document.getElementById('exercise').open"))
@@ -586,11 +693,17 @@ class WebPage(OneBrowser, PageChecks):
             info = subprocess.run(["pdfinfo", out.name], check=True, capture_output=True, text=True).stdout
         self.assertRegex(info, r"Pages:\s+2\n")
         self.assertRegex(info, r"Page size:\s+59[45][.\d]* x 84[12][.\d]* pts \(A4\)")
-        # Printed, the page is itself again; the sheet says how to check it.
+        # Printed, the page is itself again; the key, and only the key, says
+        # how to check the sheet, since its link shows the answers.
         self.driver.execute_script("window.dispatchEvent(new Event('afterprint'))")
         self.assertTrue(self.driver.find_element(By.ID, "drawing").is_displayed())
-        sheet = self.driver.find_element(By.ID, "worksheet-print").get_attribute("textContent")
-        seed = re.search(r"#worksheet=(\d+)", sheet).group(1)
+        task, key = [page.get_attribute("textContent") for page in
+                     self.driver.find_elements(By.CSS_SELECTOR, "#worksheet-print > svg")]
+        self.assertNotIn("#worksheet=", task)
+        self.assertIn("Strana 1 ze 2", task)
+        self.assertIn("Strana 2 ze 2", key)
+        sheet = task + key
+        seed = re.search(r"#worksheet=(\d+)", key).group(1)
         self.assertIn("Řada %s" % seed, sheet)
         # The presses as the sheet lists them: "1 J=K, 2 T↑, …".
         line = re.search(r"1 (?:J=K|T↑)(?:, \d+ (?:J=K|T↑|T↓))+", sheet).group(0)
@@ -882,7 +995,7 @@ class WebPage(OneBrowser, PageChecks):
         name, csv = self.downloaded("csv")
         self.assertEqual(name, "prubeh.csv")
         self.assertEqual(csv.lstrip("\ufeff").split("\r\n"),
-                         ["index,cause,J=K,T,MasterTop,MasterBottom,Q,Q̄", "0,začátek,1,0,0,1,0,1",
+                         ["index,cause,J=K,T,horní výstup masteru,dolní výstup masteru,Q,Q̄", "0,začátek,1,0,0,1,0,1",
                           "1,T↑,1,1,1,0,0,1", "2,T↓,1,0,1,0,1,0", "3,J=K,0,0,1,0,1,0", ""])
         name, svg = self.downloaded("svg")
         self.assertEqual(name, "prubeh.svg")
@@ -1210,6 +1323,57 @@ class WebPageWithoutWebAssembly(unittest.TestCase):
         finally:
             driver.quit()
 
+
+class PackedBlocks(unittest.TestCase):
+    """A block as minify.py packs it, seven bits a character with NUL, CR and
+    < in two-byte characters, comes back whole through the page's unpacking."""
+
+    @classmethod
+    def setUpClass(cls):
+        sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
+        import minify
+        cls.minify = minify
+        cls.driver = browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+    def unpacked(self, blocks):
+        """Each of `blocks`, gzipped and packed, as the page unpacks it."""
+        packed = [gzip.compress(data, mtime=0) for data in blocks]
+        return [bytes(b) for b in self.driver.execute_async_script("""
+            var texts = arguments[0], lengths = arguments[1], done = arguments[arguments.length - 1];
+            Promise.all(texts.map(function (text, i) {
+                var block = document.createElement('script');
+                block.type = 'text/plain';
+                block.id = 'test-packed-' + i;
+                block.dataset.length = lengths[i];
+                block.textContent = text;
+                document.body.appendChild(block);
+                return jkUnpack(block.id);
+            })).then(function (all) {
+                done(all.map(function (b) { return Array.from(new Uint8Array(b)); }));
+            });""", [self.minify.seven_bit(p) for p in packed], [len(p) for p in packed])]
+
+    def ends_escaped_alone(self, data):
+        """Whether packing `data`'s gzip ends in an escaped value with nothing after it."""
+        groups, i = self.minify.groups_of(gzip.compress(data, mtime=0)), 0
+        while i < len(groups):
+            if groups[i] in self.minify.ESCAPED and i + 1 == len(groups):
+                return True
+            i += 2 if groups[i] in self.minify.ESCAPED else 1
+        return False
+
+    def test_every_byte_comes_back(self):
+        # Every value, the three escaped ones among them, and short blocks of
+        # noise, some ending in an escaped value with no bits after it.
+        random.seed(7)
+        blocks = [bytes(range(256)) * 4] + [bytes(random.randrange(256) for _ in range(random.randrange(1, 64)))
+                                            for _ in range(300)]
+        self.assertTrue(any(self.ends_escaped_alone(b) for b in blocks))
+        for data, back in zip(blocks, self.unpacked(blocks)):
+            self.assertEqual(back, data)
 
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[3:])

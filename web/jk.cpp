@@ -44,6 +44,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,7 +72,7 @@ struct Page {
     std::optional<Exercise> exercise;                // "Procvičování"
     std::optional<Withheld> concealed;               // while a task waits for its answer
     Frame raceFrame{LatchPicture::kSize, 1, PixelOrder::Rgba};
-    char input[1024] = {};                           // where the page writes a string for us
+    std::vector<char> input = std::vector<char>(1024); // where the page writes a string for us
 };
 
 Page& page()
@@ -158,14 +159,21 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE char* jk_input(int size)
 {
-    return size > 0 && std::size_t(size) <= sizeof(page().input) ? page().input : nullptr;
+    // As large as the string, which is never cut: an address may be long.
+    constexpr int kMostInput = 4 << 20;
+    if (size <= 0 || size > kMostInput)
+        return nullptr;
+    std::vector<char>& input = page().input;
+    if (input.size() < std::size_t(size))
+        input.resize(std::size_t(size));
+    return input.data();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_set_languages()
 {
     Page& p = page();
     std::vector<std::string> languages;
-    for (std::string_view rest(p.input); !rest.empty();) {
+    for (std::string_view rest(p.input.data()); !rest.empty();) {
         const std::size_t comma = std::min(rest.find(','), rest.size());
         languages.emplace_back(rest.substr(0, comma));
         rest.remove_prefix(std::min(comma + 1, rest.size()));
@@ -245,9 +253,18 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
         json.end();
     }
     json.end();
+    // Each signal by the model's name, for the page's code, and by a
+    // student's: in words, and as a narrow column writes it.
     json.key("signals").array();
-    for (std::size_t s = 0; s < kSignalCount; ++s)
-        json.object().member("name", std::string_view(SignalName(Signal(s)))).member("label", labelOf(Signal(s))).end();
+    for (std::size_t s = 0; s < kSignalCount; ++s) {
+        const Symbol symbol = symbolOf(Signal(s));
+        json.object()
+            .member("name", std::string_view(SignalName(Signal(s))))
+            .member("label", labelOf(Signal(s)))
+            .member("symbol", symbol.text)
+            .member("subscript", symbol.subscript)
+            .end();
+    }
     json.end();
     json.key("traceBands").array().value(0).value(kTraceBandBreak).value(kSignalCount).end();
     json.key("timing")
@@ -270,7 +287,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
 EMSCRIPTEN_KEEPALIVE void jk_fit_labels()
 {
     Page& p = page();
-    std::string_view rest(p.input);
+    std::string_view rest(p.input.data());
     for (std::size_t slot = 0; slot < kLabels.size() && !rest.empty(); ++slot) {
         int width = 0;
         while (!rest.empty() && rest.front() >= '0' && rest.front() <= '9') {
@@ -373,7 +390,6 @@ EMSCRIPTEN_KEEPALIVE void jk_press(int button)
     if (button < 0 || button >= int(kPushButtons.size()))
         return;
     ShownFlags shown = p.shown;
-    const CircuitLevels before = TakeLevels(shown);
     const Pressed pressed = press(shown, kPushButtons[std::size_t(button)], &p.recorder);
     show(shown);
     p.lastCause = pressed.cause;
@@ -381,11 +397,10 @@ EMSCRIPTEN_KEEPALIVE void jk_press(int button)
         p.concealed->records.emplace_back(pressed.cause, pressed.levels);
         return;
     }
+    const TimingColumn previous = p.history.columns().back();
     p.history.record(pressed.cause, pressed.levels);
-    // The record already holds this press, which matters only where it left
-    // the master as it was.
     if (p.demoFollows)
-        p.demo.pressed(std::size_t(button), before, pressed.levels, masterSetBySwitch(p.history));
+        p.demo.pressed(std::size_t(button), previous, p.history.columns().back());
 }
 
 EMSCRIPTEN_KEEPALIVE void jk_lever(int lever, int closed)
@@ -427,7 +442,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_trace()
     json.object()
         .member("heading", traceHeading(cause, trace))
         .member("start", traceStart(cause, trace))
-        .member("verdict", traceVerdict(trace.result(), masterSetBySwitch(p.history)));
+        .member("verdict", traceVerdict(p.history.columns().back()));
     json.member("held", trace.held ? int(*trace.held) : -1)
         .member("heldSentence", trace.held ? heldSentence(*trace.held) : std::string());
     json.key("rows").array();
@@ -524,7 +539,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_transition()
     json.object()
         .member("row", row ? int(*row) : -1)
         .member("next", nextCycleSentence(now))
-        .member("master", masterSentence(now, masterSetBySwitch(page().history)));
+        .member("master", masterSentence(page().history.columns().back()));
     return hand(json.end().take());
 }
 
@@ -532,11 +547,11 @@ namespace {
 
 // The demonstration's levels as its start: the levers as they are, the
 // timing diagram begun again from them.
-void startFrom(const ShownFlags& shown)
+void startFrom(const Start& start)
 {
     Page& p = page();
-    show(withLeversOf(shown, p.shown));
-    p.history = TimingHistory(levels(), p.history.capacity());
+    show(withLeversOf(start.shown, p.shown));
+    p.history = TimingHistory(start.column, p.history.capacity());
 }
 
 const char* demoView()
@@ -580,14 +595,14 @@ EMSCRIPTEN_KEEPALIVE const char* jk_demo_start(int index)
 
 EMSCRIPTEN_KEEPALIVE const char* jk_demo_back()
 {
-    if (const std::optional<ShownFlags> start = page().demo.back())
+    if (const std::optional<Start> start = page().demo.back())
         startFrom(*start);
     return demoView();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_demo_next()
 {
-    if (const std::optional<ShownFlags> start = page().demo.next())
+    if (const std::optional<Start> start = page().demo.next())
         startFrom(*start);
     return demoView();
 }
@@ -600,7 +615,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_demo_follow(int open)
     p.demoFollows = open != 0;
     // Presses made while the panel was closed were not the demonstration's.
     if (p.demoFollows)
-        if (const std::optional<ShownFlags> where = p.demo.resume(levels()))
+        if (const std::optional<Start> where = p.demo.resume(levels()))
             startFrom(*where);
     return demoView();
 }
@@ -663,15 +678,11 @@ EMSCRIPTEN_KEEPALIVE const char* jk_nand(int count, int inputs)
     return hand(json.end().take());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_race(int action)
+namespace {
+
+const char* raceView()
 {
-    RaceSimulation& race = page().race;
-    if (action == 1)
-        race.press(Signal::JK);
-    else if (action == 2)
-        race.press(Signal::T);
-    else if (action == 3)
-        race.step();
+    const RaceSimulation& race = page().race;
     const LatchPicture picture = latchPicture(race.latch());
     const SvgTexts texts = circuitTexts(race.circuitLevels(), page().labelWidths, kPageFonts);
     Json json;
@@ -705,8 +716,30 @@ EMSCRIPTEN_KEEPALIVE const char* jk_race(int action)
         .member("running", race.running())
         .member("milliseconds", kRaceStepMilliseconds)
         .member("chart", raceChartSvg(race.samples(), page().look))
-        .member("circuit", circuitSvg(race.circuitShown(), page().look, texts));
+        .member("circuit", circuitSvg(race.circuitShown(), page().look, texts))
+        .member("canPulse", race.canPulse());
+    json.key("pulse").array().value(kRacePulseLeast).value(kRacePulseMost).value(kRacePulseUsual).end();
     return hand(json.end().take());
+}
+
+} // namespace
+
+EMSCRIPTEN_KEEPALIVE const char* jk_race(int action)
+{
+    RaceSimulation& race = page().race;
+    if (action == 1)
+        race.press(Signal::JK);
+    else if (action == 2)
+        race.press(Signal::T);
+    else if (action == 3)
+        race.step();
+    return raceView();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* jk_race_pulse(int delays)
+{
+    page().race.pulse(delays);
+    return raceView();
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_race_frame(int scale)
@@ -718,8 +751,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_race_frame(int scale)
 
 EMSCRIPTEN_KEEPALIVE const char* jk_options()
 {
-    std::vector<std::string> notes;
-    const StartOptions options = optionsFromFragment(page().input, notes);
+    // The fragment as the address has it: the core splits and decodes it.
+    const ReadOptions read = readFragment(page().input.data());
+    const StartOptions& options = read.options;
     Json json;
     json.object()
         .member("presses", options.presses)
@@ -731,8 +765,8 @@ EMSCRIPTEN_KEEPALIVE const char* jk_options()
     json.key("exercise").raw(options.exercise ? std::to_string(*options.exercise) : std::string("-1"));
     json.key("worksheet").raw(options.worksheet ? std::to_string(*options.worksheet) : std::string("-1"));
     json.key("notes").array();
-    for (const std::string& note : notes)
-        json.value(note);
+    for (const OptionNote& note : read.notes)
+        json.value(note.text);
     json.end();
     return hand(json.end().take());
 }
@@ -740,8 +774,8 @@ EMSCRIPTEN_KEEPALIVE const char* jk_options()
 EMSCRIPTEN_KEEPALIVE void jk_start_presses()
 {
     StartOptions options;
-    if (setOption(options, "presses", page().input).empty())
-        startFrom(shownAfter(options.presses));
+    if (setOption(options, "presses", page().input.data()).empty())
+        startFrom(startAfter(options.presses));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_link(int zoom, int palette, int digits)
@@ -749,7 +783,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_link(int zoom, int palette, int digits)
     const Page& p = page();
     StartOptions options;
     options.presses = pressesReaching(panelLevels()).value_or("");
-    options.language = p.input;
+    options.language = p.input.data();
     options.zoom = std::clamp(zoom, 1, kMaxZoom);
     options.palette = std::clamp(palette, 0, 2);
     options.digits = digits != 0;
@@ -782,6 +816,31 @@ void reveal()
     concealFrame();
 }
 
+// The page's circuit, as the exercise makes its tasks on it: a press as the
+// page's own makes it, a switch's lever drawn closed until the page's timer
+// opens it.
+class PageHost final : public ExerciseHost {
+public:
+    TimingColumn column() const override { return page().history.columns().back(); }
+    void press(std::size_t row) override
+    {
+        if (row >= kPushButtons.size())
+            return;
+        if (const std::optional<std::size_t> lever = kPushButtons[row].pulses)
+            jk_lever(int(*lever), 1);
+        jk_press(int(row));
+    }
+    void conceal(const Concealment& concealment) override
+    {
+        Page& p = page();
+        if (p.concealed)
+            return;
+        p.concealed = Withheld{concealment, levels(), p.recorder.trace(), p.lastCause, {}};
+        concealFrame();
+    }
+    void reveal() override { ::reveal(); }
+};
+
 const char* exerciseView()
 {
     const Page& p = page();
@@ -795,8 +854,6 @@ const char* exerciseView()
             .member("verdict", e.verdict())
             .member("tally", e.tally())
             .member("waiting", e.waiting())
-            .member("setup", e.task().setup)
-            .member("presses", e.task().presses)
             .member("said", spokenText(e.waiting() ? e.question() : e.verdict()));
     }
     return hand(json.end().take());
@@ -806,44 +863,29 @@ const char* exerciseView()
 
 EMSCRIPTEN_KEEPALIVE const char* jk_exercise_start(double seed)
 {
-    reveal();
-    page().exercise.emplace(seedOf(seed));
+    Page& p = page();
+    PageHost host;
+    host.reveal();
+    p.exercise.emplace(seedOf(seed));
+    p.exercise->next(host);
     return exerciseView();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_exercise_next()
 {
     Page& p = page();
-    reveal();
+    PageHost host;
     if (p.exercise)
-        p.exercise->nextTask(levels());
-    return exerciseView();
-}
-
-EMSCRIPTEN_KEEPALIVE void jk_exercise_conceal()
-{
-    Page& p = page();
-    if (!p.exercise || p.concealed)
-        return;
-    p.concealed = Withheld{concealmentFor(p.exercise->task().asked), levels(), p.recorder.trace(), p.lastCause, {}};
-    concealFrame();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* jk_exercise_asked()
-{
-    Page& p = page();
-    if (p.exercise && p.concealed)
-        p.exercise->asked(p.concealed->levels, levels());
+        p.exercise->next(host);
     return exerciseView();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_exercise_answer(int level)
 {
     Page& p = page();
-    if (p.exercise && p.exercise->waiting()) {
-        p.exercise->answered(level != 0);
-        reveal();
-    }
+    PageHost host;
+    if (p.exercise)
+        p.exercise->answer(host, level != 0);
     return exerciseView();
 }
 
@@ -859,7 +901,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_worksheet(double seed, int key)
 {
     const Worksheet sheet = makeWorksheet(seedOf(seed));
     // The labels' font holds only the drawing's letters: a sheet's words are the system's.
-    return hand(worksheetSvg(sheet, key != 0, page().input, "Liberation Sans, DejaVu Sans, Arial, sans-serif"));
+    return hand(worksheetSvg(sheet, key != 0, page().input.data(), "Liberation Sans, DejaVu Sans, Arial, sans-serif"));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_worksheet_presses(double seed)

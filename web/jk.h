@@ -7,8 +7,9 @@
 
 extern "C" {
 
-// A buffer of `size` bytes at most (with its terminating zero) for the page
-// to write a string into before it calls a function that reads one.
+// A buffer of at least `size` bytes (with its terminating zero, up to 4 MiB;
+// null past that) for the page to write a string into, whole, before it
+// calls a function that reads one.
 char* jk_input(int size);
 
 // Chooses the language from the browser's, given in the input as tags
@@ -99,14 +100,18 @@ const char* jk_nand(int count, int inputs);
 // "Proč master–slave?": the plain latch and the flip-flop beside it. With
 // `action` 1 J=K is pressed, 2 T, 3 one gate delay passes, 0 nothing; then
 // {size, texts, inputs, latchSentence, circuitSentence, count, news,
-// stepSaid, running, milliseconds, chart, circuit}, the last two SVG.
+// stepSaid, running, milliseconds, chart, circuit, canPulse, pulse}, chart
+// and circuit SVG, pulse the least, most and usual delays of a clock pulse.
 const char* jk_race(int action);
+// A clock pulse of `delays` gate delays, then the same description.
+const char* jk_race_pulse(int delays);
 // The latch's pixels at `scale`, RGBA, kept until the next call.
 const std::uint8_t* jk_race_frame(int scale);
 
-// The options of a link, from the fragment in the input (without its '#'):
-// {presses, lang, zoom, palette, digits, demo, exercise, worksheet, notes},
-// exercise and worksheet -1 for none, notes the parts left out and why.
+// The options of a link, from the fragment in the input as the address has
+// it (without its '#', not decoded): {presses, lang, zoom, palette, digits,
+// demo, exercise, worksheet, notes}, exercise and worksheet -1 for none,
+// notes the parts left out or overridden and why, one line each.
 const char* jk_options();
 // Sets the circuit to the levels the presses in the input (J, T, N, S) give
 // from the start-up ones, the timing diagram begun again there.
@@ -117,20 +122,19 @@ void jk_start_presses();
 const char* jk_link(int zoom, int palette, int digits);
 
 // "Procvičování". Each returns {running, seed, heading, question, verdict,
-// tally, waiting, setup, presses, said}. Start a series from `seed`; the next
-// task (the page then presses its setup, conceals, presses its presses and
-// tells the core they are asked); the answer, which shows everything again;
-// the end, back to the normal view.
+// tally, waiting, said}. The core makes each task on the page's circuit: its
+// setup pressed in view, then what it hides concealed and its presses made;
+// a switch's lever is left drawn closed for the page's timer to open. Start
+// a series from `seed` with its first task; the next task; the answer,
+// which shows everything again; the end, back to the normal view.
 const char* jk_exercise_start(double seed);
 const char* jk_exercise_next();
-void jk_exercise_conceal();
-const char* jk_exercise_asked();
 const char* jk_exercise_answer(int level);
 void jk_exercise_end();
 const char* jk_exercise_view();
 
 // The worksheet of `seed`: page 1, the task, or with `key` page 2, the key,
-// as SVG, with the input as the link that checks it; and its presses.
+// as SVG, the key with the input as the link that checks it; and its presses.
 const char* jk_worksheet(double seed, int key);
 const char* jk_worksheet_presses(double seed);
 

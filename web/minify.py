@@ -1,35 +1,150 @@
 #!/usr/bin/python3
-"""Shrinks the page in place. The compiled circuit leaves the script for a
-block of its own, gzipped, which the page unpacks with the browser's own
-DecompressionStream: a third of its size as base64. The module script is
-then minified by terser, the compiler's own pass only strips white space.
-Names at the script's top level stay, so the page script still finds the
-module's exports.
+"""Shrinks the page in place, everything still inside it.
 
-    minify.py PAGE.html TERSER
+The module script is minified by terser (the compiler's own pass only strips
+white space). Names at the script's top level stay, so the page script still
+finds the module's exports. The styles of #later-style and the markup of
+#later, which the first frame does not show, go in front of it, and the
+three are gzipped by zopfli into one block. The compiled circuit leaves the
+script for a block of its own, once more through binaryen's -Oz, which finds
+a little more after the compiler's own pass, and is gzipped the same way.
+Each block is written seven bits to a character: a script's text holds any
+character but NUL, CR and "<", and those three values travel in two-byte
+characters, each with the next seven bits. unpack.js, which takes the
+module's place, undoes both once the first frame is on the screen, with the
+browser's own DecompressionStream. The styles and the markup left lose their
+comments and indentation.
+
+    minify.py PAGE.html TERSER ZOPFLI WASM_OPT UNPACK.js
 """
 import base64
-import gzip
+import os
 import re
 import subprocess
 import sys
+import tempfile
 
-page = sys.argv[1]
-with open(page, encoding="utf-8") as f:
-    html = f.read()
-start = html.index('<template id="module">')
-begin = html.index("<script>", start) + len("<script>")
-end = html.index("</script>", begin)
-script = html[begin:end]
+# The values a script's text cannot hold, in the order unpack.js lists them.
+ESCAPED = [0x00, 0x0D, 0x3C]
 
-binary = re.search(r'data:application/octet-stream;base64,([A-Za-z0-9+/=]+)', script)
-if not binary:
-    sys.exit("minify.py: no embedded WebAssembly in " + page)
-packed = base64.b64encode(gzip.compress(base64.b64decode(binary.group(1)), 9, mtime=0)).decode()
-script = script[:binary.start(1)] + script[binary.end(1):]
 
-result = subprocess.run([sys.argv[2], "--compress", "--mangle"], input=script, capture_output=True, text=True,
-                        check=True)
-block = '<script type="application/gzip" id="circuit-wasm">' + packed + "</script>\n"
-with open(page, "w", encoding="utf-8") as f:
-    f.write(html[:start] + block + html[start:begin] + result.stdout.rstrip("\n") + html[end:])
+def groups_of(data):
+    """`data`'s bits, seven at a time, the last padded with zeros."""
+    groups = []
+    held, bits = 0, 0
+    for byte in data:
+        held = (held << 8) | byte
+        bits += 8
+        while bits >= 7:
+            bits -= 7
+            groups.append((held >> bits) & 0x7F)
+        held &= (1 << bits) - 1
+    if bits:
+        groups.append((held << (7 - bits)) & 0x7F)
+    return groups
+
+
+def seven_bit(data):
+    """`data` as characters of seven bits each, as unpack.js reads them: an
+    escaped value, with the seven bits after it (or zeros, last), as one."""
+    groups = groups_of(data)
+    out = []
+    i = 0
+    while i < len(groups):
+        g = groups[i]
+        if g in ESCAPED:
+            following = groups[i + 1] if i + 1 < len(groups) else 0
+            out.append(chr(0x80 * (ESCAPED.index(g) + 2) + following))
+            i += 2
+        else:
+            out.append(chr(g))
+            i += 1
+    return "".join(out)
+
+
+def gzipped(data, zopfli):
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, "block")
+        with open(path, "wb") as f:
+            f.write(data)
+        return subprocess.run([zopfli, "--gzip", "-c", path], capture_output=True, check=True).stdout
+
+
+def block(block_id, data, zopfli):
+    packed = gzipped(data, zopfli)
+    return '<script type="text/plain" id="%s" data-length="%d">%s</script>\n' % (block_id, len(packed),
+                                                                                 seven_bit(packed))
+
+
+def lean_markup(html):
+    """Without comments, and with each run of white space that holds a line
+    break one line break: the same document."""
+    html = re.sub(r"<!--.*?-->", "", html, flags=re.S)
+    return re.sub(r"\s*\n\s*", "\n", html)
+
+
+def lean_styles(css):
+    css = re.sub(r"/\*.*?\*/", "", css, flags=re.S)
+    css = re.sub(r"\s+", " ", css)
+    css = re.sub(r"\s*([{};,>])\s*", r"\1", css).replace(";}", "}")
+    # A space after a colon is a declaration's (a selector's colon never has one).
+    return re.sub(r":\s+", ":", css)
+
+
+def optimised(wasm, wasm_opt):
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, "circuit.wasm")
+        with open(path, "wb") as f:
+            f.write(wasm)
+        subprocess.run([wasm_opt, "-Oz", path, "-o", path], check=True)
+        with open(path, "rb") as f:
+            return f.read()
+
+
+def main(page, terser, zopfli, wasm_opt, unpack_js):
+    with open(page, encoding="utf-8") as f:
+        html = f.read()
+
+    start = html.index('<template id="module">')
+    begin = html.index("<script>", start) + len("<script>")
+    end = html.index("</script>", begin)
+    script = html[begin:end]
+    after = html.index("</template>", end) + len("</template>")
+
+    binary = re.search(r'data:application/octet-stream;base64,([A-Za-z0-9+/=]+)', script)
+    if not binary:
+        sys.exit("minify.py: no embedded WebAssembly in " + page)
+    wasm = optimised(base64.b64decode(binary.group(1)), wasm_opt)
+    script = script[:binary.start(1)] + script[binary.end(1):]
+    script = subprocess.run([terser, "--compress", "passes=2", "--mangle"], input=script, capture_output=True,
+                            text=True, check=True).stdout.rstrip("\n")
+    with open(unpack_js, encoding="utf-8") as f:
+        starter = subprocess.run([terser, "--compress", "--mangle", "--toplevel"], input=f.read(), capture_output=True,
+                                 text=True, check=True).stdout.rstrip("\n")
+
+    head = html[:start]
+    later_open = '<template id="later">'
+    later_begin = head.index(later_open) + len(later_open)
+    later_end = head.index("</template>", later_begin)
+    later = lean_markup(head[later_begin:later_end]).strip()
+    head = head[:later_begin] + head[later_end:]
+    later_style_open = '<style id="later-style">'
+    later_style_begin = head.index(later_style_open)
+    later_style_end = head.index("</style>", later_style_begin) + len("</style>")
+    later_style = lean_styles(head[later_style_begin + len(later_style_open):later_style_end - len("</style>")])
+    head = head[:later_style_begin] + head[later_style_end:]
+    style_begin = head.index("<style>") + len("<style>")
+    style_end = head.index("</style>", style_begin)
+    head = head[:style_begin] + lean_styles(head[style_begin:style_end]) + head[style_end:]
+    head = lean_markup(head)
+    if "\0" in later_style + later + script:
+        sys.exit("minify.py: a NUL in the styles, the markup or the script")
+
+    packed = (block("page-packed", "\0".join([later_style, later, script]).encode(), zopfli) +
+              block("circuit-packed", wasm, zopfli) + "<script>" + starter + "</script>")
+    with open(page, "w", encoding="utf-8") as f:
+        f.write(head + packed + lean_markup(html[after:]))
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:6])

@@ -166,17 +166,25 @@ var PAGE_TEXTS = [
   ['#race-chart', 'aria-label', QT_TRANSLATE_NOOP('RaceWindow', 'Časový průběh obyčejné závory')],
   ['#race-step', '', QT_TRANSLATE_NOOP('page', 'Krok')],
   ['#race-step', 'title', QT_TRANSLATE_NOOP('RaceWindow', 'Posune oba obvody o jedno zpoždění hradla.')],
+  ['#race-pulse', '', QT_TRANSLATE_NOOP('page', 'Impuls T')],
+  ['#race-pulse', 'title', QT_TRANSLATE_NOOP('RaceWindow',
+    'Nastaví T = 1 na zvolený počet zpoždění hradla; pak T samo klesne. Klávesa I.')],
+  ['#race-pulse-delays', 'aria-label', QT_TRANSLATE_NOOP('RaceWindow', 'Délka impulsu T ve zpožděních hradla')],
+  ['#race-pulse-unit', '', QT_TRANSLATE_NOOP('RaceWindow', 'zpoždění hradla')],
   ['#about-title', '', QT_TRANSLATE_NOOP('ClassroomMenu', 'O programu')],
   ['#nand-title', '', QT_TRANSLATE_NOOP('NandWindow', 'Hradlo NAND')],
   ['#nand-three-caption', '', QT_TRANSLATE_NOOP('NandWindow', 'Tři vstupy')],
 ];
 
-// Hands the core a string, as much of it as its input holds.
+// Hands the core a string, whole: never cut, as a cut link would say
+// something else.
 function writeInput(string) {
   var bytes = new TextEncoder().encode(string);
-  var input = Module._jk_input(1024), length = Math.min(bytes.length, 1023);
-  HEAPU8.set(bytes.subarray(0, length), input);
-  HEAPU8[input + length] = 0;
+  var input = Module._jk_input(bytes.length + 1);
+  if (!input)
+    throw new RangeError('jk_input: ' + bytes.length + ' bytes');
+  HEAPU8.set(bytes, input);
+  HEAPU8[input + bytes.length] = 0;
 }
 
 // Chooses the language from the browser's, for the core and the page, and
@@ -213,7 +221,7 @@ function useReadersLanguage(language) {
     version.getAttribute('data-version'));
   // One text in the desktop's box, two paragraphs here.
   var about = qsTranslate('ClassroomMenu', 'Učební pomůcka: klopný obvod J-K typu master–slave z devíti hradel NAND. ' +
-    'Master přebírá vstup, dokud je T = 1; výstup Q se mění na sestupné hraně hodin a při J=K = 1 se s každým ' +
+    'Master přebírá vstup, dokud je T = 1; výstup Q se mění při sestupné hraně hodin a při J=K = 1 se s každým ' +
     'taktem překlopí.\n\nLicence: GNU General Public License verze 3 nebo pozdější (GPL-3.0-or-later). Program je ' +
     'bez jakékoli záruky.').split('\n\n');
   byId('about-text').textContent = about[0];
@@ -333,6 +341,7 @@ function setDigits(on) {
   jk.digits = on;
   document.querySelector('[data-digits]').setAttribute('aria-checked', on);
   drawAll();
+  followLink();
 }
 
 // The core's frame at a whole number of device pixels per layout pixel: at
@@ -448,13 +457,14 @@ function setZoom(zoom) {
   byId('panels').style.zoom = jk.zoom;
   placeStage();
   drawAll();
+  followLink();
 }
 
 // The timing diagram's legend names the look's colours.
 function showTimingLegend() {
   byId('timing-legend').textContent = (jk.look === 1
-    ? qsTranslate('TimingWindow', 'Každý sloupec je jedna operace. Čára nahoře je log1 (oranžově), dole log0 (modře).')
-    : qsTranslate('TimingWindow', 'Každý sloupec je jedna operace. Čára nahoře je log1 (červeně), dole log0 (zeleně).')) +
+    ? qsTranslate('TimingWindow', 'Každý sloupec je jedna operace. Čára nahoře je log. 1 (oranžově), dole log. 0 (modře).')
+    : qsTranslate('TimingWindow', 'Každý sloupec je jedna operace. Čára nahoře je log. 1 (červeně), dole log. 0 (zeleně).')) +
     (byId('timing-edge').checked ? ' ' + qsTranslate('TimingWindow', 'Poslední řádek je klopný obvod J-K řízený ' +
       'sestupnou hranou se stejnými stisky; kde se liší od Q, je podbarvený.') : '');
 }
@@ -470,6 +480,7 @@ function setLook(look) {
     fillTiming(true);
   if (byId('race').open)
     showRace(view(Module._jk_race(0)));
+  followLink();
 }
 
 // At the drawing's width or more, the drawing is the window's at 1:1; on a
@@ -683,6 +694,7 @@ function openPanel(name) {
 }
 
 function refreshPanels() {
+  followLink();
   // While a task waits for its answer, the panels keep what they showed.
   if (jk.state && jk.state.concealed)
     return;
@@ -767,6 +779,7 @@ function setUpDemos() {
   panel.addEventListener('close', function () {
     Module._jk_demo_follow(0);
     showCue(-1);
+    followLink();
   });
 }
 
@@ -803,19 +816,22 @@ function showExercise(exercise) {
   drawBars(byId('exercise'));
 }
 
+// The core makes each task on the circuit: the page shows where it left it,
+// opens in a second the lever of a switch it pressed, and, while the task
+// waits, says no press's result.
 function afterExercise(exercise) {
   showCircuit();
+  jk.state.closed.forEach(function (closed, lever) {
+    if (closed)
+      arm(lever);
+  });
+  if (exercise.waiting)
+    announce();
   showExercise(exercise);
 }
 
 function nextTask() {
-  var task = view(Module._jk_exercise_next());
-  afterExercise(task);
-  pressKeys(task.setup);
-  Module._jk_exercise_conceal();
-  drawChanges(view(Module._jk_state()));
-  pressKeys(task.presses);
-  afterExercise(view(Module._jk_exercise_asked()));
+  afterExercise(view(Module._jk_exercise_next()));
   byId('exercise-zero').focus({ preventScroll: true });
 }
 
@@ -833,8 +849,8 @@ function openExercise(seed) {
   var panel = byId('exercise');
   if (!panel.open)
     panel.show();
-  showExercise(view(Module._jk_exercise_start(seed)));
-  nextTask();
+  afterExercise(view(Module._jk_exercise_start(seed)));
+  byId('exercise-zero').focus({ preventScroll: true });
   panel.scrollIntoView({ block: 'nearest' });
 }
 
@@ -882,17 +898,11 @@ function checkWorksheet(seed) {
 
 // ---- links ----
 
-// The options of the address's fragment; each part left out is noted in the
-// console, in a line.
+// The options of the address's fragment, as the address has it: the core
+// splits and decodes it, and each part left out is noted in the console,
+// in a line.
 function readOptions() {
-  var fragment = location.hash.replace(/^#/, '');
-  try {
-    fragment = decodeURIComponent(fragment);
-  } catch (e) {
-    console.info(fragment + ': ' + e.message);
-    fragment = '';
-  }
-  writeInput(fragment);
+  writeInput(location.hash.replace(/^#/, ''));
   return view(Module._jk_options());
 }
 
@@ -933,6 +943,21 @@ function showLink() {
   byId('link-said').textContent = '';
   field.focus();
   field.select();
+}
+
+// While the panel is open, its link follows the state and the view, chosen
+// whole as it was.
+function followLink() {
+  var field = byId('link-text');
+  if (!byId('link').open)
+    return;
+  var link = currentLink(), whole = field.selectionStart === 0 && field.selectionEnd === field.value.length;
+  if (link === field.value)
+    return;
+  field.value = link;
+  byId('link-said').textContent = '';
+  if (whole)
+    field.select();
 }
 
 function setUpLink() {
@@ -992,6 +1017,13 @@ function showRace(state, said) {
   byId('race-latch-sentence').textContent = state.latchSentence;
   byId('race-circuit-sentence').textContent = state.circuitSentence;
   byId('race-count').textContent = state.count;
+  byId('race-pulse').disabled = !state.canPulse;
+  var delays = byId('race-pulse-delays');
+  if (!delays.value) {
+    delays.min = state.pulse[0];
+    delays.max = state.pulse[1];
+    delays.value = state.pulse[2];
+  }
   // A step often leaves the flip-flop as it was: its picture stays.
   byId('race-chart').innerHTML = state.chart;
   if (state.circuit !== race.circuit) {
@@ -1027,6 +1059,14 @@ function pressRace(input) {
   showRace(state, state.news);
 }
 
+// A clock pulse of the delays chosen; the core keeps them within its range.
+function pulseRace() {
+  if (!race.view || !race.view.canPulse)
+    return;
+  var state = view(Module._jk_race_pulse(parseInt(byId('race-pulse-delays').value, 10) || race.view.pulse[2]));
+  showRace(state, state.news);
+}
+
 function setUpRace() {
   var panel = byId('race');
   Array.prototype.forEach.call(byId('race-latch').querySelectorAll('button'), function (button, i) {
@@ -1040,13 +1080,18 @@ function setUpRace() {
     var state = view(Module._jk_race(3));
     showRace(state, state.stepSaid);
   });
-  // J and T press the panel's own inputs while the focus is in it.
+  byId('race-pulse').addEventListener('click', pulseRace);
+  // J and T press the panel's own inputs while the focus is in it, I gives
+  // a clock pulse.
   panel.addEventListener('keydown', function (event) {
-    var input = { j: 0, t: 1 }[event.key.toLowerCase()];
+    var input = { j: 0, t: 1, i: 2 }[event.key.toLowerCase()];
     if (input === undefined || event.ctrlKey || event.altKey || event.metaKey || event.repeat ||
         event.target.tagName === 'SELECT' || event.target.tagName === 'INPUT')
       return;
-    pressRace(input);
+    if (input === 2)
+      pulseRace();
+    else
+      pressRace(input);
     event.preventDefault();
     event.stopPropagation();
   });
@@ -1269,10 +1314,7 @@ function fillTrace(step) {
   trace.rows.forEach(function (step, i) {
     var cells = body.rows[i + 1].cells;
     setCell(cells[0], String(i + 1));
-    // The program's name for the gate, and a student's in the tooltip.
-    setCell(cells[1], step.gate);
-    cells[1].title = step.gateName;
-    cells[1].setAttribute('aria-label', step.gateName);
+    setCell(cells[1], step.gateName);
     setCell(cells[2], signals[step.output].label);
     setCell(cells[3], step.inputs);
     setCell(cells[4], String(step.result), levelTextColour(step.result));
@@ -1312,14 +1354,22 @@ function showStep(step) {
     for (var s = bands[band]; s < bands[band + 1]; ++s) {
       var value = after[s];
       var forced = holding && s === held;
+      // A narrow column's symbol, Q̄ with its M lowered; the words a student
+      // reads for it in the tooltip and for a screen reader.
       var name = document.createElement('td');
-      name.textContent = signals[s].label;
+      name.textContent = signals[s].symbol;
+      if (signals[s].subscript) {
+        var sub = document.createElement('sub');
+        sub.textContent = signals[s].subscript;
+        name.appendChild(sub);
+        name.setAttribute('aria-label', signals[s].label);
+      }
       names.appendChild(name);
       var td = document.createElement('td');
       td.className = 'value' + (s === evaluated ? ' evaluated' : '');
       td.textContent = forced ? '0*' : String(value);
       td.style.color = levelTextColour(value);
-      td.title = forced ? trace.heldSentence : name.textContent + ' = ' + value;
+      td.title = forced ? trace.heldSentence : signals[s].label + ' = ' + value;
       td.setAttribute('aria-label', td.title);
       values.appendChild(td);
     }
@@ -1528,6 +1578,9 @@ function startPage() {
   setUpExercise();
   setUpLink();
   window.addEventListener('afterprint', function () { document.body.classList.remove('printing-worksheet'); });
+  // A link to another state pasted into this tab, or a course page's link
+  // to another lesson: opened as if it were new.
+  window.addEventListener('hashchange', function () { location.reload(); });
   setUpNand();
   // Keys for a demonstration, as in the window: J, T, N and S press their
   // buttons while the focus is in the circuit, which a click on the drawing
