@@ -10,8 +10,10 @@ namespace {
 
 class FirstFrame : public QObject {
 public:
-    explicit FirstFrame(std::function<void()> then)
-        : m_then(std::move(then))
+    // A child of the widget watched: gone with it where it never paints.
+    FirstFrame(std::function<void()> then, QObject* watched)
+        : QObject(watched)
+        , m_then(std::move(then))
     {
     }
 
@@ -34,5 +36,5 @@ private:
 
 void afterFirstFrame(QWidget& widget, std::function<void()> then)
 {
-    widget.installEventFilter(new FirstFrame(std::move(then)));
+    widget.installEventFilter(new FirstFrame(std::move(then), &widget));
 }
