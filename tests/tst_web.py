@@ -589,8 +589,10 @@ class WebPage(OneBrowser, PageChecks):
         self.driver.execute_script("document.querySelector('[data-open=exercise]').click()")
         link = field.get_attribute("value")
         self.assertRegex(link, r"#zoom=2&exercise=\d+$")
+        # A dialog's close event comes as a task of its own, after the click.
         self.driver.execute_script("document.getElementById('exercise-end').click()")
-        self.assertFalse("exercise" in field.get_attribute("value"))
+        WebDriverWait(self.driver, 10).until(lambda d: not d.find_element(By.ID, "exercise").get_attribute("open"))
+        WebDriverWait(self.driver, 10).until(lambda d: "exercise" not in field.get_attribute("value"))
 
     def test_worksheet_check_link_is_whole(self):
         long_address = "?" + "a" * 3000
