@@ -95,9 +95,15 @@ sleep 1
 # gate handler runs.
 # The titles are matched by their ASCII letters: outside a UTF-8 locale
 # xdotool sees the accented ones as something else.
+# One search at a time: a menu closing while xdotool looks at it ends that
+# search with BadWindow, so a single --sync search may fail for no fault.
 appears() {
-    timeout 10 xdotool search --sync --onlyvisible --name "$1" >/dev/null ||
-        fail "the window \"$2\" did not appear"
+    tries=0
+    until xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -q .; do
+        tries=$((tries + 1))
+        [ $tries -lt 100 ] || fail "the window \"$2\" did not appear"
+        sleep 0.1
+    done
 }
 # Waits until the program shows N windows, the menu being one.
 windows() {
