@@ -75,6 +75,9 @@ struct Page {
     std::vector<char> input = std::vector<char>(1024); // where the page writes a string for us
 };
 
+std::vector<std::string_view> actionNames();
+std::vector<std::string_view> viewNames();
+
 Page& page()
 {
     static Page instance;
@@ -154,8 +157,7 @@ Json& levelsOf(Json& json, const CircuitLevels& levels)
 
 } // namespace
 
-// Described in jk.h.
-extern "C" {
+// Described in jk.h; declared there with C linkage, which the definitions keep.
 
 EMSCRIPTEN_KEEPALIVE char* jk_input(int size)
 {
@@ -169,11 +171,13 @@ EMSCRIPTEN_KEEPALIVE char* jk_input(int size)
     return input.data();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_set_languages()
+namespace {
+
+const char* setLanguages(std::string_view tags)
 {
     Page& p = page();
     std::vector<std::string> languages;
-    for (std::string_view rest(p.input.data()); !rest.empty();) {
+    for (std::string_view rest = tags; !rest.empty();) {
         const std::size_t comma = std::min(rest.find(','), rest.size());
         languages.emplace_back(rest.substr(0, comma));
         rest.remove_prefix(std::min(comma + 1, rest.size()));
@@ -194,6 +198,10 @@ EMSCRIPTEN_KEEPALIVE const char* jk_set_languages()
     }
     return hand(json.end().end().take());
 }
+
+} // namespace
+
+EMSCRIPTEN_KEEPALIVE const char* jk_set_languages() { return setLanguages(page().input.data()); }
 
 EMSCRIPTEN_KEEPALIVE const char* jk_layout()
 {
@@ -266,6 +274,15 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
             .end();
     }
     json.end();
+    json.key("actions").array();
+    for (std::string_view name : actionNames())
+        json.value(name);
+    json.end();
+    json.key("views").array();
+    for (std::string_view name : viewNames())
+        json.value(name);
+    json.end();
+    json.key("pixels").object().member("frame", 0).member("latch", 1).member("picture", 2).end();
     json.key("traceBands").array().value(0).value(kTraceBandBreak).value(kSignalCount).end();
     json.key("timing")
         .object()
@@ -284,10 +301,11 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
     return hand(json.end().take());
 }
 
-EMSCRIPTEN_KEEPALIVE void jk_fit_labels()
+namespace {
+
+void fitLabels(std::string_view rest)
 {
     Page& p = page();
-    std::string_view rest(p.input.data());
     for (std::size_t slot = 0; slot < kLabels.size() && !rest.empty(); ++slot) {
         int width = 0;
         while (!rest.empty() && rest.front() >= '0' && rest.front() <= '9') {
@@ -300,6 +318,10 @@ EMSCRIPTEN_KEEPALIVE void jk_fit_labels()
     }
     p.labelsStale = true;
 }
+
+} // namespace
+
+EMSCRIPTEN_KEEPALIVE void jk_fit_labels() { fitLabels(page().input.data()); }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_frame()
 {
@@ -749,10 +771,12 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_race_frame(int scale)
     return p.raceFrame.bytes();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_options()
+namespace {
+
+const char* optionsOf(const std::string& fragment)
 {
     // The fragment as the address has it: the core splits and decodes it.
-    const ReadOptions read = readFragment(page().input.data());
+    const ReadOptions read = readFragment(fragment);
     const StartOptions& options = read.options;
     Json json;
     json.object()
@@ -771,19 +795,19 @@ EMSCRIPTEN_KEEPALIVE const char* jk_options()
     return hand(json.end().take());
 }
 
-EMSCRIPTEN_KEEPALIVE void jk_start_presses()
+void startPresses(const std::string& presses)
 {
     StartOptions options;
-    if (setOption(options, "presses", page().input.data()).empty())
+    if (setOption(options, "presses", presses).empty())
         startFrom(startAfter(options.presses));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_link(int zoom, int palette, int digits)
+std::string linkOf(int zoom, int palette, int digits, const std::string& language)
 {
     const Page& p = page();
     StartOptions options;
     options.presses = pressesReaching(panelLevels()).value_or("");
-    options.language = p.input.data();
+    options.language = language;
     options.zoom = std::clamp(zoom, 1, kMaxZoom);
     options.palette = std::clamp(palette, 0, 2);
     options.digits = digits != 0;
@@ -792,7 +816,16 @@ EMSCRIPTEN_KEEPALIVE const char* jk_link(int zoom, int palette, int digits)
         options.demo = int(p.demo.demoIndex()) + 1;
     if (p.exercise)
         options.exercise = p.exercise->seed();
-    return hand(fragmentOf(options));
+    return fragmentOf(options);
+}
+
+} // namespace
+
+EMSCRIPTEN_KEEPALIVE const char* jk_options() { return optionsOf(page().input.data()); }
+EMSCRIPTEN_KEEPALIVE void jk_start_presses() { startPresses(page().input.data()); }
+EMSCRIPTEN_KEEPALIVE const char* jk_link(int zoom, int palette, int digits)
+{
+    return hand(linkOf(zoom, palette, digits, page().input.data()));
 }
 
 namespace {
@@ -849,6 +882,7 @@ const char* exerciseView()
     if (p.exercise) {
         const Exercise& e = *p.exercise;
         json.key("seed").raw(std::to_string(e.seed()));
+        json.member("number", e.number()).member("right", e.right()).member("done", e.done());
         json.member("heading", e.heading())
             .member("question", e.question())
             .member("verdict", e.verdict())
@@ -909,4 +943,187 @@ EMSCRIPTEN_KEEPALIVE const char* jk_worksheet_presses(double seed)
     return hand(makeWorksheet(seedOf(seed)).presses);
 }
 
-} // extern "C"
+namespace {
+
+// One call of jk_act or jk_view as the input holds it: a name, numbers
+// separated by spaces, and after a line break a text, taken whole.
+struct Call {
+    std::string name;
+    std::vector<double> numbers;
+    std::string text;
+
+    int number(std::size_t i) const
+    {
+        return i < numbers.size() ? int(std::clamp(numbers[i], -2147483648.0, 2147483647.0)) : 0;
+    }
+    double wide(std::size_t i) const { return i < numbers.size() ? numbers[i] : 0; }
+};
+
+Call readCall(std::string_view input)
+{
+    Call call;
+    const std::size_t line = std::min(input.find('\n'), input.size());
+    if (line < input.size())
+        call.text = input.substr(line + 1);
+    std::string_view head = input.substr(0, line);
+    for (bool first = true; !head.empty(); first = false) {
+        const std::size_t space = std::min(head.find(' '), head.size());
+        const std::string_view word = head.substr(0, space);
+        head.remove_prefix(std::min(space + 1, head.size()));
+        if (first) {
+            call.name = word;
+            continue;
+        }
+        double n = 0;
+        bool negative = false, any = false;
+        std::size_t i = 0;
+        if (i < word.size() && word[i] == '-')
+            negative = true, ++i;
+        for (; i < word.size() && word[i] >= '0' && word[i] <= '9'; ++i, any = true)
+            n = n * 10 + (word[i] - '0');
+        call.numbers.push_back(any ? (negative ? -n : n) : 0);
+    }
+    return call;
+}
+
+const char* refusal(std::string_view what, const std::string& name)
+{
+    Json json;
+    return hand(json.object().member("error", std::string(what) + ": " + name).end().take());
+}
+
+// A text as a view: {"text": …}.
+const char* textView(const char* text)
+{
+    Json json;
+    return hand(json.object().member("text", std::string_view(text)).end().take());
+}
+
+struct Action {
+    std::string_view name;
+    std::string_view changed; // the views it may change, by name, separated by spaces
+    const char* (*run)(const Call&); // the action's own result, or null
+};
+
+const Action kActions[] = {
+    {"languages", "state trace timing transition demo exercise race nand link",
+     [](const Call& c) { return setLanguages(c.text); }},
+    {"fit", "state", [](const Call& c) { return fitLabels(c.text), (const char*)nullptr; }},
+    {"press", "state trace timing transition demo link",
+     [](const Call& c) { return jk_press(c.number(0)), (const char*)nullptr; }},
+    {"lever", "state", [](const Call& c) { return jk_lever(c.number(0), c.number(1)), (const char*)nullptr; }},
+    {"look", "state timing race", [](const Call& c) { return jk_look(c.number(0)), (const char*)nullptr; }},
+    {"listening", "state demo",
+     [](const Call& c) { return jk_listening(c.number(0)), (const char*)nullptr; }},
+    {"edge", "timing", [](const Call& c) { return jk_timing_edge(c.number(0)), (const char*)nullptr; }},
+    {"timing-clear", "timing transition", [](const Call&) { return jk_timing_clear(), (const char*)nullptr; }},
+    {"start-presses", "state trace timing transition link",
+     [](const Call& c) { return startPresses(c.text), (const char*)nullptr; }},
+    {"demo-start", "state trace timing transition demo link",
+     [](const Call& c) { return jk_demo_start(c.number(0)); }},
+    {"demo-back", "state trace timing transition demo link", [](const Call&) { return jk_demo_back(); }},
+    {"demo-next", "state trace timing transition demo link", [](const Call&) { return jk_demo_next(); }},
+    {"demo-follow", "state trace timing transition demo link",
+     [](const Call& c) { return jk_demo_follow(c.number(0)); }},
+    {"exercise-start", "state trace timing transition exercise link",
+     [](const Call& c) { return jk_exercise_start(c.wide(0)); }},
+    {"exercise-next", "state trace timing transition exercise link",
+     [](const Call&) { return jk_exercise_next(); }},
+    {"exercise-answer", "state trace timing transition exercise link",
+     [](const Call& c) { return jk_exercise_answer(c.number(0)); }},
+    {"exercise-end", "state trace timing transition exercise link",
+     [](const Call&) { return jk_exercise_end(), jk_exercise_view(); }},
+    {"race-press", "race", [](const Call& c) { return jk_race(c.text == "T" ? 2 : 1); }},
+    {"race-step", "race", [](const Call&) { return jk_race(3); }},
+    {"race-pulse", "race", [](const Call& c) { return jk_race_pulse(c.number(0)); }},
+};
+
+struct View {
+    std::string_view name;
+    const char* (*run)(const Call&);
+};
+
+const View kViews[] = {
+    {"state", [](const Call&) { return jk_state(); }},
+    {"trace", [](const Call&) { return jk_trace(); }},
+    {"timing", [](const Call&) { return jk_timing(); }},
+    {"timing-since", [](const Call& c) { return jk_timing_since(c.number(0), c.number(1)); }},
+    {"timing-svg", [](const Call&) { return textView(jk_timing_svg()); }},
+    {"timing-csv", [](const Call&) { return textView(jk_timing_csv()); }},
+    {"circuit-svg", [](const Call&) { return textView(jk_circuit_svg()); }},
+    {"transition", [](const Call&) { return jk_transition(); }},
+    {"demo", [](const Call&) { return jk_demo_view(); }},
+    {"exercise", [](const Call&) { return jk_exercise_view(); }},
+    {"race", [](const Call&) { return jk_race(0); }},
+    {"nand", [](const Call& c) { return jk_nand(c.number(0), c.number(1)); }},
+    {"options", [](const Call& c) { return optionsOf(c.text); }},
+    {"link", [](const Call& c) { return textView(linkOf(c.number(0), c.number(1), c.number(2), c.text).c_str()); }},
+    {"worksheet", [](const Call& c) {
+         const Worksheet sheet = makeWorksheet(seedOf(c.wide(0)));
+         // The labels' font holds only the drawing's letters: a sheet's words are the system's.
+         const std::string svg = worksheetSvg(sheet, c.number(1) != 0, c.text, "Liberation Sans, DejaVu Sans, Arial, sans-serif");
+         return textView(svg.c_str());
+     }},
+    {"worksheet-presses", [](const Call& c) { return textView(makeWorksheet(seedOf(c.wide(0))).presses.c_str()); }},
+    {"click", [](const Call& c) {
+         Json json;
+         return hand(json.object().member("gate", jk_click(c.number(0), c.number(1), c.number(2), c.number(3)) != 0).end().take());
+     }},
+};
+
+std::vector<std::string_view> actionNames()
+{
+    std::vector<std::string_view> names;
+    for (const Action& action : kActions)
+        names.push_back(action.name);
+    return names;
+}
+
+std::vector<std::string_view> viewNames()
+{
+    std::vector<std::string_view> names;
+    for (const View& view : kViews)
+        names.push_back(view.name);
+    return names;
+}
+
+} // namespace
+
+EMSCRIPTEN_KEEPALIVE const char* jk_act()
+{
+    const Call call = readCall(page().input.data());
+    for (const Action& action : kActions) {
+        if (action.name != call.name)
+            continue;
+        const char* value = action.run(call);
+        std::string result = value ? std::string(value) : std::string("null");
+        Json json;
+        json.object().key("changed").array();
+        for (std::string_view rest = action.changed; !rest.empty();) {
+            const std::size_t space = std::min(rest.find(' '), rest.size());
+            json.value(rest.substr(0, space));
+            rest.remove_prefix(std::min(space + 1, rest.size()));
+        }
+        json.end().key("value").raw(result);
+        return hand(json.end().take());
+    }
+    return refusal("no such action", call.name);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* jk_view()
+{
+    const Call call = readCall(page().input.data());
+    for (const View& view : kViews)
+        if (view.name == call.name)
+            return view.run(call);
+    return refusal("no such view", call.name);
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_pixels(int source, int scale)
+{
+    if (source == 0)
+        return jk_frame();
+    if (source == 1)
+        return jk_race_frame(scale);
+    return reinterpret_cast<const std::uint8_t*>(jk_picture(source - 2, scale));
+}

@@ -12,6 +12,18 @@ extern "C" {
 // calls a function that reads one.
 char* jk_input(int size);
 
+// The page's whole traffic with the core, in three calls and a buffer. The
+// input holds a call: the name the layout lists, numbers separated by
+// spaces, and after a line break a text, taken whole. An action returns
+// {changed, value}: the views it may have changed, by name, and its own
+// result or null; a view returns its JSON, a text as {text}. An unknown
+// name gives {error}.
+const char* jk_act();
+const char* jk_view();
+// Pixels, RGBA: the layout's pixels name the sources, a picture being
+// `picture` plus its number; the frame is at 1:1 whatever `scale`.
+const std::uint8_t* jk_pixels(int source, int scale);
+
 // Chooses the language from the browser's, given in the input as tags
 // separated by commas ("sk-SK,en"), and speaks it from then on:
 // {language, catalogue}, the catalogue of the page's own texts with each
