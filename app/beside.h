@@ -1,25 +1,23 @@
 // Where the classroom windows open: beside the main window, so that the
-// drawing stays in view while a window follows it.
+// drawing stays in view while a window follows it, by the rule of
+// placement.h. A window too large for the place it gets scrolls inside.
 #pragma once
 
-#include <QPoint>
-#include <QRect>
+#include "placement.h"
 
 #include <initializer_list>
 
 class QWidget;
+class TForm1;
 
-enum class BesideSide { Right, Below };
+// Keeps `window` beside `main`: placed now, at its present size as the one
+// wanted at this zoom, and again each time `present` opens it.
+void placeBeside(QWidget& window, const TForm1& main, std::initializer_list<BesideSide> sides);
 
-// Where a window of the framed size opens: beside the main window's frame on
-// the first of the sides where the screen has room for it; otherwise a
-// little below the main window's top left, kept on the screen.
-QPoint besidePosition(const QRect& main, QSize framed, const QRect& screen,
-                      std::initializer_list<BesideSide> sides);
+// After a change of zoom: the open windows kept beside `main` at their
+// wanted size for the new zoom, placed again in the order they opened.
+void placeBesideAgain(const TForm1& main);
 
-// Moves `window`, not yet shown, beside `main`; its frame is taken to be
-// like the main window's, which is known.
-void placeBeside(QWidget& window, const QWidget& main, std::initializer_list<BesideSide> sides);
-
-// Shows `window` on top, with the keyboard.
+// Shows `window` on top, with the keyboard; one kept beside the main window
+// and closed opens where the rule puts it now.
 void present(QWidget& window);

@@ -144,13 +144,15 @@ void ClassroomMenu::popup(QPoint global)
 void ClassroomMenu::followZoom(int from, int to)
 {
     for (QWidget* window : {static_cast<QWidget*>(m_traceWindow), static_cast<QWidget*>(m_transitionWindow),
-                            static_cast<QWidget*>(m_demoWindow), static_cast<QWidget*>(m_exerciseWindow)})
+                            static_cast<QWidget*>(m_demoWindow), static_cast<QWidget*>(m_exerciseWindow),
+                            static_cast<QWidget*>(m_link), static_cast<QWidget*>(m_about)})
         if (window)
             zoomWindow(*window, from, to);
     if (m_timingWindow)
         m_timingWindow->setZoom(from, to);
     if (m_raceWindow)
         m_raceWindow->setZoom(from, to);
+    placeBesideAgain(m_form);
 }
 
 void ClassroomMenu::followLook()
@@ -185,8 +187,6 @@ void ClassroomMenu::openTimingDiagram()
         connect(&m_form, &TForm1::historyCleared, m_timingWindow, follow);
         connect(m_timingWindow, &TimingWindow::clearRequested, &m_form, &TForm1::clearHistory);
         m_timingWindow->setLevelLook(m_form.screenLook());
-        // As wide as the diagram above it, so that it clears the trace beside.
-        m_timingWindow->resize(m_form.width(), m_timingWindow->height());
         m_timingWindow->setZoom(1, m_form.zoom());
         placeBeside(*m_timingWindow, m_form, {BesideSide::Below, BesideSide::Right});
     }
@@ -239,25 +239,14 @@ void ClassroomMenu::openDemos()
         m_demoWindow->installEventFilter(this);
         connect(m_demoWindow, &DemoWindow::raceRequested, this, &ClassroomMenu::openRace);
         zoomWindow(*m_demoWindow, 1, m_form.zoom());
-        placeBeside(*m_demoWindow, m_form, {BesideSide::Below, BesideSide::Right});
+        placeBeside(*m_demoWindow, m_form, {BesideSide::Right, BesideSide::Below});
     }
     present(*m_demoWindow);
 }
 
-StartOptions ClassroomMenu::currentOptions() const
-{
-    StartOptions options;
-    options.presses = pressesReaching(m_form.windowLevels()).value_or(std::string());
-    options.language = m_language;
-    options.zoom = m_form.zoom();
-    options.palette = m_form.colourBlind() ? 1 : m_form.highContrast() ? 2 : 0;
-    options.digits = m_form.showsDigits();
-    if (m_demoWindow && m_demoWindow->isVisible() && m_demoWindow->player().running())
-        options.demo = int(m_demoWindow->player().demoIndex()) + 1;
-    if (m_exerciseWindow && m_exerciseWindow->running())
-        options.exercise = m_exerciseWindow->exercise()->seed();
-    return options;
-}
+StartOptions ClassroomMenu::currentOptions() const { return m_form.session().link(); }
+
+void ClassroomMenu::setLanguageOption(std::string language) { m_form.session().setLanguage(std::move(language)); }
 
 namespace {
 
@@ -341,6 +330,8 @@ void ClassroomMenu::openLink()
         for (auto changed : {&TForm1::recorded, &TForm1::historyCleared, &TForm1::lookChanged})
             connect(&m_form, changed, m_link, [this] { followLink(); });
         connect(&m_form, &TForm1::zoomChanged, m_link, [this] { followLink(); });
+        zoomWindow(*m_link, 1, m_form.zoom());
+        placeBeside(*m_link, m_form, {BesideSide::Below, BesideSide::Right});
     }
     auto* field = m_link->findChild<QLineEdit*>(QStringLiteral("linkText"));
     field->setText(QString::fromStdString(commandLineOf(currentOptions(), "jk-klopny-obvod")));
@@ -385,27 +376,23 @@ void ClassroomMenu::openExercise(std::optional<std::uint32_t> seed)
         zoomWindow(*m_exerciseWindow, 1, m_form.zoom());
         placeBeside(*m_exerciseWindow, m_form, {BesideSide::Right, BesideSide::Below});
     }
-    const bool going = m_exerciseWindow->running();
+    const bool going = m_form.session().exercise() != nullptr;
     present(*m_exerciseWindow);
     if (seed || !going)
         m_exerciseWindow->start(seed.value_or(QRandomGenerator::global()->bounded(kNewSeries)));
 }
 
+// The lesson the options ask for, begun by the session, in its window.
 void ClassroomMenu::openFromOptions(const StartOptions& options)
 {
-    if (options.worksheet) {
-        // The sheet's run from the start-up levels, press by press, as the
-        // timing diagram then shows it beside the key.
-        m_form.startFrom(startAfter({}));
-        for (char key : makeWorksheet(*options.worksheet).presses)
-            m_form.pressRow(std::size_t(buttonOfKey(key) - kPushButtons.data()));
-        openTimingDiagram();
-    }
-    if (options.exercise)
-        openExercise(*options.exercise);
-    if (options.demo > 0) {
-        openDemos();
-        m_demoWindow->startDemo(std::size_t(options.demo - 1));
+    const Lesson lesson = lessonOf(options);
+    if (lesson != Lesson::None)
+        m_form.session().apply(options);
+    switch (lesson) {
+    case Lesson::None: break;
+    case Lesson::Worksheet: openTimingDiagram(); break;
+    case Lesson::Exercise: openExercise(std::nullopt); break;
+    case Lesson::Demos: openDemos(); break;
     }
 }
 
@@ -545,7 +532,10 @@ void ClassroomMenu::showLastTrace()
 
 void ClassroomMenu::openAbout()
 {
-    if (!m_about)
+    if (!m_about) {
         m_about = makeAboutBox(m_form);
+        zoomWindow(*m_about, 1, m_form.zoom());
+        placeBeside(*m_about, m_form, {BesideSide::Right, BesideSide::Below});
+    }
     present(*m_about);
 }

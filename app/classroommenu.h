@@ -92,7 +92,7 @@ public slots:
     // the view.
     void followLink();
     // The language an option chose, which a link passes on.
-    void setLanguageOption(std::string language) { m_language = std::move(language); }
+    void setLanguageOption(std::string language);
     void openAbout();
     void chooseTimingFile();
     void chooseCircuitFile();
@@ -119,7 +119,6 @@ private:
     QPointer<RaceWindow> m_raceWindow;
     QPointer<QDialog> m_link;
     QPointer<ExerciseWindow> m_exerciseWindow;
-    std::string m_language; // as an option chose it; empty for the user's own
     QActionGroup* m_zooms = nullptr;
     QPointer<QMessageBox> m_about;
 };

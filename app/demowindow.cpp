@@ -5,10 +5,12 @@
 
 #include <announcer.h>
 #include <captions.h>
+#include <listening.h>
 #include <look.h>
 #include <wording.h>
 
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -75,66 +77,65 @@ DemoWindow::DemoWindow(TForm1& form, QWidget* parent)
     m_announcer = new Announcer(this);
 
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && (!m_player.running() || std::size_t(row) != m_player.demoIndex()))
+        if (row >= 0 && (!player().running() || std::size_t(row) != player().demoIndex()))
             startDemo(std::size_t(row));
     });
     connect(m_back, &QPushButton::clicked, this, &DemoWindow::back);
     connect(m_next, &QPushButton::clicked, this, &DemoWindow::next);
     connect(m_race, &QPushButton::clicked, this, &DemoWindow::raceRequested);
     connect(m_press, &QPushButton::clicked, this, [this] {
-        if (const std::optional<std::size_t> cue = m_player.view(m_form.levels()).cue)
+        if (const std::optional<std::size_t> cue = m_form.session().demoView().cue)
             m_form.pushButtons()[*cue]->click();
     });
-    connect(&m_form, &TForm1::pressed, this, &DemoWindow::pressed);
+    connect(&m_form, &TForm1::sessionChanged, this, &DemoWindow::sessionChanged);
 
-    startDemo(0);
+    refresh(false);
     resize(620, 360);
 }
 
+const DemoPlayer& DemoWindow::player() const { return m_form.session().demo(); }
+
 void DemoWindow::startDemo(std::size_t index)
 {
-    m_form.startFrom(m_player.start(index));
-    {
-        const QSignalBlocker quiet(m_list);
-        m_list->setCurrentRow(int(index));
-    }
-    refresh(true);
+    m_form.session().startDemo(index);
+    refresh(false);
 }
 
-void DemoWindow::pressed(std::size_t row, const CircuitLevels& before, const CircuitLevels& after)
+void DemoWindow::sessionChanged(unsigned what)
 {
     if (!isVisible())
         return;
-    // Heard before the record takes the press: its last column is the one
-    // before it.
-    const TimingColumn& previous = m_form.history().columns().back();
-    const TimingColumn next = columnAfter(previous, std::string(1, kPushButtons[row].key));
-    Q_ASSERT(next.levels == after);
-    m_player.pressed(row, previous, next);
-    refresh(true);
+    // An exercise begun: the demonstrations would say what its task hides.
+    if ((what & Changed::Demo) && !m_form.session().demoFollows()) {
+        close();
+        return;
+    }
+    if (what & Changed::Demo)
+        refresh(true);
+    else if (what & Changed::Drawing)
+        refresh(false);
 }
 
 void DemoWindow::back()
 {
-    if (const std::optional<Start> start = m_player.back())
-        m_form.startFrom(*start);
-    refresh(true);
+    m_form.session().demoBack();
+    refresh(false);
 }
 
 void DemoWindow::next()
 {
-    if (const std::optional<Start> start = m_player.next()) {
-        m_form.startFrom(*start);
-        const QSignalBlocker quiet(m_list);
-        m_list->setCurrentRow(int(m_player.demoIndex()));
-    }
-    refresh(true);
+    m_form.session().demoNext();
+    refresh(false);
 }
 
 void DemoWindow::refresh(bool announce)
 {
     const CircuitLevels now = m_form.levels();
-    const DemoView view = m_player.view(now);
+    const DemoView view = m_form.session().demoView();
+    if (player().running()) {
+        const QSignalBlocker quiet(m_list);
+        m_list->setCurrentRow(int(player().demoIndex()));
+    }
     m_title->setText(fromUtf8(view.title));
     m_intro->setText(fromUtf8(view.intro));
     m_progress->setText(fromUtf8(view.progress));
@@ -163,8 +164,7 @@ void DemoWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // Presses made while the window was closed are not the demonstration's:
     // it goes on from where it stood.
-    if (const std::optional<Start> where = m_player.resume(m_form.levels()))
-        m_form.startFrom(*where);
+    m_form.session().followDemo(true);
     refresh(true);
 }
 
@@ -172,4 +172,6 @@ void DemoWindow::hideEvent(QHideEvent* event)
 {
     m_form.canvas()->setCuedButton(std::nullopt);
     QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        m_form.session().followDemo(false);
 }

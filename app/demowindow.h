@@ -1,7 +1,8 @@
 // "Ukázky": the demonstrations, a step at a time. The window lists them,
 // says what to press and what to watch, rings the button on the drawing,
 // and after each press says what happened; Back and Next move between the
-// steps, setting the circuit's levels to each step's start.
+// steps, setting the circuit's levels to each step's start. The player is
+// the main window's session's; the window shows it and follows its changes.
 #pragma once
 
 #include <demos.h>
@@ -23,7 +24,7 @@ public:
     // Starts demonstration `index` from its first step.
     void startDemo(std::size_t index);
 
-    const DemoPlayer& player() const { return m_player; }
+    const DemoPlayer& player() const;
     QListWidget* list() const { return m_list; }
     QLabel* instruction() const { return m_instruction; }
     QLabel* outcome() const { return m_outcome; }
@@ -41,14 +42,13 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void pressed(std::size_t row, const CircuitLevels& before, const CircuitLevels& after);
+    void sessionChanged(unsigned what);
     void back();
     void next();
     // Shows the player's view; says the new sentence to a screen reader.
     void refresh(bool announce);
 
     TForm1& m_form;
-    DemoPlayer m_player;
     QListWidget* m_list;
     QLabel* m_title;
     QLabel* m_intro;

@@ -13,26 +13,6 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-namespace {
-
-// The main window's circuit, as the exercise makes its tasks on it.
-class FormHost final : public ExerciseHost {
-public:
-    explicit FormHost(TForm1& form)
-        : m_form(form)
-    {
-    }
-    TimingColumn column() const override { return m_form.history().columns().back(); }
-    void press(std::size_t row) override { m_form.pressRow(row); }
-    void conceal(const Concealment& concealment) override { m_form.conceal(concealment); }
-    void reveal() override { m_form.reveal(); }
-
-private:
-    TForm1& m_form;
-};
-
-} // namespace
-
 ExerciseWindow::ExerciseWindow(TForm1& form, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_form(form)
@@ -84,21 +64,25 @@ ExerciseWindow::ExerciseWindow(TForm1& form, QWidget* parent)
 
     connect(m_next, &QPushButton::clicked, this, &ExerciseWindow::nextTask);
     connect(m_end, &QPushButton::clicked, this, &QWidget::close);
+    connect(&m_form, &TForm1::sessionChanged, this, &ExerciseWindow::sessionChanged);
     resize(520, 260);
 }
 
+const Exercise* ExerciseWindow::exercise() const { return m_form.session().exercise(); }
+
 void ExerciseWindow::start(std::uint32_t seed)
 {
-    m_exercise.emplace(seed);
-    nextTask();
+    m_form.session().startExercise(seed);
+    refresh();
+    m_zero->setFocus();
+    m_announcer->announce(spoken(m_question->text()));
 }
 
 void ExerciseWindow::nextTask()
 {
-    if (!m_exercise)
+    if (!exercise())
         return;
-    FormHost host(m_form);
-    m_exercise->next(host);
+    m_form.session().nextTask();
     refresh();
     m_zero->setFocus();
     m_announcer->announce(spoken(m_question->text()));
@@ -106,22 +90,29 @@ void ExerciseWindow::nextTask()
 
 void ExerciseWindow::answer(bool level)
 {
-    if (!m_exercise || !m_exercise->waiting())
+    if (!exercise() || !exercise()->waiting())
         return;
-    FormHost host(m_form);
-    m_exercise->answer(host, level);
+    m_form.session().answer(level);
     refresh();
     m_next->setFocus();
     m_announcer->announce(spoken(m_verdict->text()));
 }
 
+void ExerciseWindow::sessionChanged(unsigned what)
+{
+    // A demonstration begun ends the series: its window goes too.
+    if ((what & Changed::Exercise) && !exercise() && isVisible())
+        close();
+}
+
 void ExerciseWindow::refresh()
 {
-    const bool waiting = m_exercise && m_exercise->waiting();
-    m_heading->setText(m_exercise ? fromUtf8(m_exercise->heading()) : QString());
-    m_question->setText(m_exercise ? fromUtf8(m_exercise->question()) : QString());
-    m_verdict->setText(m_exercise ? fromUtf8(m_exercise->verdict()) : QString());
-    m_tally->setText(m_exercise ? fromUtf8(m_exercise->tally()) : QString());
+    const Exercise* e = exercise();
+    const bool waiting = e && e->waiting();
+    m_heading->setText(e ? fromUtf8(e->heading()) : QString());
+    m_question->setText(e ? fromUtf8(e->question()) : QString());
+    m_verdict->setText(e ? fromUtf8(e->verdict()) : QString());
+    m_tally->setText(e ? fromUtf8(e->tally()) : QString());
     m_zero->setEnabled(waiting);
     m_one->setEnabled(waiting);
     m_next->setEnabled(!waiting);
@@ -138,14 +129,19 @@ void ExerciseWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void ExerciseWindow::showEvent(QShowEvent* event)
+{
+    // A series the start-up options began shows as it stands.
+    refresh();
+    QWidget::showEvent(event);
+}
+
 void ExerciseWindow::hideEvent(QHideEvent* event)
 {
     // "Konec procvičování", or the window closed: the normal view again. A
     // window the desktop minimised is hidden by the window system: its task
     // waits for it.
-    if (!event->spontaneous()) {
-        m_form.reveal();
-        m_exercise.reset();
-    }
+    if (!event->spontaneous())
+        m_form.session().endExercise();
     QWidget::hideEvent(event);
 }

@@ -1,5 +1,5 @@
-// "Procvičování": the core's exercise sets each task on the main window's
-// circuit, its presses made with the answer concealed; this window shows the
+// "Procvičování": the main window's session sets each task on its circuit,
+// its presses made with the answer concealed; this window shows the
 // question and waits for 0 or 1, then the verdict and the tally. Keys 0 and
 // 1 answer, Enter goes on.
 #pragma once
@@ -24,8 +24,8 @@ public:
     // A new series of tasks from `seed`, its first task set at once. It
     // runs until the window is closed or hidden; minimised, it waits.
     void start(std::uint32_t seed);
-    bool running() const { return m_exercise.has_value() && isVisible(); }
-    const Exercise* exercise() const { return m_exercise ? &*m_exercise : nullptr; }
+    bool running() const { return exercise() && isVisible(); }
+    const Exercise* exercise() const;
     void answer(bool level);
     void nextTask();
 
@@ -38,13 +38,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void sessionChanged(unsigned what);
     void refresh();
 
     TForm1& m_form;
-    std::optional<Exercise> m_exercise;
     QLabel* m_heading;
     QLabel* m_question;
     QLabel* m_verdict;

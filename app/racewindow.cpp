@@ -137,6 +137,8 @@ void SvgView::paintEvent(QPaintEvent*)
         m_picture->render(painter, QRectF(QPointF(0, 0), size));
 }
 
+const RaceSimulation& RaceWindow::simulation() const { return m_form.session().race(); }
+
 RaceWindow::RaceWindow(TForm1& form, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_form(form)
@@ -218,7 +220,7 @@ RaceWindow::RaceWindow(TForm1& form, QWidget* parent)
     connect(m_step, &QPushButton::clicked, this, [this] { step(true); });
     connect(m_pulse, &QPushButton::clicked, this, &RaceWindow::pulse);
     connect(new QShortcut(QKeySequence(Qt::Key_I), this), &QShortcut::activated, this, [this] {
-        if (m_race.canPulse())
+        if (simulation().canPulse())
             pulse();
     });
     m_timer.setInterval(kRaceStepMilliseconds);
@@ -231,28 +233,28 @@ RaceWindow::RaceWindow(TForm1& form, QWidget* parent)
 
 void RaceWindow::press(Signal input)
 {
-    m_race.press(input);
+    m_form.session().racePress(input);
     refresh();
-    m_announcer->announce(spoken(fromUtf8(m_race.news())));
+    m_announcer->announce(spoken(fromUtf8(simulation().news())));
     pace();
 }
 
 void RaceWindow::pulse()
 {
-    m_race.pulse(m_pulseDelays->value());
+    m_form.session().racePulse(m_pulseDelays->value());
     refresh();
-    m_announcer->announce(spoken(fromUtf8(m_race.news())));
+    m_announcer->announce(spoken(fromUtf8(simulation().news())));
     pace();
 }
 
 void RaceWindow::step(bool byHand)
 {
-    m_race.step();
+    m_form.session().raceStep();
     refresh();
     if (byHand)
-        m_announcer->announce(spoken(fromUtf8(m_race.stepSaid())));
-    else if (!m_race.news().empty())
-        m_announcer->announce(spoken(fromUtf8(m_race.news())));
+        m_announcer->announce(spoken(fromUtf8(simulation().stepSaid())));
+    else if (!simulation().news().empty())
+        m_announcer->announce(spoken(fromUtf8(simulation().news())));
     pace();
 }
 
@@ -267,7 +269,7 @@ void RaceWindow::setPaused(bool paused)
 
 void RaceWindow::pace()
 {
-    if (!m_paused && isVisible() && m_race.running()) {
+    if (!m_paused && isVisible() && simulation().running()) {
         if (!m_timer.isActive())
             m_timer.start();
     } else {
@@ -278,15 +280,15 @@ void RaceWindow::pace()
 void RaceWindow::refresh()
 {
     const LevelLook& look = m_form.screenLook();
-    m_latch->setLevels(m_race.latch(), look);
-    m_latch->setAccessibleDescription(fromUtf8(m_race.latchSentence()));
-    m_circuit->setSvg(circuitPicture(m_race, *m_form.canvas(), look));
-    m_circuit->setAccessibleDescription(fromUtf8(m_race.circuitSentence()));
-    m_chart->setSvg(QByteArray::fromStdString(raceChartSvg(m_race.samples(), look)));
-    m_latchSentence->setText(fromUtf8(m_race.latchSentence()));
-    m_circuitSentence->setText(fromUtf8(m_race.circuitSentence()));
-    m_count->setText(fromUtf8(m_race.stepCount()));
-    m_pulse->setEnabled(m_race.canPulse());
+    m_latch->setLevels(simulation().latch(), look);
+    m_latch->setAccessibleDescription(fromUtf8(simulation().latchSentence()));
+    m_circuit->setSvg(circuitPicture(simulation(), *m_form.canvas(), look));
+    m_circuit->setAccessibleDescription(fromUtf8(simulation().circuitSentence()));
+    m_chart->setSvg(QByteArray::fromStdString(raceChartSvg(simulation().samples(), look)));
+    m_latchSentence->setText(fromUtf8(simulation().latchSentence()));
+    m_circuitSentence->setText(fromUtf8(simulation().circuitSentence()));
+    m_count->setText(fromUtf8(simulation().stepCount()));
+    m_pulse->setEnabled(simulation().canPulse());
 }
 
 void RaceWindow::setZoom(int from, int to)

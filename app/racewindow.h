@@ -2,8 +2,8 @@
 // nine-gate flip-flop, both driven by the same J=K and T and stepped by one
 // clock, a gate delay a step. With J=K = 1 and T = 1 the latch races; the
 // flip-flop changes its master once and rests. A clock pulse of a chosen
-// number of delays shows when the latch toggles once. The window's own
-// circuits: the main window's model and drawing are not touched.
+// number of delays shows when the latch toggles once. The race's own
+// circuits, kept by the session: the main window's drawing is not touched.
 #pragma once
 
 #include <paper.h>
@@ -77,7 +77,7 @@ class RaceWindow : public QWidget {
 public:
     RaceWindow(TForm1& form, QWidget* parent);
 
-    const RaceSimulation& simulation() const { return m_race; }
+    const RaceSimulation& simulation() const;
     LatchView* latchView() const { return m_latch; }
     SvgView* circuitView() const { return m_circuit; }
     QLabel* latchSentence() const { return m_latchSentence; }
@@ -87,6 +87,8 @@ public:
     QPushButton* pulseButton() const { return m_pulse; }
     QSpinBox* pulseDelays() const { return m_pulseDelays; }
     bool paused() const { return m_paused; }
+    // What gives the steps while running; the tests give them by hand.
+    QTimer& stepTimer() { return m_timer; }
 
     void press(Signal input);
     // A clock pulse of the chosen number of gate delays.
@@ -108,7 +110,6 @@ private:
     void pace();
 
     TForm1& m_form;
-    RaceSimulation m_race;
     QTimer m_timer;
     bool m_paused = false;
     LatchView* m_latch;

@@ -113,6 +113,7 @@ TForm1::TForm1(QWidget* parent)
             [this](QPoint at) { emit menuRequested(m_canvas->mapToGlobal(at)); });
 
     addKeys();
+    m_session.onChange([this](unsigned what) { showSession(what); });
 
     // The top switch's timer runs from the start: its first tick finds the
     // switch already open and only disarms itself.
@@ -122,7 +123,7 @@ TForm1::TForm1(QWidget* parent)
     resize(kClientSize);
 }
 
-CircuitLevels TForm1::levels() const { return TakeLevels(m_canvas->shown()); }
+CircuitLevels TForm1::levels() const { return m_session.levels(); }
 
 bool TForm1::letterKeys() const { return m_letterKeys.front()->isEnabled(); }
 
@@ -157,6 +158,7 @@ void TForm1::setZoom(int zoom)
     const int from = this->zoom();
     m_canvas->setZoom(zoom);
     const int to = this->zoom();
+    m_session.setZoom(to);
     if (from == to)
         return;
     placeButtons();
@@ -195,14 +197,17 @@ void TForm1::placeButtons()
 void TForm1::setShowsDigits(bool shows)
 {
     m_canvas->setShowsDigits(shows, levels());
+    m_session.setDigits(shows);
 }
 
 void TForm1::setShowsListening(bool shows)
 {
+    m_session.setListening(shows);
     m_canvas->setShowsListening(shows);
     if (shows && !m_listener) {
         m_listener = new QLabel(m_canvas);
         m_listener->setObjectName(QStringLiteral("listener"));
+        m_listener->setProperty(Canvas::kScreenOnly, true); // a saved picture has no pale latch to name
         placeButtons();
     }
     if (m_listener) {
@@ -226,75 +231,41 @@ void TForm1::setHighContrast(bool highContrast)
 void TForm1::setScreenLook(const LevelLook& look)
 {
     m_canvas->setLevelLook(look);
+    m_session.setPalette(look == kColourBlindLevels ? 1 : look == kHighContrastLevels ? 2 : 0);
     emit lookChanged();
 }
 
-void TForm1::showLevels(const CircuitLevels& levels, const ShownFlags& shown)
+void TForm1::showSession(unsigned what)
 {
-    m_canvas->setShown(shown);
-    m_canvas->setGateLevels(levels);
-    const Concealment* hidden = m_concealed ? &m_concealed->concealment : nullptr;
-    for (auto [label, signal] : {std::pair{element("Label5"), Signal::Q}, std::pair{element("Label6"), Signal::QBar}}) {
-        const std::string_view shown = shownLevel(levels, signal, hidden);
-        m_canvas->setLabelText(label, QString::fromLatin1(shown.data(), qsizetype(shown.size())));
+    const Concealment* hidden = m_session.concealment();
+    if (what & Changed::Concealing) {
+        m_canvas->setConcealment(hidden ? *hidden : Concealment{});
+        for (QPushButton* button : pushButtons())
+            button->setEnabled(!hidden);
     }
-    if (m_listener && m_listener->isVisible())
-        nameListener(*m_listener, levels.T);
-}
-
-void TForm1::toggleInput(Signal input)
-{
-    ShownFlags shown = m_canvas->shown();
-    const CircuitLevels before = TakeLevels(shown);
-    const Pressed done = pressInput(shown, input, &m_recorder);
-    showLevels(done.levels, shown);
-    showInput(Button1, kPushButtons[0], done.levels);
-    showInput(Button3, kPushButtons[1], done.levels);
-    emit pressed(buttonInverting(input), before, done.levels);
-    record(done.cause, done.levels);
-}
-
-void TForm1::pulse(std::size_t row)
-{
-    const Switch& which = kSwitches[row];
-    ShownFlags shown = m_canvas->shown();
-    drawLever(shown, which, true);
-    if (!m_switchTimers[row]->arm()) {
-        m_canvas->setShown(shown);
-        auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
-                                    tr("Not enough timers available."),
-                                    QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-        return;
+    if (what & (Changed::Drawing | Changed::Concealing)) {
+        const CircuitLevels levels = m_session.levels();
+        m_canvas->setShown(m_session.shown());
+        m_canvas->setGateLevels(levels);
+        for (auto [label, signal] :
+             {std::pair{element("Label5"), Signal::Q}, std::pair{element("Label6"), Signal::QBar}}) {
+            const std::string_view shown = shownLevel(levels, signal, hidden);
+            m_canvas->setLabelText(label, QString::fromLatin1(shown.data(), qsizetype(shown.size())));
+        }
+        showInput(Button1, kPushButtons[0], levels);
+        showInput(Button3, kPushButtons[1], levels);
+        if (m_listener && m_listener->isVisible())
+            nameListener(*m_listener, levels.T);
     }
-    const CircuitLevels before = TakeLevels(shown);
-    const Pressed done = pulseSwitch(shown, which, &m_recorder);
-    showLevels(done.levels, shown);
-    emit pressed(buttonPulsing(row), before, done.levels);
-    record(done.cause, done.levels);
-}
-
-void TForm1::conceal(const Concealment& concealment)
-{
-    m_concealed = Withheld{concealment, levels(), m_recorder.trace(), m_lastCause, {}};
-    for (QPushButton* button : pushButtons())
-        button->setEnabled(false);
-    m_canvas->setConcealment(concealment);
-    showLevels(levels(), m_canvas->shown());
-}
-
-void TForm1::reveal()
-{
-    if (!m_concealed)
-        return;
-    const Withheld withheld = *std::exchange(m_concealed, std::nullopt);
-    m_canvas->setConcealment(Concealment{});
-    showLevels(levels(), m_canvas->shown());
-    for (QPushButton* button : pushButtons())
-        button->setEnabled(true);
-    if (withheld.release(m_history))
+    // Nothing of a concealed press reaches a screen reader; the answer says
+    // what the presses did.
+    if ((what & Changed::Pressed) && !m_session.said().empty())
+        m_announcer->announce(QString::fromStdString(m_session.said()));
+    if (what & Changed::Recorded)
         emit recorded();
+    if (what & Changed::Restarted)
+        emit historyCleared();
+    emit sessionChanged(what);
 }
 
 void TForm1::pressRow(std::size_t row)
@@ -308,19 +279,20 @@ void TForm1::pressRow(std::size_t row)
     }
 }
 
-void TForm1::record(Cause cause, const CircuitLevels& levels)
+void TForm1::toggleInput(Signal input) { m_session.press(buttonInverting(input)); }
+
+void TForm1::pulse(std::size_t row)
 {
-    // Nothing of a concealed press reaches the record, the windows or a
-    // screen reader until the answer.
-    if (m_concealed) {
-        m_concealed->records.emplace_back(cause, levels);
-        m_lastCause = cause;
+    if (!m_switchTimers[row]->arm()) {
+        m_session.drawLever(row, true);
+        auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
+                                    tr("Not enough timers available."),
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
         return;
     }
-    m_history.record(cause, levels);
-    m_lastCause = cause;
-    m_announcer->announce(QString::fromStdString(pressResult(cause, levels)));
-    emit recorded();
+    m_session.press(buttonPulsing(row));
 }
 
 void TForm1::Button1Click() { toggleInput(Signal::JK); }
@@ -334,9 +306,7 @@ void TForm1::Button6click() { reopen(1); }
 
 void TForm1::reopen(std::size_t row)
 {
-    ShownFlags shown = m_canvas->shown();
-    drawLever(shown, kSwitches[row], false);
-    m_canvas->setShown(shown);
+    m_session.openLever(row);
     m_switchTimers[row]->disarm();
 }
 
@@ -403,27 +373,12 @@ void TForm1::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void TForm1::clearHistory()
-{
-    m_history.clear();
-    emit historyCleared();
-}
+void TForm1::clearHistory() { m_session.clearHistory(); }
 
-void TForm1::startFrom(const Start& start)
-{
-    const ShownFlags next = withLeversOf(start.shown, m_canvas->shown());
-    const CircuitLevels levels = TakeLevels(next);
-    showLevels(levels, next);
-    showInput(Button1, kPushButtons[0], levels);
-    showInput(Button3, kPushButtons[1], levels);
-    m_history = TimingHistory(start.column, m_history.capacity());
-    emit historyCleared();
-}
+void TForm1::startFrom(const Start& start) { m_session.startFrom(start); }
 
-void applyOptions(TForm1& form, const StartOptions& options)
+Lesson applyOptions(TForm1& form, const StartOptions& options)
 {
-    if (!options.presses.empty())
-        form.startFrom(startAfter(options.presses));
     if (options.zoom != 1)
         form.setZoom(options.zoom);
     if (options.palette == 1)
@@ -432,4 +387,9 @@ void applyOptions(TForm1& form, const StartOptions& options)
         form.setHighContrast(true);
     if (options.digits)
         form.setShowsDigits(true);
+    // A lesson begins once the window is on screen, with its own window.
+    const Lesson lesson = lessonOf(options);
+    if (lesson == Lesson::None)
+        form.session().apply(options);
+    return lesson;
 }

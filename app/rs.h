@@ -1,17 +1,14 @@
 // The main window "J-K klopný obvod": the drawn flip-flop, the four push
-// buttons that drive it, the two switch timers and the gate launcher. The
-// overlays on the canvas hold the circuit's levels between presses.
+// buttons that drive it, the two switch timers and the gate launcher. It
+// holds the lesson's one Session and shows it: the canvas's overlays are the
+// session's, drawn again after each change it reports.
 #pragma once
 
 #include "gatelauncher.h"
 #include "switchtimer.h"
 
 #include <canvas.h>
-#include <concealment.h>
-#include <demos.h>
-#include <history.h>
-#include <press.h>
-#include <trace.h>
+#include <session.h>
 
 #include <QPushButton>
 #include <QWidget>
@@ -57,21 +54,22 @@ public:
     // says why not when enough of them run already.
     std::function<void()> launchGate;
 
+    // The lesson: the circuit, the record, the demonstrations, the exercise,
+    // the race and the link.
+    Session& session() { return m_session; }
+    const Session& session() const { return m_session; }
+
     // Every operation since the start, and the gate-by-gate record of the last.
-    const TimingHistory& history() const { return m_history; }
+    const TimingHistory& history() const { return m_session.history(); }
     // While a question waits, the classroom windows see the circuit as it
     // was before its presses: these, and windowLevels(), give them that.
-    const Trace& lastTrace() const { return m_concealed ? m_concealed->trace : m_recorder.trace(); }
-    std::optional<Cause> lastCause() const { return m_concealed ? m_concealed->cause : m_lastCause; }
-    CircuitLevels windowLevels() const { return m_concealed ? m_concealed->levels : levels(); }
-
-    // Hides what `concealment` says from the drawing, the readouts, the
-    // screen reader and the classroom windows, and takes the four buttons
-    // from the user, until reveal(): the presses made meanwhile are recorded
-    // then, and the windows follow them.
-    void conceal(const Concealment& concealment);
-    void reveal();
-    bool concealed() const { return m_concealed.has_value(); }
+    const Trace& lastTrace() const { return m_session.lastTrace(); }
+    std::optional<Cause> lastCause() const { return m_session.lastCause(); }
+    CircuitLevels windowLevels() const { return m_session.panelLevels(); }
+    // While a task waits, what it hides is kept from the drawing, the
+    // readouts, the screen reader and the classroom windows, and the four
+    // buttons from the user.
+    bool concealed() const { return m_session.concealed(); }
     // A press of button `row` of kPushButtons, as its click makes it.
     void pressRow(std::size_t row);
     // Says each press's result to a screen reader.
@@ -113,11 +111,10 @@ signals:
     void menuRequested(QPoint global);
     // The window closes: the windows that follow it close too.
     void closing();
+    // The session changed, as Changed bits; after the window has shown it.
+    void sessionChanged(unsigned what);
     // An operation has run and been recorded.
     void recorded();
-    // Button `row` of kPushButtons was pressed and took the circuit from
-    // `before` to `after`; emitted before recorded().
-    void pressed(std::size_t row, const CircuitLevels& before, const CircuitLevels& after);
     void historyCleared();
     void zoomChanged(int from, int to);
     void lookChanged();
@@ -154,12 +151,12 @@ protected:
 private:
     void setScreenLook(const LevelLook& look);
     void toggleInput(Signal input);
+    // Shows what the session's change `what` touched.
+    void showSession(unsigned what);
     // The switch in row `row` of kSwitches, with its timer.
     void pulse(std::size_t row);
     // A switch's tick: the lever drawn open again, the timer disarmed.
     void reopen(std::size_t row);
-    void showLevels(const CircuitLevels& levels, const ShownFlags& shown);
-    void record(Cause cause, const CircuitLevels& levels);
     void dispatchClick(std::size_t element);
     void startCompanion();
     void fitOuterSize();
@@ -175,16 +172,12 @@ private:
     std::array<QShortcut*, 4> m_letterKeys{};
     QSize m_clientAtOne; // the client size at zoom 1
 
-    TimingHistory m_history{kInitialLevels};
-    TraceRecorder m_recorder;
-    std::optional<Cause> m_lastCause;
-    std::optional<Withheld> m_concealed;
+    Session m_session;
     Announcer* m_announcer = nullptr;
     QLabel* m_listener = nullptr; // made when first asked for
 };
 
-struct StartOptions;
-
-// The state and view that start-up options ask for: the presses from the
-// start-up levels, the zoom, the palette and the digits.
-void applyOptions(TForm1& form, const StartOptions& options);
+// The view that start-up options ask for: the zoom, the palette and the
+// digits, and the presses where they open no lesson, which it returns for
+// ClassroomMenu::openFromOptions.
+Lesson applyOptions(TForm1& form, const StartOptions& options);

@@ -1,7 +1,9 @@
 #include "timingwindow.h"
 
+#include <captions.h>
 #include <look.h>
 #include <timingchart.h>
+#include <wording.h>
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -76,20 +78,13 @@ void TimingWindow::setZoom(int from, int to)
 void TimingWindow::setLevelLook(const LevelLook& look)
 {
     m_chart->setLevelLook(look);
-    m_colourBlind = look == kColourBlindLevels;
+    m_look = look;
     showLegend();
 }
 
 void TimingWindow::showLegend()
 {
-    QString legend = m_colourBlind ? tr("Každý sloupec je jedna operace. Čára nahoře je log. 1 (oranžově), "
-                                        "dole log. 0 (modře).")
-                                   : tr("Každý sloupec je jedna operace. Čára nahoře je log. 1 (červeně), "
-                                        "dole log. 0 (zeleně).");
-    if (edgeRow())
-        legend += QLatin1Char(' ') + tr("Poslední řádek je klopný obvod J-K řízený sestupnou hranou se stejnými "
-                                        "stisky; kde se liší od Q, je podbarvený.");
-    m_legend->setText(legend);
+    m_legend->setText(fromUtf8(timingLegend(m_look, edgeRow())));
 }
 
 bool TimingWindow::edgeRow() const { return m_chart->edgeRow(); }

@@ -2,6 +2,7 @@
 // following the presses live.
 #pragma once
 
+#include <colours.h>
 #include <history.h>
 
 #include <QWidget>
@@ -12,7 +13,6 @@ class QPushButton;
 class QScrollArea;
 class TimingChart;
 class TimingRowNames;
-struct LevelLook;
 
 class TimingWindow : public QWidget {
     Q_OBJECT
@@ -56,5 +56,5 @@ private:
     QLabel* m_count;
     QPushButton* m_clear;
     QCheckBox* m_edgeBox;
-    bool m_colourBlind = false;
+    LevelLook m_look = kClassicLevels;
 };

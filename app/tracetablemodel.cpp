@@ -46,12 +46,7 @@ QVariant TraceTableModel::data(const QModelIndex& index, int role) const
 
 QVariant TraceTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static constexpr std::array<const char*, kColumns> names{
-        QT_TRANSLATE_NOOP("TraceWindow", "Krok"),     QT_TRANSLATE_NOOP("TraceWindow", "Hradlo"),
-        QT_TRANSLATE_NOOP("TraceWindow", "Výstup"),   QT_TRANSLATE_NOOP("TraceWindow", "Vstupy"),
-        QT_TRANSLATE_NOOP("TraceWindow", "Výsledek"), QT_TRANSLATE_NOOP("TraceWindow", "Změna"),
-        QT_TRANSLATE_NOOP("TraceWindow", "Spínač")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kColumns)
-        return QCoreApplication::translate("TraceWindow", names[std::size_t(section)]);
+        return QCoreApplication::translate("TraceWindow", kTraceColumns[std::size_t(section)].heading);
     return QAbstractTableModel::headerData(section, orientation, role);
 }

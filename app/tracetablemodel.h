@@ -2,6 +2,8 @@
 // every repaint. A row's gate goes by the name a student knows it by.
 #pragma once
 
+#include <wording.h>
+
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -10,9 +12,9 @@
 
 class TraceTableModel : public QAbstractTableModel {
 public:
-    static constexpr int kColumns = 7;
-    static constexpr int kGateColumn = 1;
-    static constexpr int kResultColumn = 4;
+    static constexpr int kColumns = int(kTraceColumns.size());
+    static constexpr int kGateColumn = int(traceColumn("gate"));
+    static constexpr int kResultColumn = int(traceColumn("result"));
 
     struct Row {
         std::array<QString, kColumns> texts;

@@ -115,8 +115,8 @@ void TraceWindow::showTrace(std::optional<Cause> cause, const Trace& trace, cons
 
 void TraceWindow::fillTable(std::optional<Cause> cause)
 {
-    const QString closed = m_trace.held ? tr("sepnut") : QString();
-    const QString open = m_trace.held ? tr("rozepnut") : QString();
+    const QString closed = fromUtf8(traceSwitch(m_trace.held.has_value(), true));
+    const QString open = fromUtf8(traceSwitch(m_trace.held.has_value(), false));
     std::vector<TraceTableModel::Row> rows;
     rows.reserve(m_trace.steps.size() + 1);
     rows.push_back({{QStringLiteral("0"), {}, {}, fromUtf8(traceStart(cause, m_trace)), {}, {}, closed}});
@@ -126,7 +126,7 @@ void TraceWindow::fillTable(std::optional<Cause> cause)
         const Gate* gate = gateDriving(e.output);
         rows.push_back({{QString::number(i + 1), fromUtf8(nameOf(*gate)), signalLabel(e.output),
                          fromUtf8(evaluationInputs(e)), QString::number(int(e.result)),
-                         step.changed ? tr("ano") : QStringLiteral("–"), step.held ? closed : open}});
+                         fromUtf8(traceChange(step.changed)), step.held ? closed : open}});
     }
     if (rows == m_model->rows())
         return;
@@ -204,7 +204,7 @@ void TraceWindow::showLevels()
         const bool value = level(levels, Signal(s));
         LevelBox* label = m_values[s];
         const bool forced = held && Signal(s) == *m_trace.held;
-        label->setLevel(forced ? QStringLiteral("0*") : QString::number(int(value)), QColor(levelTextColour(value)),
+        label->setLevel(forced ? fromUtf8(kHeldLevel) : QString::number(int(value)), QColor(levelTextColour(value)),
                         evaluated == s ? QColor(kWhite) : QColor(kBackground));
         const QString tip = forced ? fromUtf8(heldSentence(Signal(s)))
                                    : QStringLiteral("%1 = %2").arg(signalLabel(Signal(s))).arg(int(value));
@@ -213,5 +213,5 @@ void TraceWindow::showLevels()
             label->setAccessibleName(spoken(tip));
         }
     }
-    m_heldNote->setText(held ? QStringLiteral("* ") + fromUtf8(heldSentence(*m_trace.held)) : QString());
+    m_heldNote->setText(held ? fromUtf8(heldNote(*m_trace.held)) : QString());
 }

@@ -6,6 +6,7 @@
 #include <look.h>
 #include <transition.h>
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
@@ -19,7 +20,7 @@ constexpr QRgb kHighlight = 0xfff0e68c; // a soft yellow that keeps the text rea
 
 TransitionWindow::TransitionWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , m_table(new QTableWidget(int(kTransitionRows.size()), 4))
+    , m_table(new QTableWidget(int(kTransitionRows.size()), int(kTransitionHeadings.size())))
     , m_next(new WrappingLabel)
     , m_master(new WrappingLabel)
 {
@@ -29,8 +30,10 @@ TransitionWindow::TransitionWindow(QWidget* parent)
         "Vstupy J a K jsou spojené. Řádek říká, co udělá jeden celý takt hodin (T nahoru a zpět dolů)."));
     intro->setWordWrap(true);
 
-    m_table->setHorizontalHeaderLabels({QStringLiteral("J=K"), QStringLiteral("Qn"), QStringLiteral("Qn+1"),
-                                        tr("Význam")});
+    QStringList headings;
+    for (const char* heading : kTransitionHeadings)
+        headings << QCoreApplication::translate("TransitionWindow", heading);
+    m_table->setHorizontalHeaderLabels(headings);
     m_table->verticalHeader()->hide();
     m_table->setAccessibleName(tr("Tabulka přechodů, J a K spojené"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -356,8 +356,18 @@ QImage Canvas::drawingImage(const LevelLook& look)
     const LevelLook shown = std::exchange(m_look, look);
     const std::optional<std::size_t> marked = std::exchange(m_markedStop, std::nullopt); // not in a saved picture
     const std::optional<std::size_t> cued = std::exchange(m_cuedButton, std::nullopt);
-    const bool listening = std::exchange(m_showsListening, false);
+    const bool listening = std::exchange(m_showsListening, kListeningInPictures);
+    // Nor what a child marks as the screen's alone, as the line naming the
+    // latch that listens.
+    std::vector<QWidget*> hidden;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && child->property(kScreenOnly).toBool()) {
+            child->hide();
+            hidden.push_back(child);
+        }
     render(&image, {}, QRegion(image.rect()));
+    for (QWidget* child : hidden)
+        child->show();
     m_cuedButton = cued;
     m_showsListening = listening;
     m_look = shown;

@@ -65,8 +65,10 @@ public:
     const Concealment* concealment() const { return m_concealing ? &m_concealment : nullptr; }
 
     // The drawing as the window shows it, its push buttons too, at the zoom,
-    // drawn in `look`: for saving as an image.
+    // drawn in `look`: for saving as an image. Without "Kdo poslouchá" and
+    // without a child whose property kScreenOnly is true.
     QImage drawingImage(const LevelLook& look);
+    static constexpr const char* kScreenOnly = "screenOnly";
 
     // The arrow keys move the focus among the push buttons (the children
     // named after their rows of kPushButtons) and the gates, where Enter or

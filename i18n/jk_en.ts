@@ -1299,6 +1299,13 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     </message>
 </context>
 <context>
+    <name>scorm</name>
+    <message>
+        <source>Platforma kurzu odpověděla na %1 chybou %2 (%3); stránka pracuje dál.</source>
+        <translation>The course platform answered %1 with error %2 (%3); the page carries on.</translation>
+    </message>
+</context>
+<context>
     <name>signals</name>
     <message>
         <source>horní výstup masteru</source>

@@ -1299,6 +1299,13 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
 </context>
 <context>
+    <name>scorm</name>
+    <message>
+        <source>Platforma kurzu odpověděla na %1 chybou %2 (%3); stránka pracuje dál.</source>
+        <translation>Platforma kurzu odpovedala na %1 chybou %2 (%3); stránka pracuje ďalej.</translation>
+    </message>
+</context>
+<context>
     <name>signals</name>
     <message>
         <source>horní výstup masteru</source>

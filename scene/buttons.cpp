@@ -11,3 +11,26 @@ std::string_view buttonCaption(const PushButton& button, const CircuitLevels& le
 {
     return button.inverts ? ReadoutText(level(levels, *button.inverts)) : "";
 }
+
+const PushButton* buttonOfKey(char key)
+{
+    for (const PushButton& button : kPushButtons)
+        if (button.key == key)
+            return &button;
+    return nullptr;
+}
+
+CircuitLevels pressAll(ShownFlags& shown, std::string_view presses)
+{
+    for (char key : presses)
+        if (const PushButton* button = buttonOfKey(key))
+            press(shown, *button);
+    return TakeLevels(shown);
+}
+
+ShownFlags shownAfter(std::string_view presses)
+{
+    ShownFlags shown = InitialShown();
+    pressAll(shown, presses);
+    return shown;
+}

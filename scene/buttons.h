@@ -23,6 +23,10 @@ struct PushButton {
 
 // Every button is a square of this side, in layout pixels.
 inline constexpr int kButtonSide = 17;
+// An input's caption, its level, in the label font at this size, centred,
+// on a baseline this far below the button's top.
+inline constexpr int kCaptionPixels = 16;
+inline constexpr int kCaptionBaseline = kButtonSide - 2;
 
 // clang-format off
 inline constexpr std::array<PushButton, 4> kPushButtons{{
@@ -70,3 +74,13 @@ Pressed press(ShownFlags& shown, const PushButton& button, EvaluationObserver* o
 
 // The button's caption: an input's level, nothing on a switch's.
 std::string_view buttonCaption(const PushButton& button, const CircuitLevels& levels);
+
+// Pressing by key, J, T, N and S, as the buttons' table names them: the
+// button that `key` presses, null for a key no button has.
+const PushButton* buttonOfKey(char key);
+
+// Makes `presses` (keys) on `shown`: the levels after them.
+CircuitLevels pressAll(ShownFlags& shown, std::string_view presses);
+
+// The overlays after `presses` (keys) from the start-up levels.
+ShownFlags shownAfter(std::string_view presses);

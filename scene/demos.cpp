@@ -178,29 +178,6 @@ Pressed pressLevels(const CircuitLevels& levels, const PushButton& button)
 
 std::span<const Demo> demos() { return kDemos; }
 
-const PushButton* buttonOfKey(char key)
-{
-    for (const PushButton& button : kPushButtons)
-        if (button.key == key)
-            return &button;
-    return nullptr;
-}
-
-CircuitLevels pressAll(ShownFlags& shown, std::string_view presses)
-{
-    for (char key : presses)
-        if (const PushButton* button = buttonOfKey(key))
-            press(shown, *button);
-    return TakeLevels(shown);
-}
-
-ShownFlags shownAfter(std::string_view presses)
-{
-    ShownFlags shown = InitialShown();
-    pressAll(shown, presses);
-    return shown;
-}
-
 TimingColumn columnAfter(const TimingColumn& from, std::string_view presses)
 {
     TimingHistory record(from, 1);
@@ -232,12 +209,6 @@ std::string levelsLine(const CircuitLevels& levels)
     return withValues(translated("demos", "Teď: J=K = %1, T = %2, výstupy masteru %3 a %4, Q = %5."),
                       {digit(levels.JK), digit(levels.T), digit(levels.MasterTop), digit(levels.MasterBottom),
                        digit(levels.Q)});
-}
-
-std::string listenerSentence(const CircuitLevels& levels)
-{
-    return levels.T ? translated("demos", "T = 1: master poslouchá vstup J=K, slave je zavřený a drží Q.")
-                    : translated("demos", "T = 0: master je zavřený a drží, slave je otevřený a Q sleduje master.");
 }
 
 std::string pressOutcome(const TimingColumn& before, const TimingColumn& after)

@@ -48,15 +48,6 @@ struct Demo {
 // The demonstrations, in the order a lesson takes them.
 std::span<const Demo> demos();
 
-// The button that `key` presses; null for a key no button has.
-const PushButton* buttonOfKey(char key);
-
-// Makes `presses` (keys) on `shown`: the levels after them.
-CircuitLevels pressAll(ShownFlags& shown, std::string_view presses);
-
-// The overlays after `presses` (keys) from the start-up levels.
-ShownFlags shownAfter(std::string_view presses);
-
 // The record's column after `presses` (keys) from `from`: what moved the
 // master on the way and where real gates stand follow the presses.
 TimingColumn columnAfter(const TimingColumn& from, std::string_view presses);
@@ -77,10 +68,6 @@ ShownFlags shownBeforeStep(const Demo& demo, std::size_t step);
 
 // "Teď: J=K = 1, T = 0, master 0 a 1, Q = 0."
 std::string levelsLine(const CircuitLevels& levels);
-
-// Which latch takes its inputs now: the master while the clock is high, the
-// slave while it is low.
-std::string listenerSentence(const CircuitLevels& levels);
 
 // What presses did, from the record's column before them to the one after:
 // the master's outputs, Q, and whatever else a student should notice (what

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -325,19 +326,88 @@ Task TaskSequence::next(const TimingColumn& now)
     return {{}, std::string(kKinds[0].presses), kKinds[0].asked, 0};
 }
 
+void TaskSequence::skip(std::size_t count)
+{
+    // Each task draws its kind and its start, whichever way it goes.
+    for (std::size_t i = 0; i < count; ++i) {
+        ++m_count;
+        m_random.next();
+        m_random.next();
+    }
+}
+
 Signal askedSignal(Asked asked) { return asked == Asked::Q ? Signal::Q : Signal::MasterTop; }
 
 std::string askedName(Asked asked) { return labelOf(askedSignal(asked)); }
+
+std::string pressesReachingColumn(const TimingColumn& column)
+{
+    const auto bits = [](const CircuitLevels& l) {
+        std::uint32_t k = 0;
+        for (std::size_t s = 0; s < kSignalCount; ++s)
+            k = k << 1 | std::uint32_t(level(l, Signal(s)));
+        return k;
+    };
+    const auto key = [&](const TimingColumn& c) {
+        return std::uint64_t(bits(c.levels)) << 32 | std::uint64_t(bits(c.real)) << 8 | std::uint64_t(c.mover) << 4 |
+               std::uint64_t(c.realMover);
+    };
+    const auto rank = [&](const TimingColumn& c) {
+        if (c.levels != column.levels)
+            return 0;
+        if (c.real != column.real)
+            return 1;
+        return c.mover == column.mover && c.realMover == column.realMover ? 3 : 2;
+    };
+    struct Node {
+        TimingColumn column;
+        std::string presses;
+    };
+    // Breadth first over every record the buttons lead to, a few hundred:
+    // the first of the best rank has the fewest presses.
+    std::vector<Node> nodes{{StartColumn(kInitialLevels), {}}};
+    std::unordered_set<std::uint64_t> seen{key(nodes.front().column)};
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < nodes.size() && rank(nodes[best].column) < 3; ++i)
+        for (const PushButton& button : kPushButtons) {
+            Node next{columnAfter(nodes[i].column, std::string_view(&button.key, 1)), nodes[i].presses + button.key};
+            if (!seen.insert(key(next.column)).second)
+                continue;
+            if (rank(next.column) > rank(nodes[best].column))
+                best = nodes.size();
+            nodes.push_back(std::move(next));
+        }
+    return nodes[best].presses;
+}
 
 Exercise::Exercise(std::uint32_t seed)
     : m_tasks(seed)
 {
 }
 
+bool Exercise::resumeAt(std::size_t number, std::size_t right, std::size_t done)
+{
+    if (m_number != 0 || right > done || done > number || number > kMostResumedTasks)
+        return false;
+    m_tasks.skip(number);
+    m_number = number;
+    m_right = right;
+    m_done = done;
+    return true;
+}
+
+ResumePoint Exercise::resumePoint(const TimingColumn& now) const
+{
+    if (m_waiting)
+        return {seed(), m_number - 1, m_right, m_done, pressesReachingColumn(m_drawnFrom)};
+    return {seed(), m_number, m_right, m_done, pressesReachingColumn(now)};
+}
+
 void Exercise::next(ExerciseHost& host)
 {
     host.reveal();
-    m_task = m_tasks.next(host.column());
+    m_drawnFrom = host.column();
+    m_task = m_tasks.next(m_drawnFrom);
     m_answer.reset();
     ++m_number;
     for (char key : m_task.setup)

@@ -67,6 +67,8 @@ public:
     // The next task from the record's column `now`. The first begins where
     // the circuit stands when some kind may begin there.
     Task next(const TimingColumn& now);
+    // Passes over `count` tasks, as drawing them would.
+    void skip(std::size_t count);
 
 private:
     std::uint32_t m_seed;
@@ -81,6 +83,32 @@ std::optional<std::string> pressesReachingStart(const TimingColumn& now, const C
 // The signal asked for, and its name in the question: "Q", "horní výstup masteru".
 Signal askedSignal(Asked asked);
 std::string askedName(Asked asked);
+
+// The presses that lead from the start-up levels to a record standing as
+// `column` does: its levels, its real gates' and what moved the master in
+// either. Where none lead to all of it (a record begun again where real
+// gates stood elsewhere), the presses to its levels and its real gates',
+// else to its levels alone.
+std::string pressesReachingColumn(const TimingColumn& column);
+
+// Where a later attempt at a series goes on from, to meet the tasks and
+// the tally this one would go on with: the tasks it leaves behind (one
+// still waiting for its answer is left to come again), the tally, and the
+// presses that lead from the start-up levels to the circuit its next task
+// is drawn from: where the waiting task was drawn, else where the circuit
+// stands now.
+struct ResumePoint {
+    std::uint32_t seed = 0;
+    std::size_t number = 0;
+    std::size_t right = 0;
+    std::size_t done = 0;
+    std::string presses;
+
+    friend bool operator==(const ResumePoint&, const ResumePoint&) = default;
+};
+
+// More tasks than any class takes; a resume beyond them is refused.
+inline constexpr std::size_t kMostResumedTasks = 100000;
 
 // What the exercise needs of a front end: the presses of its circuit, as
 // its buttons make them, what a waiting task hides, and its record.
@@ -114,6 +142,15 @@ public:
     // is right; false, and nothing counted, when no task waits for one.
     bool answer(ExerciseHost& host, bool level);
 
+    // Before the first next(): goes on after task `number` with `right` of
+    // `done` answered right, so that next() makes the task that would have
+    // followed it from where the host's circuit stands. Refused, changing
+    // nothing, for a tally no `number` tasks give, beyond kMostResumedTasks,
+    // or once a task has been made.
+    bool resumeAt(std::size_t number, std::size_t right, std::size_t done);
+    // `now` is the host's record's latest column, as column() gives it.
+    ResumePoint resumePoint(const TimingColumn& now) const;
+
     const Task& task() const { return m_task; }
     bool waiting() const { return m_waiting; }
     // The record's columns before and after the task's presses.
@@ -137,6 +174,7 @@ private:
     Task m_task{};
     TimingColumn m_beforeColumn = StartColumn(kInitialLevels);
     TimingColumn m_afterColumn = StartColumn(kInitialLevels);
+    TimingColumn m_drawnFrom = StartColumn(kInitialLevels); // the record where the task was drawn
     bool m_waiting = false;
     std::optional<bool> m_answer;
     std::size_t m_number = 0;

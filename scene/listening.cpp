@@ -156,3 +156,9 @@ std::string listenerCaption(bool t)
     // In the drawing's context, whose glyphs the page's label font carries.
     return t ? translated("drawing", "Poslouchá master (T = 1)") : translated("drawing", "Poslouchá slave (T = 0)");
 }
+
+std::string listenerSentence(const CircuitLevels& levels)
+{
+    return levels.T ? translated("demos", "T = 1: master poslouchá vstup J=K, slave je zavřený a drží Q.")
+                    : translated("demos", "T = 0: master je zavřený a drží, slave je otevřený a Q sleduje master.");
+}

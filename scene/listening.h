@@ -31,6 +31,11 @@ constexpr Latch closedLatch(bool t) { return t ? Latch::Slave : Latch::Master; }
 // hold; none unless `listening`.
 ShownFlags subduedElements(const ShownFlags& shown, bool listening);
 
+// Whether a saved or printed picture of the circuit draws the listening
+// latch pale: it does not; the pale latch is for a class at the screen, a
+// picture keeps every level in its colour.
+inline constexpr bool kListeningInPictures = false;
+
 // The elements to draw again when the overlays go from `before` to `after`:
 // those whose flag changed, and with `listening` both latches when the
 // clock's level did, since it turns which one is pale.
@@ -42,3 +47,7 @@ std::string listenerCaption(bool t);
 // the middle of its line.
 inline constexpr int kListenerLeft = 16;
 inline constexpr int kListenerMiddle = 432;
+
+// Which latch takes its inputs now: the master while the clock is high, the
+// slave while it is low.
+std::string listenerSentence(const CircuitLevels& levels);

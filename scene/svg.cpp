@@ -176,7 +176,7 @@ std::string circuitSvg(const ShownFlags& shown, const LevelLook& look, const Svg
             svg.append("<rect x=\"").append(decimal(button.left)).append(".5\" y=\"").append(decimal(button.top));
             svg.append(".5\" width=\"").append(side).append("\" height=\"").append(side);
             svg.append("\" fill=\"").append(cssColour(kButtonFace)).append("\" stroke=\"#000000\"/>");
-            centred(button.left + kButtonSide / 2, kButtonSide % 2 != 0, button.top + kButtonSide - 2, 16,
+            centred(button.left + kButtonSide / 2, kButtonSide % 2 != 0, button.top + kCaptionBaseline, kCaptionPixels,
                     buttonCaption(button, levels));
         }
     return svg + "</svg>\n";

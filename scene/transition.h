@@ -26,6 +26,11 @@ inline constexpr std::array<TransitionRow, 4> kTransitionRows{{
     {true, true, false, QT_TRANSLATE_NOOP("transition", "překlopí")},
 }};
 
+// The table's head, a column a field of a row: the levels as written
+// everywhere, and the meaning's heading (context "TransitionWindow").
+inline constexpr std::array<const char*, 4> kTransitionHeadings{
+    "J=K", "Qn", "Qn+1", QT_TRANSLATE_NOOP("TransitionWindow", "Význam")};
+
 // The row the next full clock cycle will use: J=K as it is and Q as it
 // stands once the clock is low (at once while it is low, after its fall
 // while it is high). None when Q and Q̄ would then be equal, as a switch

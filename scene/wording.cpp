@@ -1,6 +1,7 @@
 #include "wording.h"
 
 #include "buttons.h"
+#include "colours.h"
 #include "concealment.h"
 #include "gates.h"
 #include "transition.h"
@@ -202,6 +203,30 @@ std::string evaluationInputs(const Evaluation& evaluation)
 std::string heldSentence(Signal node)
 {
     return withValues(translated("wording", "Spínač %1 drží %2 v log. 0."), {switchName(node), labelOf(node)});
+}
+
+std::string heldNote(Signal node) { return "* " + heldSentence(node); }
+
+std::string traceChange(bool changed) { return changed ? translated("TraceWindow", "ano") : "–"; }
+
+std::string traceSwitch(bool pulsed, bool holding)
+{
+    if (!pulsed)
+        return {};
+    return holding ? translated("TraceWindow", "sepnut") : translated("TraceWindow", "rozepnut");
+}
+
+std::string timingLegend(const LevelLook& look, bool edgeRow)
+{
+    std::string legend = look == kColourBlindLevels
+                              ? translated("TimingWindow", "Každý sloupec je jedna operace. Čára nahoře je log. 1 "
+                                                           "(oranžově), dole log. 0 (modře).")
+                              : translated("TimingWindow", "Každý sloupec je jedna operace. Čára nahoře je log. 1 "
+                                                           "(červeně), dole log. 0 (zeleně).");
+    if (edgeRow)
+        legend += " " + translated("TimingWindow", "Poslední řádek je klopný obvod J-K řízený sestupnou hranou se "
+                                                   "stejnými stisky; kde se liší od Q, je podbarvený.");
+    return legend;
 }
 
 std::string verdictOf(const CircuitLevels& levels)

@@ -76,6 +76,41 @@ std::string traceStart(std::optional<Cause> cause, const Trace& trace);
 // "J=K = 1, T = 0, Q̄ = 1": the levels a gate found on its inputs.
 std::string evaluationInputs(const Evaluation& evaluation);
 
+// The trace's table, its columns in order: each by the key the page fills
+// it by, and its heading (context "TraceWindow").
+struct TraceColumn {
+    std::string_view key;
+    const char* heading;
+};
+inline constexpr std::array<TraceColumn, 7> kTraceColumns{{
+    {"step", QT_TRANSLATE_NOOP("TraceWindow", "Krok")},
+    {"gate", QT_TRANSLATE_NOOP("TraceWindow", "Hradlo")},
+    {"output", QT_TRANSLATE_NOOP("TraceWindow", "Výstup")},
+    {"inputs", QT_TRANSLATE_NOOP("TraceWindow", "Vstupy")},
+    {"result", QT_TRANSLATE_NOOP("TraceWindow", "Výsledek")},
+    {"change", QT_TRANSLATE_NOOP("TraceWindow", "Změna")},
+    {"switch", QT_TRANSLATE_NOOP("TraceWindow", "Spínač")},
+}};
+
+constexpr std::size_t traceColumn(std::string_view key)
+{
+    std::size_t column = 0;
+    while (column < kTraceColumns.size() && kTraceColumns[column].key != key)
+        ++column;
+    return column;
+}
+
+// A step's "Změna": "ano" where the gate's output changed, else "–".
+std::string traceChange(bool changed);
+// A row's "Spínač": "sepnut" while the pulsed switch holds its node,
+// "rozepnut" once it has opened; nothing when the operation pulsed none.
+std::string traceSwitch(bool pulsed, bool holding);
+
+// A node its switch holds, as the trace's levels show it; the mark points
+// to heldNote, under them.
+inline constexpr std::string_view kHeldLevel = "0*";
+std::string heldNote(Signal node);
+
 struct Concealment;
 
 // "J=K = 1, T = 0, Q̄ = 1": the levels on a gate's inputs in `levels`, "?"
@@ -104,3 +139,9 @@ std::string verdictOf(const CircuitLevels& levels);
 // the master where the fall will surprise the table, and where real gates
 // would stand elsewhere.
 std::string traceVerdict(const TimingColumn& now);
+
+struct LevelLook;
+
+// The timing diagram's legend: a column an operation, and the colours of
+// the two levels in `look`; with `edgeRow`, what its last row is.
+std::string timingLegend(const LevelLook& look, bool edgeRow);

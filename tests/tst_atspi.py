@@ -22,15 +22,16 @@ del sys.argv[1:3]
 BUTTONS = {"0": "J=K, úroveň", "1": "T, úroveň", "2": "nulování", "3": "nastavení"}
 
 
-def wait_for(condition, what, timeout=15):
-    end = time.time() + timeout
-    while time.time() < end:
+def wait_for(condition, what, tries=300):
+    """Until `condition` holds, a try at a time, each after the bus's events:
+    on a busy machine the tries take longer, and as many are made."""
+    for _ in range(tries):
         pump()
         value = condition()
         if value:
             return value
         time.sleep(0.05)
-    raise AssertionError("timed out waiting for " + what)
+    raise AssertionError("%d tries waiting for %s" % (tries, what))
 
 
 def pump():
@@ -64,7 +65,7 @@ class ScreenReaderView(unittest.TestCase):
         cls.announced = []
         pyatspi.Registry.registerEventListener(cls.heard, "object:state-changed:showing")
         try:
-            cls.application = wait_for(cls.find_application, "the program on the accessibility bus", timeout=40)
+            cls.application = wait_for(cls.find_application, "the program on the accessibility bus", tries=800)
         except AssertionError:
             cls.app.kill()
             cls.said.seek(0)
@@ -72,7 +73,7 @@ class ScreenReaderView(unittest.TestCase):
                                  % (cls.app.wait(), cls.said.read().decode(errors="replace")))
         cls.window = wait_for(lambda: next((w for w in cls.application if w and w.name == "J-K klopný obvod"), None),
                               "the main window")
-        wait_for(lambda: cls.named_prefix("T, úroveň"), "the buttons", timeout=30)
+        wait_for(lambda: cls.named_prefix("T, úroveň"), "the buttons", tries=600)
         cls.presses = []
 
     @classmethod
@@ -188,10 +189,13 @@ class ScreenReaderView(unittest.TestCase):
 
     def test_4_a_demonstration_is_heard(self):
         # The trace may lie over the main window, where the screen has no
-        # room beside it: Escape closes it.
-        for trace in subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Krokov"],
-                                    capture_output=True, text=True, timeout=10).stdout.split():
+        # room beside it: Escape closes it, and the menu waits until it has.
+        def traces():
+            return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Krokov"],
+                                  capture_output=True, text=True, timeout=10).stdout.split()
+        for trace in traces():
             subprocess.run(["xdotool", "windowfocus", "--sync", trace, "key", "Escape"], check=True, timeout=10)
+        wait_for(lambda: not traces(), "the trace closed", tries=100)
         before = len(self.announced)
         self.open_from_menu("Ukázky…")
         demos = wait_for(lambda: next((w for w in self.application if w and w.name == "Ukázky"), None),

@@ -1,6 +1,8 @@
 #!/bin/sh
 # The real program in a real X server: real clicks through xdotool, real
-# screenshots, and a stand-in "nand" first on PATH that counts its starts.
+# screenshots, and a stand-in "nand" first on PATH, counted as it runs.
+# Every wait is for what the program shows, a try at a time, never for a
+# length of time.
 #   tests/private-x.sh 1024x768x24 tst_e2e.sh BIN_DIR
 set -eu
 bin=$1
@@ -20,9 +22,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # A copy of the program with no "nand" beside it, so PATH is searched.
 mkdir "$work/app" "$work/path"
 cp "$bin/jk-klopny-obvod" "$work/app/"
-printf '#!/bin/sh\necho started >> "%s"\n' "$work/marker" >"$work/path/nand"
+# It runs until the program ends, as the real one does: a start is counted
+# the moment the program has made it, however long the stand-in takes.
+printf '#!/bin/sh\nwhile kill -0 "$JK_STARTED_BY" 2>/dev/null; do sleep 0.1; done\n' >"$work/path/nand"
 chmod +x "$work/path/nand"
-: >"$work/marker"
 PATH="$work/path:$PATH" "$work/app/jk-klopny-obvod" >"$work/app.log" 2>&1 &
 app=$!
 window=$(timeout 10 xdotool search --sync --onlyvisible --name 'J-K klopn' | head -n 1) ||
@@ -54,7 +57,17 @@ await() {
         sleep 0.1
     done
 }
-starts() { wc -l <"$work/marker" | tr -d ' '; }
+# Waits until client box X,Y W×H looks as it does in crop REF of an earlier
+# screenshot, taking a screenshot NAME each try.
+await_box() {
+    tries=0
+    while shot "$1"; crop "$1" "$2" "$3" "$4" "$5" box; ! same "$1-box" "$6"; do
+        tries=$((tries + 1))
+        [ $tries -lt 50 ] || fail "$7: the box at $2,$3 does not look as $6 does"
+        sleep 0.1
+    done
+}
+starts() { pgrep -c -f -- "$work/path/nand" || true; }
 red=255,0,0 green=0,128,0 black=0,0,0 grey=212,208,200
 
 await start 150 200 $green "the clock wire at start"
@@ -70,8 +83,13 @@ crop clock-low 648 144 11 20 q
 same start-q clock-low-q && fail "the Q readout did not change"
 same clock-low-q start-qbar || fail "Q shows another picture than the 1 beside Q̄ did"
 
-sleep 1 # let the start-up second of the top switch's timer pass
-click 384 64 # Button2: nulování
+# The top switch's timer runs out the start-up second, and a press within it
+# keeps that second: a first nulování ends its lever's second whenever that
+# is, and the next press has a whole one.
+click 384 64 # Button2: nulování, Q back to 0
+await_box nulled 648 144 11 20 start-q "Q after nulování"
+await first-reopened 337 60 $black "the open lever after the first nulování"
+click 384 64 # nulování again
 await closed 349 60 $black "the closed lever right after the press"
 [ "$(pixel closed 337 60)" = $grey ] || fail "the open lever still shows while closed"
 await reopened 337 60 $black "the open lever after its second"
@@ -88,8 +106,6 @@ tries=0
 until [ "$(starts)" = 2 ]; do
     tries=$((tries + 1)); [ $tries -lt 50 ] || fail "nand was not started by a double click"; sleep 0.1
 done
-sleep 1
-[ "$(starts)" = 2 ] || fail "nand started $(starts) times for two gate clicks"
 
 # The right-click menu opens the timing diagram, the menu key the trace; no
 # gate handler runs.
@@ -114,13 +130,14 @@ windows() {
 }
 xdotool mousemove $((300 + left)) $((130 + top)) click 3 # right click on gate Image2
 windows 2 "the menu"
+# The program took the clicks in order: a start they made is counted now.
+[ "$(starts)" = 2 ] || fail "nand started $(starts) times for two gate clicks"
 xdotool key Down Down Down Return # past "Zvětšení" and "Zobrazení"
 appears 'asov.*pr.*b.*h' 'Časový průběh'
 xdotool windowfocus --sync "$window" key Menu
 windows 3 "the menu, beside the timing diagram,"
 xdotool key Down Down Down Down Return
 appears 'Krokov' 'Krokování'
-sleep 1
 [ "$(starts)" = 2 ] || fail "a right click started nand"
 kill -0 "$app" 2>/dev/null || fail "the program ended"
 echo "end-to-end test passed"

@@ -133,6 +133,12 @@ std::vector<std::uint32_t> redrawn(const ShownFlags& from, const ShownFlags& to,
     return pixels;
 }
 
+std::size_t rowOf(char key) { return std::size_t(buttonOfKey(key) - kPushButtons.data()); }
+
+// Presses from the start-up levels after which real gates stand elsewhere
+// than the model's.
+constexpr const char* kRealApart = "TN";
+
 } // namespace
 
 class ExerciseTest : public QObject {
@@ -150,6 +156,11 @@ private slots:
     void concealedLevelsLeaveNoTrace_data();
     void concealedLevelsLeaveNoTrace();
     void verdictExplainsAndTallyCounts();
+    void aResumedAttemptGoesOnAlike_data();
+    void aResumedAttemptGoesOnAlike();
+    void resumingRefusesATallyNoSeriesGives_data();
+    void resumingRefusesATallyNoSeriesGives();
+    void pressesReachEveryRecord();
 };
 
 void ExerciseTest::sameSeedSameTasks()
@@ -423,6 +434,138 @@ void ExerciseTest::verdictExplainsAndTallyCounts()
             QVERIFY(series.verdict().find("zachytil jedničku") != std::string::npos);
     }
     QVERIFY(caught > 0 && alike > 0);
+}
+
+void ExerciseTest::aResumedAttemptGoesOnAlike_data()
+{
+    QTest::addColumn<uint>("seed");
+    QTest::addColumn<QString>("answers"); // one a task: 1 right, 0 wrong
+    QTest::addColumn<QString>("presses"); // then made in view, by key
+    QTest::addColumn<bool>("waiting");    // then the next task taken and left
+    QTest::addColumn<bool>("cleared");    // the record begun again before the presses
+    QTest::addColumn<bool>("apart");      // real gates standing elsewhere after the presses
+    QTest::newRow("the first task waiting") << 7u << "" << "" << true << false << false;
+    QTest::newRow("after three answers") << 42u << "101" << "" << false << false << false;
+    QTest::newRow("a task waiting after two") << 42u << "11" << "" << true << false << false;
+    QTest::newRow("presses after an answer") << 9u << "10" << "TJ" << false << false << false;
+    QTest::newRow("presses, then a task waiting") << 9u << "10" << "NJT" << true << false << false;
+    QTest::newRow("real gates apart before the first task") << 1u << "" << "TNJ" << false << false << true;
+    QTest::newRow("real gates apart") << 5u << "0" << "JTN" << false << false << true;
+    QTest::newRow("real gates apart, a task waiting") << 5u << "0" << "TJN" << true << false << true;
+    QTest::newRow("the record cleared") << 3u << "1" << "TJ" << true << true << false;
+    QTest::newRow("a long series") << 4294967295u << "1101101110110111011011101" << "" << false << false << false;
+}
+
+// The first attempt leaves where its resume point says; a second, started
+// from the point on a fresh circuit, meets the same tasks with the same
+// tally, and the same verdicts, for three tasks on.
+void ExerciseTest::aResumedAttemptGoesOnAlike()
+{
+    QFETCH(uint, seed);
+    QFETCH(QString, answers);
+    QFETCH(QString, presses);
+    QFETCH(bool, waiting);
+    QFETCH(bool, cleared);
+    QFETCH(bool, apart);
+    Exercise first(seed);
+    ModelHost host;
+    for (QChar right : answers) {
+        first.next(host);
+        first.answer(host, right == u'1' ? first.truth() : !first.truth());
+    }
+    if (cleared)
+        host.history.clear();
+    for (QChar key : presses)
+        host.press(rowOf(char(key.unicode())));
+    QCOMPARE(!SameMemory(host.column().levels, host.column().real), apart);
+    if (waiting)
+        first.next(host);
+    const ResumePoint point = first.resumePoint(host.column());
+    QCOMPARE(point.seed, std::uint32_t(seed));
+    QCOMPARE(point.number, std::size_t(answers.size()));
+    QCOMPARE(point.done, std::size_t(answers.size()));
+    QCOMPARE(point.right, std::size_t(answers.count(u'1')));
+
+    ModelHost again;
+    for (char key : point.presses)
+        again.press(rowOf(key));
+    Exercise second(point.seed);
+    QVERIFY(second.resumeAt(point.number, point.right, point.done));
+    QCOMPARE(second.tally(), first.tally());
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0 || !waiting)
+            first.next(host);
+        second.next(again);
+        const std::string where = std::to_string(i) + ": " + first.task().setup + "/" + first.task().presses;
+        QVERIFY2(second.task().setup == first.task().setup && second.task().presses == first.task().presses &&
+                     second.task().asked == first.task().asked && second.task().kind == first.task().kind,
+                 (where + " against " + second.task().setup + "/" + second.task().presses).c_str());
+        QCOMPARE(second.heading(), first.heading());
+        QCOMPARE(second.question(), first.question());
+        QCOMPARE(second.before().real, first.before().real);
+        const bool level = i % 2 ? first.truth() : !first.truth();
+        QCOMPARE(second.answer(again, level), first.answer(host, level));
+        QCOMPARE(second.verdict(), first.verdict());
+        QCOMPARE(second.tally(), first.tally());
+        QCOMPARE(second.resumePoint(again.column()), first.resumePoint(host.column()));
+    }
+}
+
+void ExerciseTest::resumingRefusesATallyNoSeriesGives_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("done");
+    QTest::newRow("more right than answered") << 5 << 4 << 3;
+    QTest::newRow("more answered than taken") << 2 << 1 << 3;
+    QTest::newRow("beyond any class") << int(kMostResumedTasks) + 1 << 0 << 0;
+}
+
+void ExerciseTest::resumingRefusesATallyNoSeriesGives()
+{
+    QFETCH(int, number);
+    QFETCH(int, right);
+    QFETCH(int, done);
+    Exercise refused(11), fresh(11);
+    QVERIFY(!refused.resumeAt(std::size_t(number), std::size_t(right), std::size_t(done)));
+    ModelHost a, b;
+    refused.next(a);
+    fresh.next(b);
+    QCOMPARE(refused.heading(), fresh.heading());
+    QCOMPARE(refused.question(), fresh.question());
+    QCOMPARE(refused.tally(), fresh.tally());
+    // Once a task is made, the series goes on as it is.
+    QVERIFY(!refused.resumeAt(5, 1, 2));
+    QCOMPARE(refused.number(), std::size_t(1));
+}
+
+void ExerciseTest::pressesReachEveryRecord()
+{
+    // Every record the buttons lead to from the start-up levels, with its
+    // real gates and what moved the master, is reached again by its presses.
+    std::vector<TimingColumn> columns{StartColumn(kInitialLevels)};
+    const auto same = [](const TimingColumn& a, const TimingColumn& b) {
+        return a.levels == b.levels && a.real == b.real && a.mover == b.mover && a.realMover == b.realMover;
+    };
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        for (const PushButton& button : kPushButtons) {
+            const TimingColumn next = columnAfter(columns[i], std::string_view(&button.key, 1));
+            if (std::none_of(columns.begin(), columns.end(), [&](const TimingColumn& c) { return same(c, next); }))
+                columns.push_back(next);
+        }
+    qInfo("%zu records", columns.size());
+    for (const TimingColumn& column : columns)
+        QVERIFY(same(columnAfter(StartColumn(kInitialLevels), pressesReachingColumn(column)), column));
+    // A record begun again where real gates stand elsewhere: its levels and
+    // real gates' still.
+    ModelHost host;
+    for (char key : std::string_view(kRealApart))
+        host.press(rowOf(key));
+    QVERIFY(!SameMemory(host.column().levels, host.column().real));
+    host.history.clear();
+    const TimingColumn reached = columnAfter(StartColumn(kInitialLevels), pressesReachingColumn(host.column()));
+    QCOMPARE(reached.levels, host.column().levels);
+    QCOMPARE(reached.real, host.column().real);
 }
 
 QTEST_GUILESS_MAIN(ExerciseTest)

@@ -83,8 +83,10 @@ void OptionsTest::fragments_data()
         << "presses=" + QString(201, QLatin1Char('T')) << QStringList{"--presses", QString(201, QLatin1Char('T'))}
         << StartOptions{}
         << QStringList{"presses=„" + QString(40, QLatin1Char('T')) + "…“ se nepoužije: stisků je víc než 200."};
-    QTest::newRow("each language") << "lang=sk" << words("--lang sk") << with([](auto& o) { o.language = "sk"; })
-                                   << none;
+    for (const char* language : {"cs", "sk", "en"})
+        QTest::newRow(qPrintable(QStringLiteral("each language: ") + QLatin1String(language)))
+            << "lang=" + QLatin1String(language) << QStringList{"--lang", QLatin1String(language)}
+            << with([=](auto& o) { o.language = language; }) << none;
     QTest::newRow("a language without a translation")
         << "lang=de" << words("--lang de") << StartOptions{} << QStringList{"lang=„de“ se nepoužije: jazyk je cs, sk nebo en."};
     QTest::newRow("zoom 4") << "zoom=4" << words("--zoom 4") << zoom(4) << none;

@@ -33,10 +33,26 @@ Rect boxOf(const QJsonValue& value)
     return {a[0].toInt(), a[1].toInt(), a[2].toInt(), a[3].toInt()};
 }
 
-void write(const char* text)
+// A call as the page's script makes it: its line in the input, whole.
+const char* call(const char* (*entry)(), const QByteArray& line)
 {
-    char* input = jk_input(256);
-    std::strncpy(input, text, 255);
+    char* input = jk_input(int(line.size()) + 1);
+    std::memcpy(input, line.constData(), std::size_t(line.size()) + 1);
+    return entry();
+}
+const char* act(const QByteArray& line) { return call(jk_act, line); }
+const char* viewOf(const QByteArray& line) { return call(jk_view, line); }
+
+void pressButton(int button) { act("press " + QByteArray::number(button)); }
+void setLever(int lever, int closed) { act("lever " + QByteArray::number(lever) + ' ' + QByteArray::number(closed)); }
+
+// The layout's button of `key`, as the keyboard presses it.
+int buttonOf(char key)
+{
+    for (std::size_t b = 0; b < kPushButtons.size(); ++b)
+        if (kPushButtons[b].key == key)
+            return int(b);
+    qFatal("no button has the key %c", key);
 }
 
 } // namespace
@@ -46,6 +62,7 @@ class PageViewsTest : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void layoutIsTheCoresTables();
     void stateFollowsThePresses_data();
     void stateFollowsThePresses();
@@ -56,14 +73,43 @@ private slots:
     void traceAndNand();
 
 private:
+    // Presses `keys` on the page and on the core's own flags alike.
+    void pressKeys(const char* keys);
+
     ShownFlags m_shown = InitialShown(); // the core's own, pressed alike
 };
 
 void PageViewsTest::initTestCase()
 {
-    write("cs-CZ");
-    QCOMPARE(view(jk_set_languages())["language"].toString(), QStringLiteral("cs"));
-    QVERIFY(jk_frame());
+    QCOMPARE(view(act("languages\ncs-CZ"))["value"].toObject()["language"].toString(), QStringLiteral("cs"));
+    QVERIFY(jk_pixels(view(jk_layout())["pixels"].toObject()["frame"].toInt(), 1));
+}
+
+// Each test and row from the start-up levels with both levers open, the
+// labels at their tables' widths, nothing left to draw again.
+void PageViewsTest::init()
+{
+    setLever(0, 0);
+    setLever(1, 0);
+    act("start-presses\n");
+    act("fit\n" + QByteArray(qsizetype(kLabels.size()), '0').replace("0", "0,"));
+    view(viewOf("state"));
+    m_shown = InitialShown();
+    const QJsonArray levels = view(viewOf("state"))["levels"].toArray();
+    for (std::size_t s = 0; s < kSignalCount; ++s)
+        QCOMPARE(levels[qsizetype(s)].toInt(), int(level(kInitialLevels, Signal(s))));
+}
+
+void PageViewsTest::pressKeys(const char* keys)
+{
+    for (; *keys; ++keys) {
+        const int button = buttonOf(*keys);
+        pressButton(button);
+        press(m_shown, kPushButtons[std::size_t(button)]);
+        // A switch's lever closes with its press; the page's timer opens it.
+        if (const std::optional<std::size_t> lever = kPushButtons[std::size_t(button)].pulses)
+            setLever(int(*lever), 0);
+    }
 }
 
 void PageViewsTest::layoutIsTheCoresTables()
@@ -89,23 +135,25 @@ void PageViewsTest::layoutIsTheCoresTables()
 
 void PageViewsTest::stateFollowsThePresses_data()
 {
+    QTest::addColumn<QByteArray>("before"); // presses from the start, by key
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("said");
-    // From the start: T up, T down, J=K, both switches.
-    QTest::newRow("T up") << 1 << "T = 1, Q = 0";
-    QTest::newRow("T down") << 1 << "T = 0, Q = 1";
-    QTest::newRow("J=K") << 0 << "J=K = 0, Q = 1";
-    QTest::newRow("nulování") << 2 << "nulování, Q = 0";
-    QTest::newRow("nastavení") << 3 << "nastavení, Q = 1";
+    QTest::newRow("T up from the start") << QByteArray() << 1 << "T = 1, Q = 0";
+    QTest::newRow("T down: Q toggles to 1") << QByteArray("T") << 1 << "T = 0, Q = 1";
+    QTest::newRow("J=K to 0 at Q = 1") << QByteArray("TT") << 0 << "J=K = 0, Q = 1";
+    QTest::newRow("nulování at Q = 1") << QByteArray("TTJ") << 2 << "nulování, Q = 0";
+    QTest::newRow("nastavení at Q = 0") << QByteArray("TTJN") << 3 << "nastavení, Q = 1";
 }
 
 void PageViewsTest::stateFollowsThePresses()
 {
+    QFETCH(QByteArray, before);
     QFETCH(int, button);
     QFETCH(QString, said);
-    jk_press(button);
+    pressKeys(before.constData());
+    pressButton(button);
     const CircuitLevels levels = press(m_shown, kPushButtons[std::size_t(button)]).levels;
-    const QJsonObject state = view(jk_state());
+    const QJsonObject state = view(viewOf("state"));
     const QJsonArray shown = state["levels"].toArray();
     for (std::size_t s = 0; s < kSignalCount; ++s)
         QCOMPARE(shown[qsizetype(s)].toInt(), int(level(levels, Signal(s))));
@@ -123,15 +171,16 @@ void PageViewsTest::stateFollowsThePresses()
 // it asks for covers every element that changed, and the labels it crosses.
 void PageViewsTest::changesAreToldOnce()
 {
-    view(jk_state());
-    const QJsonObject quiet = view(jk_state());
+    pressKeys("TTJNS"); // a settled Q = 1
+    view(viewOf("state"));
+    const QJsonObject quiet = view(viewOf("state"));
     QVERIFY(quiet["dirty"].isNull());
     QVERIFY(quiet["labels"].toArray().isEmpty());
 
     const ShownFlags before = m_shown;
-    jk_press(1);
+    pressButton(1);
     press(m_shown, kPushButtons[1]);
-    const QJsonObject state = view(jk_state());
+    const QJsonObject state = view(viewOf("state"));
     const Rect dirty = boxOf(state["dirty"]);
     for (std::size_t i = 0; i < kElementCount; ++i)
         if (before[i] != m_shown[i])
@@ -146,20 +195,19 @@ void PageViewsTest::changesAreToldOnce()
                  dirty.intersects(kDrawnBoxes[kLabelElements[slot]]));
 
     // Closing a lever is a change of its own.
-    jk_lever(0, 1);
-    const QJsonObject closed = view(jk_state());
+    setLever(0, 1);
+    const QJsonObject closed = view(viewOf("state"));
     QCOMPARE(closed["closed"].toArray(), (QJsonArray{true, false}));
     QVERIFY(boxOf(closed["dirty"]).intersects(kDrawnBoxes[kSwitches[0].closedLever]));
-    jk_lever(0, 0);
-    QCOMPARE(view(jk_state())["closed"].toArray(), (QJsonArray{false, false}));
+    setLever(0, 0);
+    QCOMPARE(view(viewOf("state"))["closed"].toArray(), (QJsonArray{false, false}));
 }
 
 void PageViewsTest::labelsGrowToTheirMeasuredWidth()
 {
     // Every label a pixel wide, but "nulování", measured wider than its box.
-    write("1,1,1,1,1,1,1,1,90,1");
-    jk_fit_labels();
-    const QJsonArray labels = view(jk_state())["labels"].toArray();
+    act("fit\n1,1,1,1,1,1,1,1,90,1");
+    const QJsonArray labels = view(viewOf("state"))["labels"].toArray();
     QCOMPARE(labels.size(), qsizetype(kLabels.size()));
     for (const auto& value : labels) {
         const QJsonObject label = value.toObject();
@@ -188,13 +236,15 @@ void PageViewsTest::clickRule()
     QFETCH(QPoint, down);
     QFETCH(QPoint, up);
     QFETCH(bool, click);
-    QCOMPARE(jk_click(down.x(), down.y(), up.x(), up.y()) != 0, click);
+    QCOMPARE(view(viewOf("click " + QByteArray::number(down.x()) + ' ' + QByteArray::number(down.y()) + ' ' +
+                       QByteArray::number(up.x()) + ' ' + QByteArray::number(up.y())))["gate"].toBool(), click);
 }
 
 void PageViewsTest::traceAndNand()
 {
-    jk_press(3); // "nastavení": thirteen evaluations
-    const QJsonObject trace = view(jk_trace());
+    pressKeys("TTJNST"); // clock high at Q = 1
+    pressButton(3); // "nastavení": thirteen evaluations
+    const QJsonObject trace = view(viewOf("trace"));
     const QJsonArray rows = trace["rows"].toArray();
     QCOMPARE(rows.size(), 13);
     QCOMPARE(trace["levels"].toArray().size(), rows.size() + 1);
@@ -203,7 +253,7 @@ void PageViewsTest::traceAndNand()
     QCOMPARE(rows[0].toObject()["gate"].toString(), QStringLiteral("Image2"));
 
     for (int count : {2, 3}) {
-        const QJsonObject nand = view(jk_nand(count, 0b101));
+        const QJsonObject nand = view(viewOf("nand " + QByteArray::number(count) + " 5"));
         QCOMPARE(nand["rows"].toArray().size(), 1 << count);
         QCOMPARE(nand["head"].toArray().size(), count + 1);
         QCOMPARE(nand["current"].toInt(), count == 2 ? 0b10 : 0b101);

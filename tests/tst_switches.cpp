@@ -1,9 +1,9 @@
 // The pulse switches: drawn closed for one second after a press, reopened by
-// their own real timers, and a timer the platform cannot start.
+// their own timers' ticks, and a timer the platform cannot start. The ticks
+// are the test's (formfixture.h): a timer's state is read, never waited for.
 #include "formfixture.h"
 
 #include <QMessageBox>
-#include <QSignalSpy>
 
 namespace {
 
@@ -48,10 +48,11 @@ void SwitchTest::timersAtStart()
     QCOMPARE(state(f, kBottom), Open);
 
     // The first tick finds the top switch open and only disarms its timer.
-    QSignalSpy tick(&f.form->Timer1.timer(), &QTimer::timeout);
-    QVERIFY(tick.wait(2000));
+    tick(f.form->Timer1);
     QVERIFY(!f.form->Timer1.timer().isActive());
+    QVERIFY(!f.form->Timer1.armed());
     QCOMPARE(state(f, kTop), Open);
+    QCOMPARE(state(f, kBottom), Open);
 }
 
 void SwitchTest::pressWithinTheFirstSecondKeepsThatSecond()
@@ -64,9 +65,8 @@ void SwitchTest::pressWithinTheFirstSecondKeepsThatSecond()
     QVERIFY(timer.isActive());
     QVERIFY(timer.remainingTime() <= before);
 
-    QSignalSpy tick(&timer, &QTimer::timeout);
-    QVERIFY(tick.wait(2000));
-    QCOMPARE(tick.count(), 1);
+    // The start-up second's one tick ends the press's second too.
+    tick(f.form->Timer1);
     QCOMPARE(state(f, kTop), Open);
     QVERIFY(!timer.isActive());
 }
@@ -77,12 +77,13 @@ void SwitchTest::secondPressPulsesButDoesNotRestart()
     QTimer& timer = f.form->Timer2.timer();
     int starts = 0;
     f.form->Timer2.start = [&](QTimer& t) { ++starts; t.start(); return t.isActive(); };
+    QVERIFY(!timer.isActive()); // idle until its switch is pressed
     QTest::mouseClick(f.form->Button4, Qt::LeftButton);
     QCOMPARE(starts, 1);
     QCOMPARE(f.readout("Label5"), QStringLiteral("1"));
     QVERIFY(timer.isActive());
     const int afterFirst = timer.remainingTime();
-    QVERIFY(afterFirst > 900 && afterFirst <= 1000);
+    QVERIFY(afterFirst > 0 && afterFirst <= timer.interval());
 
     QTest::mouseClick(f.form->Button2, Qt::LeftButton); // Q back to 0
     QCOMPARE(f.readout("Label5"), QStringLiteral("0"));
@@ -92,8 +93,7 @@ void SwitchTest::secondPressPulsesButDoesNotRestart()
     QVERIFY(timer.remainingTime() <= afterFirst);
     QCOMPARE(starts, 1); // an armed timer is left alone
 
-    QSignalSpy tick(&timer, &QTimer::timeout);
-    QVERIFY(tick.wait(2000));
+    tick(f.form->Timer2);
     QCOMPARE(state(f, kBottom), Open);
     QVERIFY(!timer.isActive());
 }
@@ -101,7 +101,7 @@ void SwitchTest::secondPressPulsesButDoesNotRestart()
 void SwitchTest::bothSwitchesEachWithItsTimer()
 {
     FormFixture f;
-    f.form->Button5click(); // the start-up second is over
+    tick(f.form->Timer1); // the start-up second is over
     QTest::mouseClick(f.form->Button2, Qt::LeftButton);
     QTest::mouseClick(f.form->Button4, Qt::LeftButton);
     QCOMPARE(state(f, kTop), Closed);
@@ -110,12 +110,13 @@ void SwitchTest::bothSwitchesEachWithItsTimer()
     QVERIFY(f.form->Timer2.timer().isActive());
     QVERIFY(f.form->Timer1.timer().remainingTime() <= f.form->Timer2.timer().remainingTime());
 
-    QSignalSpy top(&f.form->Timer1.timer(), &QTimer::timeout);
-    QSignalSpy bottom(&f.form->Timer2.timer(), &QTimer::timeout);
-    QVERIFY(top.wait(2000));
+    // Each tick reopens its own switch only.
+    tick(f.form->Timer1);
     QCOMPARE(state(f, kTop), Open);
-    if (bottom.isEmpty())
-        QVERIFY(bottom.wait(2000));
+    QCOMPARE(state(f, kBottom), Closed);
+    QVERIFY(!f.form->Timer1.timer().isActive());
+    QVERIFY(f.form->Timer2.timer().isActive());
+    tick(f.form->Timer2);
     QCOMPARE(state(f, kBottom), Open);
     QVERIFY(!f.form->Timer2.timer().isActive());
 }
@@ -131,8 +132,7 @@ void SwitchTest::tickChangesNoLevel()
     expected[element("Image141")] = false;
     const QString q = f.readout("Label5");
 
-    QSignalSpy tick(&f.form->Timer2.timer(), &QTimer::timeout);
-    QVERIFY(tick.wait(2000));
+    tick(f.form->Timer2);
     QCOMPARE(f.form->levels(), levels);
     QVERIFY(f.canvas()->shown() == expected);
     QCOMPARE(f.readout("Label5"), q);

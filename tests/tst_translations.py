@@ -39,7 +39,8 @@ def messages(ts):
 class Catalogues(unittest.TestCase):
     def test_every_text_translated(self):
         self.assertEqual([os.path.basename(c) for c in CATALOGUES], ["jk_en.ts", "jk_sk.ts"])
-        self.assertTrue(any(source.endswith("page.js") for source in SOURCES), "the page's texts are read")
+        self.assertTrue(any(os.path.basename(os.path.dirname(source)) == "page" and source.endswith(".js")
+                            for source in SOURCES), "the page's texts are read")
         with tempfile.TemporaryDirectory() as work:
             for catalogue in CATALOGUES:
                 copy = os.path.join(work, os.path.basename(catalogue))

@@ -1,16 +1,13 @@
 // The window for a projector and a demonstration: zoom by keys and menu, the
 // keys that press the buttons, the digits beside the gates, the colours for
-// the colour-blind, and the table of the flip-flop.
-#include "formfixture.h"
-#include "reachable.h"
+// the colour-blind, and who listens.
+#include "recordrows.h"
 
 #include <arrows.h>
 #include <colours.h>
 #include <gates.h>
 #include <listening.h>
-#include <transition.h>
 #include <tracewindow.h>
-#include <transitionwindow.h>
 
 #include <QAction>
 #include <QHelpEvent>
@@ -18,47 +15,9 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTableWidget>
 #include <QToolTip>
 
 namespace {
-
-// The four buttons in the order of kOperations.
-std::array<QPushButton*, 4> operationButtons(const FormFixture& f)
-{
-    return {f.form->Button1, f.form->Button3, f.form->Button2, f.form->Button4};
-}
-
-// The presses of `way`, then each switch's second over, its lever drawn
-// open again as its timer's tick does: the same window however long the
-// machine takes, and no tick later in the test.
-void follow(const FormFixture& f, const Reached& way)
-{
-    for (std::size_t op : way.path)
-        operationButtons(f)[op]->click();
-    if (f.form->Timer1.armed())
-        f.form->Button5click();
-    if (f.form->Timer2.armed())
-        f.form->Button6click();
-    QVERIFY(!f.form->Timer1.timer().isActive() && !f.form->Timer2.timer().isActive());
-}
-
-QString recordName(const Reached& way)
-{
-    static const char* names[] = {"J", "T", "N", "S"};
-    QStringList steps;
-    for (std::size_t op : way.path)
-        steps << QLatin1String(names[op]);
-    return steps.isEmpty() ? QStringLiteral("start") : steps.join(QLatin1Char(' '));
-}
-
-void addRecordRows()
-{
-    QTest::addColumn<int>("record");
-    const std::vector<Reached> ways = reachableWays();
-    for (std::size_t i = 0; i < ways.size(); ++i)
-        QTest::newRow(qPrintable(recordName(ways[i]))) << int(i);
-}
 
 QRegion textAndButtons(const TForm1& form, int zoom)
 {
@@ -100,8 +59,6 @@ private slots:
     void whoListensPalesOnlyWhatTheClosedLatchHolds_data();
     void whoListensPalesOnlyWhatTheClosedLatchHolds();
     void whoListensLeavesEveryInputOfTheListenerBright();
-    void transitionTable_data() { addRecordRows(); }
-    void transitionTable();
 };
 
 void ViewTest::zoomDrawsEachPixelAsABlock_data()
@@ -541,53 +498,6 @@ void ViewTest::whoListensLeavesEveryInputOfTheListenerBright()
             }
         }
         QCOMPARE(checked, t ? 10 : 8); // four gates a latch; the master's input gates have three inputs
-    }
-}
-
-void ViewTest::transitionTable()
-{
-    QFETCH(int, record);
-    const Reached way = reachableWays()[std::size_t(record)];
-    FormFixture f;
-    f.classroom().openTransitions();
-    TransitionWindow* table = f.classroom().transitionWindow();
-    QVERIFY(table && table->isVisible());
-    QCOMPARE(table->windowTitle(), QStringLiteral("Tabulka přechodů"));
-    follow(f, way);
-
-    // The highlighted row is what a full clock cycle does, in the model.
-    const CircuitLevels low = way.levels.T ? ToggleT(way.levels) : way.levels;
-    const CircuitLevels after = ToggleT(ToggleT(low));
-    const std::optional<std::size_t> row = table->highlighted();
-    QCOMPARE(row.has_value(), low.Q != low.QBar);
-    if (row) {
-        QCOMPARE(kTransitionRows[*row].jk, way.levels.JK);
-        QCOMPARE(kTransitionRows[*row].q, low.Q);
-        QCOMPARE(kTransitionRows[*row].qNext, after.Q);
-        QCOMPARE(table->table()->item(int(*row), 3)->text(),
-                 low.JK ? QStringLiteral("překlopí") : QStringLiteral("drží"));
-        QVERIFY(table->table()->item(int(*row), 0)->font().bold());
-    }
-    for (int r = 0; r < 4; ++r)
-        QCOMPARE(table->table()->item(r, 1)->font().bold(), row && std::size_t(r) == *row);
-    const QString master = table->master()->text();
-    QVERIFY2(master.startsWith(QStringLiteral("Master: horní výstup %1, dolní výstup %2.")
-                                   .arg(int(way.levels.MasterTop))
-                                   .arg(int(way.levels.MasterBottom))),
-             qPrintable(master));
-    // While the clock is high, what the master holds is what Q becomes.
-    // Where the fall will change Q though J=K is 0, what put the master
-    // there is named by its cause, a caught one only where J=K rose while
-    // the clock was high.
-    const TimingColumn& now = f.form->history().columns().back();
-    QCOMPARE(now.levels, way.levels);
-    if (way.levels.T && way.levels.MasterTop != way.levels.MasterBottom) {
-        const CircuitLevels fallen = ToggleT(way.levels);
-        QVERIFY2(master.contains(QStringLiteral("bude Q = %1.").arg(int(fallen.Q))), qPrintable(master));
-        const bool against = !way.levels.JK && way.levels.Q != way.levels.QBar && fallen.Q != way.levels.Q;
-        QCOMPARE(master.contains(QString::fromStdString(moverSentence(now))) && !moverSentence(now).empty(), against);
-        QCOMPARE(master.contains(QStringLiteral("Master zachytil jedničku")),
-                 against && now.mover == MasterMover::CaughtOne);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <demos.h>
 #include <gates.h>
+#include <listening.h>
 #include <timing.h>
 #include <transition.h>
 #include <wording.h>

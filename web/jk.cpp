@@ -23,6 +23,7 @@
 #include <race.h>
 #include <render.h>
 #include <seeded.h>
+#include <session.h>
 #include <svg.h>
 #include <timing.h>
 #include <transition.h>
@@ -51,26 +52,20 @@ namespace {
 // The labels' font on the page, and what stands in for it.
 constexpr const char* kPageFonts = "JK Label, DejaVu Sans, Arial, sans-serif";
 
+// The lesson is the session's; the page's own are the frame it draws, the
+// labels as last handed out, their measured widths and the language.
 struct Page {
-    ShownFlags shown = InitialShown();
+    Session session;
+    ShownFlags shown = InitialShown();               // as the frame draws them
     Frame frame{1};
-    LevelLook look = kClassicLevels;
-    TimingHistory history{kInitialLevels};
-    TraceRecorder recorder;
-    std::optional<Cause> lastCause;
     Rect dirty;                                      // drawn again since the page last drew
     std::array<std::string, kLabels.size()> texts{}; // of the labels as the page last drew them
     bool labelsStale = true;                         // every label to be drawn again
     std::string text;                                // the last string handed out
     std::array<int, kLabels.size()> labelWidths{};   // of the texts, as the page's font draws them
     const Catalogue* catalogue = nullptr;            // none for Czech
-    DemoPlayer demo;
-    bool edgeRow = false;                            // the timing diagram's edge-triggered comparison
-    bool listening = false;                          // the closed latch drawn pale
-    bool demoFollows = false;                        // the demonstrations' panel is open
-    RaceSimulation race;                             // "Proč master–slave?"
-    std::optional<Exercise> exercise;                // "Procvičování"
-    std::optional<Withheld> concealed;               // while a task waits for its answer
+    unsigned changes = 0;                            // the session's, since the page last acted
+    Frame savedFrame{1};                             // the circuit as a saved picture has it
     Frame raceFrame{LatchPicture::kSize, 1, PixelOrder::Rgba};
     std::vector<char> input = std::vector<char>(1024); // where the page writes a string for us
 };
@@ -84,15 +79,15 @@ Page& page()
     return instance;
 }
 
-CircuitLevels levels() { return TakeLevels(page().shown); }
-
-// The levels the panels may show: before a waiting task's presses.
-CircuitLevels panelLevels() { return page().concealed ? page().concealed->levels : levels(); }
+Session& session() { return page().session; }
+CircuitLevels levels() { return session().levels(); }
+const LevelLook& look() { return kScreenLooks[std::size_t(std::clamp(session().view().palette, 0, int(kScreenLooks.size()) - 1))]; }
+bool listening() { return session().listening(); }
 
 // A series' number as the page hands it, a double that holds any of them.
 std::uint32_t seedOf(double seed) { return std::uint32_t(std::clamp(seed, 0.0, 4294967295.0)); }
 
-const Concealment* hidden() { return page().concealed ? &page().concealed->concealment : nullptr; }
+const Concealment* hidden() { return session().concealment(); }
 
 void addDirty(const Rect& r)
 {
@@ -109,9 +104,9 @@ void addDirty(const Rect& r)
 void show(const ShownFlags& shown)
 {
     Page& p = page();
-    const ShownFlags changed = elementsToRedraw(p.shown, shown, p.listening);
+    const ShownFlags changed = elementsToRedraw(p.shown, shown, listening());
     p.shown = shown;
-    p.frame.setSubdued(subduedElements(p.shown, p.listening));
+    p.frame.setSubdued(subduedElements(p.shown, listening()));
     for (std::size_t i = 0; i < kElementCount; ++i)
         if (changed[i]) {
             redrawElement(p.frame, p.shown, i);
@@ -123,6 +118,30 @@ const char* hand(std::string text)
 {
     page().text = std::move(text);
     return page().text.c_str();
+}
+
+// Everything drawn again, with or without what a task hides.
+void concealFrame()
+{
+    Page& p = page();
+    const Concealment* c = hidden();
+    p.frame.setConcealed(c ? c->elements : ShownFlags{});
+    p.shown = session().shown();
+    drawScene(p.frame, p.shown);
+    addDirty({0, 0, kDiagramSize.width, kDiagramSize.height});
+    p.labelsStale = true;
+}
+
+// Brings the frame up to the session: the changes since, as Changed bits.
+unsigned sync()
+{
+    const unsigned what = session().takeChanges();
+    page().changes |= what;
+    if (what & Changed::Concealing)
+        concealFrame();
+    else if (what & Changed::Drawing)
+        show(session().shown());
+    return what;
 }
 
 // The core's texts, and the page's, from the chosen catalogue.
@@ -155,24 +174,6 @@ Json& levelsOf(Json& json, const CircuitLevels& levels)
     return json.end();
 }
 
-} // namespace
-
-// Described in jk.h; declared there with C linkage, which the definitions keep.
-
-EMSCRIPTEN_KEEPALIVE char* jk_input(int size)
-{
-    // As large as the string, which is never cut: an address may be long.
-    constexpr int kMostInput = 4 << 20;
-    if (size <= 0 || size > kMostInput)
-        return nullptr;
-    std::vector<char>& input = page().input;
-    if (input.size() < std::size_t(size))
-        input.resize(std::size_t(size));
-    return input.data();
-}
-
-namespace {
-
 const char* setLanguages(std::string_view tags)
 {
     Page& p = page();
@@ -199,110 +200,6 @@ const char* setLanguages(std::string_view tags)
     return hand(json.end().end().take());
 }
 
-} // namespace
-
-EMSCRIPTEN_KEEPALIVE const char* jk_set_languages() { return setLanguages(page().input.data()); }
-
-EMSCRIPTEN_KEEPALIVE const char* jk_layout()
-{
-    Json json;
-    json.object();
-    json.key("size").array().value(kDiagramSize.width).value(kDiagramSize.height).end();
-    json.member("maxZoom", kMaxZoom).member("leverMilliseconds", kLeverMilliseconds).member("digitPixels", kDigitPixels);
-    json.member("newSeries", int(kNewSeries));
-    json.key("listener").array().value(kListenerLeft).value(kListenerMiddle).end();
-    json.key("look")
-        .object()
-        .member("one", cssColour(kClassicLevels.one))
-        .member("zero", cssColour(kClassicLevels.zero))
-        .member("background", cssColour(kClassicLevels.background))
-        .member("text", cssColour(kBlack))
-        .member("textOne", cssColour(levelTextColour(true)))
-        .member("textZero", cssColour(levelTextColour(false)))
-        .member("button", cssColour(kButtonFace))
-        .member("highlight", cssColour(kHighlight))
-        .end();
-    json.key("labels").array();
-    for (std::size_t slot = 0; slot < kLabels.size(); ++slot)
-        json.object()
-            .member("text", labelText(slot, kInitialLevels))
-            .member("size", kLabels[slot].pixelSize)
-            .member("baseline", labelBaseline(slot))
-            .end();
-    json.end();
-    json.key("buttons").array();
-    for (const PushButton& button : kPushButtons) {
-        json.object()
-            .member("id", button.element)
-            .member("left", button.left)
-            .member("top", button.top)
-            .member("side", kButtonSide)
-            .member("key", std::string_view(&button.key, 1))
-            .member("input", button.inverts.has_value())
-            .member("help", buttonHelp(button));
-        if (button.pulses)
-            json.member("lever", *button.pulses);
-        json.end();
-    }
-    json.end();
-    json.key("gates").array();
-    for (const Gate& gate : kGates) {
-        json.object().member("id", gate.element);
-        box(json.key("box"), boxOf(kElements[elementIndex(gate.element)]));
-        box(json.key("digit"), outputDigitBox(gate)).end();
-    }
-    json.end();
-    // For each button and gate, where the arrow keys go from it: left, right, up, down.
-    json.key("arrows").object();
-    for (std::size_t stop = 0; stop < kStopCount; ++stop) {
-        json.key(stopElement(stop)).array();
-        for (Arrow arrow : kArrows)
-            json.value(stopElement(arrowStop(stop, arrow)));
-        json.end();
-    }
-    json.end();
-    // Each signal by the model's name, for the page's code, and by a
-    // student's: in words, and as a narrow column writes it.
-    json.key("signals").array();
-    for (std::size_t s = 0; s < kSignalCount; ++s) {
-        const Symbol symbol = symbolOf(Signal(s));
-        json.object()
-            .member("name", std::string_view(SignalName(Signal(s))))
-            .member("label", labelOf(Signal(s)))
-            .member("symbol", symbol.text)
-            .member("subscript", symbol.subscript)
-            .end();
-    }
-    json.end();
-    json.key("actions").array();
-    for (std::string_view name : actionNames())
-        json.value(name);
-    json.end();
-    json.key("views").array();
-    for (std::string_view name : viewNames())
-        json.value(name);
-    json.end();
-    json.key("pixels").object().member("frame", 0).member("latch", 1).member("picture", 2).end();
-    json.key("traceBands").array().value(0).value(kTraceBandBreak).value(kSignalCount).end();
-    json.key("timing")
-        .object()
-        .member("namesWidth", TimingGeometry::kPageNamesWidth)
-        .member("columnWidth", TimingGeometry::kColumnWidth)
-        .member("columns", int(page().history.capacity()))
-        .member("height", TimingGeometry::height())
-        .end();
-    json.key("nand").object();
-    json.key("size").array().value(NandPicture::kSize.width).value(NandPicture::kSize.height).end();
-    json.member("scale", NandPicture::kScale).member("font", NandPicture::kFontPixels);
-    json.key("inputs").array();
-    for (const char* name : kNandInputNames)
-        json.value(name);
-    json.end().end();
-    return hand(json.end().take());
-}
-
-namespace {
-
 void fitLabels(std::string_view rest)
 {
     Page& p = page();
@@ -319,29 +216,30 @@ void fitLabels(std::string_view rest)
     p.labelsStale = true;
 }
 
-} // namespace
-
-EMSCRIPTEN_KEEPALIVE void jk_fit_labels() { fitLabels(page().input.data()); }
-
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_frame()
+const std::uint8_t* frameBytes()
 {
     Page& p = page();
-    p.frame.setLevels(p.look);
-    p.frame.setSubdued(subduedElements(p.shown, p.listening));
+    p.frame.setLevels(look());
+    p.frame.setSubdued(subduedElements(p.shown, listening()));
     drawScene(p.frame, p.shown);
     p.dirty = {0, 0, kDiagramSize.width, kDiagramSize.height};
     p.labelsStale = true;
     return p.frame.bytes();
 }
 
-EMSCRIPTEN_KEEPALIVE void jk_listening(int on) { page().listening = on != 0; }
-
-EMSCRIPTEN_KEEPALIVE void jk_look(int look)
+void setListening(int on)
 {
-    page().look = kScreenLooks[std::size_t(std::clamp(look, 0, int(kScreenLooks.size()) - 1))];
+    session().setListening(on != 0);
+    sync();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_state()
+void setLook(int look)
+{
+    session().setPalette(std::clamp(look, 0, int(kScreenLooks.size()) - 1));
+    sync();
+}
+
+const char* stateView()
 {
     Page& p = page();
     const CircuitLevels now = levels();
@@ -396,9 +294,9 @@ EMSCRIPTEN_KEEPALIVE const char* jk_state()
     for (const char* readout : {"Label5", "Label6"})
         json.value(readoutName(labelSlot(readout), now, c));
     json.end();
-    json.member("said", p.lastCause && !c ? pressResult(*p.lastCause, now) : std::string());
+    json.member("said", session().said());
     json.member("concealed", c != nullptr);
-    json.member("listener", p.listening ? listenerCaption(now.T) : std::string());
+    json.member("listener", listening() ? listenerCaption(now.T) : std::string());
     json.key("closed").array();
     for (const Switch& which : kSwitches)
         json.value(bool(p.shown[which.closedLever]));
@@ -406,41 +304,27 @@ EMSCRIPTEN_KEEPALIVE const char* jk_state()
     return hand(json.end().take());
 }
 
-EMSCRIPTEN_KEEPALIVE void jk_press(int button)
+void pressButton(int button)
 {
-    Page& p = page();
-    if (button < 0 || button >= int(kPushButtons.size()))
-        return;
-    ShownFlags shown = p.shown;
-    const Pressed pressed = press(shown, kPushButtons[std::size_t(button)], &p.recorder);
-    show(shown);
-    p.lastCause = pressed.cause;
-    if (p.concealed) {
-        p.concealed->records.emplace_back(pressed.cause, pressed.levels);
-        return;
-    }
-    const TimingColumn previous = p.history.columns().back();
-    p.history.record(pressed.cause, pressed.levels);
-    if (p.demoFollows)
-        p.demo.pressed(std::size_t(button), previous, p.history.columns().back());
+    if (button >= 0)
+        session().press(std::size_t(button));
+    sync();
 }
 
-EMSCRIPTEN_KEEPALIVE void jk_lever(int lever, int closed)
+void setLever(int lever, int closed)
 {
-    if (lever < 0 || lever >= int(kSwitches.size()))
-        return;
-    ShownFlags shown = page().shown;
-    drawLever(shown, kSwitches[std::size_t(lever)], closed != 0);
-    show(shown);
+    if (lever >= 0)
+        session().drawLever(std::size_t(lever), closed != 0);
+    sync();
 }
 
-EMSCRIPTEN_KEEPALIVE int jk_click(int downX, int downY, int upX, int upY)
+int clicksGate(int downX, int downY, int upX, int upY)
 {
     const std::optional<std::size_t> hit = elementAt(page().shown, downX, downY);
     return hit && gateAt(*hit) && boxOf(kElements[*hit]).contains(upX, upY);
 }
 
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* jk_picture(int picture, int scale)
+const std::uint32_t* pictureWords(int picture, int scale)
 {
     static std::vector<std::uint32_t> pixels;
     if (picture < 0 || picture >= int(kPictureCount) || scale < 1)
@@ -454,17 +338,16 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* jk_picture(int picture, int scale)
     return pixels.data();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_trace()
+const char* traceView()
 {
-    Page& p = page();
     const Trace empty;
-    const std::optional<Cause> cause = p.concealed ? p.concealed->cause : p.lastCause;
-    const Trace& trace = !cause ? empty : p.concealed ? p.concealed->trace : p.recorder.trace();
+    const std::optional<Cause> cause = session().lastCause();
+    const Trace& trace = !cause ? empty : session().lastTrace();
     Json json;
     json.object()
         .member("heading", traceHeading(cause, trace))
         .member("start", traceStart(cause, trace))
-        .member("verdict", traceVerdict(p.history.columns().back()));
+        .member("verdict", traceVerdict(session().history().columns().back()));
     json.member("held", trace.held ? int(*trace.held) : -1)
         .member("heldSentence", trace.held ? heldSentence(*trace.held) : std::string());
     json.key("rows").array();
@@ -488,15 +371,13 @@ EMSCRIPTEN_KEEPALIVE const char* jk_trace()
     return hand(json.end().take());
 }
 
-namespace {
-
 // Into `json`'s open object: the columns after the one with index `after`
 // (all of them if `all`), each placed as if the one with index `base` stood
 // at the chart's left edge, and what is said of the whole; or only
 // reset: true when they do not follow on from `after`.
 void timingColumns(Json& json, std::size_t after, std::size_t base, bool all)
 {
-    const TimingHistory& history = page().history;
+    const TimingHistory& history = session().history();
     const auto& columns = history.columns();
     const std::size_t first = columns.front().index;
     const std::size_t last = columns.back().index;
@@ -507,27 +388,25 @@ void timingColumns(Json& json, std::size_t after, std::size_t base, bool all)
     std::string added;
     for (std::size_t c = all ? 0 : after + 1 - first; c < columns.size(); ++c)
         added += timingColumnSvg(history, c, int(columns[c].index - base) * TimingGeometry::kColumnWidth,
-                                 page().look, page().edgeRow);
+                                 look(), session().edgeRow());
     json.member("first", int(first))
         .member("last", int(last))
         .member("columns", added)
         .member("width", int(columns.size()) * TimingGeometry::kColumnWidth)
         .member("count", columnCount(history))
-        .member("description", timingChartDescription(history, page().edgeRow));
+        .member("description", timingChartDescription(history, session().edgeRow()));
 }
 
-} // namespace
-
-EMSCRIPTEN_KEEPALIVE const char* jk_timing()
+const char* timingView()
 {
     Json json;
     json.object();
-    timingColumns(json, 0, page().history.columns().front().index, true);
-    json.member("names", timingNamesSvg(page().edgeRow)).member("height", TimingGeometry::height(page().edgeRow));
+    timingColumns(json, 0, session().history().columns().front().index, true);
+    json.member("names", timingNamesSvg(session().edgeRow())).member("height", TimingGeometry::height(session().edgeRow()));
     return hand(json.end().take());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_timing_since(int after, int base)
+const char* timingSince(int after, int base)
 {
     Json json;
     json.object();
@@ -535,59 +414,57 @@ EMSCRIPTEN_KEEPALIVE const char* jk_timing_since(int after, int base)
     return hand(json.end().take());
 }
 
-EMSCRIPTEN_KEEPALIVE void jk_timing_clear() { page().history.clear(); }
-
-EMSCRIPTEN_KEEPALIVE const char* jk_timing_svg()
+void clearTiming()
 {
-    return hand(timingDiagramSvg(page().history, page().look, TimingGeometry::kPageNamesWidth, page().edgeRow));
-}
-EMSCRIPTEN_KEEPALIVE const char* jk_timing_csv()
-{
-    return hand(timingCsv(page().history, kTimingRows, page().edgeRow));
+    session().clearHistory();
+    sync();
 }
 
-EMSCRIPTEN_KEEPALIVE void jk_timing_edge(int on) { page().edgeRow = on != 0; }
-
-EMSCRIPTEN_KEEPALIVE const char* jk_circuit_svg()
+const char* timingSvgText()
 {
-    return hand(circuitSvg(page().shown, page().look, circuitTexts(levels(), page().labelWidths, kPageFonts)));
+    return hand(timingDiagramSvg(session().history(), look(), TimingGeometry::kPageNamesWidth, session().edgeRow()));
+}
+const char* timingCsvText()
+{
+    return hand(timingCsv(session().history(), kTimingRows, session().edgeRow()));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_transition()
+void setEdgeRow(int on)
 {
-    const CircuitLevels now = panelLevels();
+    session().setEdgeRow(on != 0);
+    sync();
+}
+
+const char* circuitSvgText()
+{
+    return hand(circuitSvg(session().shown(), look(), circuitTexts(levels(), page().labelWidths, kPageFonts)));
+}
+
+const char* transitionView()
+{
+    const CircuitLevels now = session().panelLevels();
     const std::optional<std::size_t> row = nextTransitionRow(now);
     Json json;
     json.object()
         .member("row", row ? int(*row) : -1)
         .member("next", nextCycleSentence(now))
-        .member("master", masterSentence(page().history.columns().back()));
+        .member("master", masterSentence(session().history().columns().back()));
     return hand(json.end().take());
-}
-
-namespace {
-
-// The demonstration's levels as its start: the levers as they are, the
-// timing diagram begun again from them.
-void startFrom(const Start& start)
-{
-    Page& p = page();
-    show(withLeversOf(start.shown, p.shown));
-    p.history = TimingHistory(start.column, p.history.capacity());
 }
 
 const char* demoView()
 {
-    Page& p = page();
+    const DemoPlayer& player = session().demo();
     const CircuitLevels now = levels();
-    const DemoView view = p.demo.view(now);
+    const DemoView view = session().demoView();
     Json json;
     json.object().key("titles").array();
     for (const Demo& demo : demos())
         json.value(translated("demos", demo.title));
     json.end();
-    json.member("running", p.demo.running())
-        .member("index", int(p.demo.demoIndex()))
+    json.member("running", player.running())
+        .member("follows", session().demoFollows())
+        .member("index", int(player.demoIndex()))
         .member("title", view.title)
         .member("intro", view.intro)
         .member("progress", view.progress)
@@ -605,44 +482,35 @@ const char* demoView()
     return hand(json.end().take());
 }
 
-} // namespace
-
-EMSCRIPTEN_KEEPALIVE const char* jk_demo_start(int index)
+const char* demoStart(int index)
 {
-    if (index < 0 || std::size_t(index) >= demos().size())
-        index = 0;
-    startFrom(page().demo.start(std::size_t(index)));
+    session().startDemo(std::size_t(std::max(index, 0)));
+    sync();
     return demoView();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_demo_back()
+const char* demoBack()
 {
-    if (const std::optional<Start> start = page().demo.back())
-        startFrom(*start);
+    session().demoBack();
+    sync();
     return demoView();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_demo_next()
+const char* demoNext()
 {
-    if (const std::optional<Start> start = page().demo.next())
-        startFrom(*start);
+    session().demoNext();
+    sync();
     return demoView();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_demo_view() { return demoView(); }
-
-EMSCRIPTEN_KEEPALIVE const char* jk_demo_follow(int open)
+const char* demoFollow(int open)
 {
-    Page& p = page();
-    p.demoFollows = open != 0;
-    // Presses made while the panel was closed were not the demonstration's.
-    if (p.demoFollows)
-        if (const std::optional<Start> where = p.demo.resume(levels()))
-            startFrom(*where);
+    session().followDemo(open != 0);
+    sync();
     return demoView();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_nand(int count, int inputs)
+const char* nandView(int count, int inputs)
 {
     NandGate gate;
     gate.inputCount = std::clamp(count, 2, 3);
@@ -700,11 +568,9 @@ EMSCRIPTEN_KEEPALIVE const char* jk_nand(int count, int inputs)
     return hand(json.end().take());
 }
 
-namespace {
-
 const char* raceView()
 {
-    const RaceSimulation& race = page().race;
+    const RaceSimulation& race = session().race();
     const LatchPicture picture = latchPicture(race.latch());
     const SvgTexts texts = circuitTexts(race.circuitLevels(), page().labelWidths, kPageFonts);
     Json json;
@@ -737,41 +603,38 @@ const char* raceView()
         .member("stepSaid", spokenText(race.stepSaid()))
         .member("running", race.running())
         .member("milliseconds", kRaceStepMilliseconds)
-        .member("chart", raceChartSvg(race.samples(), page().look))
-        .member("circuit", circuitSvg(race.circuitShown(), page().look, texts))
+        .member("chart", raceChartSvg(race.samples(), look()))
+        .member("circuit", circuitSvg(race.circuitShown(), look(), texts))
         .member("canPulse", race.canPulse());
     json.key("pulse").array().value(kRacePulseLeast).value(kRacePulseMost).value(kRacePulseUsual).end();
     return hand(json.end().take());
 }
 
-} // namespace
-
-EMSCRIPTEN_KEEPALIVE const char* jk_race(int action)
+const char* raceAction(int action)
 {
-    RaceSimulation& race = page().race;
     if (action == 1)
-        race.press(Signal::JK);
+        session().racePress(Signal::JK);
     else if (action == 2)
-        race.press(Signal::T);
+        session().racePress(Signal::T);
     else if (action == 3)
-        race.step();
+        session().raceStep();
+    sync();
     return raceView();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_race_pulse(int delays)
+const char* racePulse(int delays)
 {
-    page().race.pulse(delays);
+    session().racePulse(delays);
+    sync();
     return raceView();
 }
 
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_race_frame(int scale)
+const std::uint8_t* raceFrameBytes(int scale)
 {
     Page& p = page();
-    p.raceFrame = latchFrame(latchPicture(p.race.latch()), std::clamp(scale, 1, 8), p.look, PixelOrder::Rgba);
+    p.raceFrame = latchFrame(latchPicture(session().race().latch()), std::clamp(scale, 1, 8), look(), PixelOrder::Rgba);
     return p.raceFrame.bytes();
 }
-
-namespace {
 
 const char* optionsOf(const std::string& fragment)
 {
@@ -795,94 +658,50 @@ const char* optionsOf(const std::string& fragment)
     return hand(json.end().take());
 }
 
+// The state and lesson a fragment asks for, in the session's one order:
+// {lesson}, "demos", "exercise", "worksheet" or "".
+const char* applyFragment(const std::string& fragment)
+{
+    const Lesson lesson = session().apply(readFragment(fragment).options);
+    sync();
+    constexpr const char* kNames[] = {"", "demos", "exercise", "worksheet"};
+    Json json;
+    return hand(json.object().member("lesson", kNames[std::size_t(lesson)]).end().take());
+}
+
 void startPresses(const std::string& presses)
 {
     StartOptions options;
     if (setOption(options, "presses", presses).empty())
-        startFrom(startAfter(options.presses));
+        session().startFrom(startAfter(options.presses));
+    sync();
 }
 
 std::string linkOf(int zoom, int palette, int digits, const std::string& language)
 {
-    const Page& p = page();
-    StartOptions options;
-    options.presses = pressesReaching(panelLevels()).value_or("");
-    options.language = language;
-    options.zoom = std::clamp(zoom, 1, kMaxZoom);
-    options.palette = std::clamp(palette, 0, 2);
-    options.digits = digits != 0;
-    // The demonstration the open panel shows, and a running exercise.
-    if (p.demoFollows && p.demo.running())
-        options.demo = int(p.demo.demoIndex()) + 1;
-    if (p.exercise)
-        options.exercise = p.exercise->seed();
-    return fragmentOf(options);
+    Session& s = session();
+    s.setZoom(std::clamp(zoom, 1, kMaxZoom));
+    s.setPalette(std::clamp(palette, 0, int(kScreenLooks.size()) - 1));
+    s.setDigits(digits != 0);
+    s.setLanguage(language);
+    sync();
+    return fragmentOf(s.link());
 }
-
-} // namespace
-
-EMSCRIPTEN_KEEPALIVE const char* jk_options() { return optionsOf(page().input.data()); }
-EMSCRIPTEN_KEEPALIVE void jk_start_presses() { startPresses(page().input.data()); }
-EMSCRIPTEN_KEEPALIVE const char* jk_link(int zoom, int palette, int digits)
-{
-    return hand(linkOf(zoom, palette, digits, page().input.data()));
-}
-
-namespace {
-
-// Everything drawn again, with or without what a task hides.
-void concealFrame()
-{
-    Page& p = page();
-    p.frame.setConcealed(p.concealed ? p.concealed->concealment.elements : ShownFlags{});
-    drawScene(p.frame, p.shown);
-    addDirty({0, 0, kDiagramSize.width, kDiagramSize.height});
-    p.labelsStale = true;
-}
-
-void reveal()
-{
-    Page& p = page();
-    if (!p.concealed)
-        return;
-    std::exchange(p.concealed, std::nullopt)->release(p.history);
-    concealFrame();
-}
-
-// The page's circuit, as the exercise makes its tasks on it: a press as the
-// page's own makes it, a switch's lever drawn closed until the page's timer
-// opens it.
-class PageHost final : public ExerciseHost {
-public:
-    TimingColumn column() const override { return page().history.columns().back(); }
-    void press(std::size_t row) override
-    {
-        if (row >= kPushButtons.size())
-            return;
-        if (const std::optional<std::size_t> lever = kPushButtons[row].pulses)
-            jk_lever(int(*lever), 1);
-        jk_press(int(row));
-    }
-    void conceal(const Concealment& concealment) override
-    {
-        Page& p = page();
-        if (p.concealed)
-            return;
-        p.concealed = Withheld{concealment, levels(), p.recorder.trace(), p.lastCause, {}};
-        concealFrame();
-    }
-    void reveal() override { ::reveal(); }
-};
 
 const char* exerciseView()
 {
-    const Page& p = page();
+    const Exercise* running = session().exercise();
     Json json;
-    json.object().member("running", p.exercise.has_value());
-    if (p.exercise) {
-        const Exercise& e = *p.exercise;
+    json.object().member("running", running != nullptr);
+    if (running) {
+        const Exercise& e = *running;
         json.key("seed").raw(std::to_string(e.seed()));
         json.member("number", e.number()).member("right", e.right()).member("done", e.done());
+        const ResumePoint at = e.resumePoint(session().history().columns().back());
+        json.key("resume").object();
+        json.key("seed").raw(std::to_string(at.seed));
+        json.member("number", at.number).member("right", at.right).member("done", at.done);
+        json.member("presses", at.presses).end();
         json.member("heading", e.heading())
             .member("question", e.question())
             .member("verdict", e.verdict())
@@ -893,63 +712,39 @@ const char* exerciseView()
     return hand(json.end().take());
 }
 
-} // namespace
-
-EMSCRIPTEN_KEEPALIVE const char* jk_exercise_start(double seed)
+const char* exerciseStart(double seed)
 {
-    Page& p = page();
-    PageHost host;
-    host.reveal();
-    p.exercise.emplace(seedOf(seed));
-    p.exercise->next(host);
+    session().startExercise(seedOf(seed));
+    sync();
     return exerciseView();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_exercise_next()
+const char* exerciseNext()
 {
-    Page& p = page();
-    PageHost host;
-    if (p.exercise)
-        p.exercise->next(host);
+    session().nextTask();
+    sync();
     return exerciseView();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* jk_exercise_answer(int level)
+const char* exerciseAnswer(int level)
 {
-    Page& p = page();
-    PageHost host;
-    if (p.exercise)
-        p.exercise->answer(host, level != 0);
+    session().answer(level != 0);
+    sync();
     return exerciseView();
 }
 
-EMSCRIPTEN_KEEPALIVE void jk_exercise_end()
+void exerciseEnd()
 {
-    reveal();
-    page().exercise.reset();
+    session().endExercise();
+    sync();
 }
-
-EMSCRIPTEN_KEEPALIVE const char* jk_exercise_view() { return exerciseView(); }
-
-EMSCRIPTEN_KEEPALIVE const char* jk_worksheet(double seed, int key)
-{
-    const Worksheet sheet = makeWorksheet(seedOf(seed));
-    // The labels' font holds only the drawing's letters: a sheet's words are the system's.
-    return hand(worksheetSvg(sheet, key != 0, page().input.data(), "Liberation Sans, DejaVu Sans, Arial, sans-serif"));
-}
-
-EMSCRIPTEN_KEEPALIVE const char* jk_worksheet_presses(double seed)
-{
-    return hand(makeWorksheet(seedOf(seed)).presses);
-}
-
-namespace {
 
 // One call of jk_act or jk_view as the input holds it: a name, numbers
 // separated by spaces, and after a line break a text, taken whole.
 struct Call {
     std::string name;
-    std::vector<double> numbers;
+    std::vector<std::string> words; // after the name
+    std::vector<double> numbers;    // the words read as numbers, 0 where not one
     std::string text;
 
     int number(std::size_t i) const
@@ -974,6 +769,7 @@ Call readCall(std::string_view input)
             call.name = word;
             continue;
         }
+        call.words.emplace_back(word);
         double n = 0;
         bool negative = false, any = false;
         std::size_t i = 0;
@@ -999,9 +795,29 @@ const char* textView(const char* text)
     return hand(json.object().member("text", std::string_view(text)).end().take());
 }
 
+// The views that show what the session's changes `what` touched, the
+// drawing's state first.
+std::vector<std::string_view> viewsOf(unsigned what)
+{
+    std::vector<std::string_view> views;
+    const auto add = [&views](bool touched, std::initializer_list<std::string_view> names) {
+        for (std::string_view name : names)
+            if (touched && std::find(views.begin(), views.end(), name) == views.end())
+                views.push_back(name);
+    };
+    namespace c = Changed;
+    add(what & (c::Drawing | c::Recorded | c::Restarted | c::Concealing | c::View), {"state"});
+    add(what & (c::Recorded | c::Concealing), {"trace"});
+    add(what & (c::Recorded | c::Restarted | c::Concealing | c::View), {"timing", "transition", "link"});
+    add(what & c::Demo, {"demo", "link"});
+    add(what & c::Exercise, {"exercise", "link"});
+    add(what & (c::Race | c::View), {"race"});
+    return views;
+}
+
 struct Action {
     std::string_view name;
-    std::string_view changed; // the views it may change, by name, separated by spaces
+    std::string_view changed; // the views it changes besides the session's, by name, separated by spaces
     const char* (*run)(const Call&); // the action's own result, or null
 };
 
@@ -1009,33 +825,49 @@ const Action kActions[] = {
     {"languages", "state trace timing transition demo exercise race nand link",
      [](const Call& c) { return setLanguages(c.text); }},
     {"fit", "state", [](const Call& c) { return fitLabels(c.text), (const char*)nullptr; }},
-    {"press", "state trace timing transition demo link",
-     [](const Call& c) { return jk_press(c.number(0)), (const char*)nullptr; }},
-    {"lever", "state", [](const Call& c) { return jk_lever(c.number(0), c.number(1)), (const char*)nullptr; }},
-    {"look", "state timing race", [](const Call& c) { return jk_look(c.number(0)), (const char*)nullptr; }},
-    {"listening", "state demo",
-     [](const Call& c) { return jk_listening(c.number(0)), (const char*)nullptr; }},
-    {"edge", "timing", [](const Call& c) { return jk_timing_edge(c.number(0)), (const char*)nullptr; }},
-    {"timing-clear", "timing transition", [](const Call&) { return jk_timing_clear(), (const char*)nullptr; }},
-    {"start-presses", "state trace timing transition link",
+    {"press", "",
+     [](const Call& c) { return pressButton(c.number(0)), (const char*)nullptr; }},
+    {"lever", "", [](const Call& c) { return setLever(c.number(0), c.number(1)), (const char*)nullptr; }},
+    {"look", "", [](const Call& c) { return setLook(c.number(0)), (const char*)nullptr; }},
+    {"listening", "",
+     [](const Call& c) { return setListening(c.number(0)), (const char*)nullptr; }},
+    {"edge", "", [](const Call& c) { return setEdgeRow(c.number(0)), (const char*)nullptr; }},
+    {"timing-clear", "", [](const Call&) { return clearTiming(), (const char*)nullptr; }},
+    {"start-presses", "",
      [](const Call& c) { return startPresses(c.text), (const char*)nullptr; }},
-    {"demo-start", "state trace timing transition demo link",
-     [](const Call& c) { return jk_demo_start(c.number(0)); }},
-    {"demo-back", "state trace timing transition demo link", [](const Call&) { return jk_demo_back(); }},
-    {"demo-next", "state trace timing transition demo link", [](const Call&) { return jk_demo_next(); }},
-    {"demo-follow", "state trace timing transition demo link",
-     [](const Call& c) { return jk_demo_follow(c.number(0)); }},
-    {"exercise-start", "state trace timing transition exercise link",
-     [](const Call& c) { return jk_exercise_start(c.wide(0)); }},
-    {"exercise-next", "state trace timing transition exercise link",
-     [](const Call&) { return jk_exercise_next(); }},
-    {"exercise-answer", "state trace timing transition exercise link",
-     [](const Call& c) { return jk_exercise_answer(c.number(0)); }},
-    {"exercise-end", "state trace timing transition exercise link",
-     [](const Call&) { return jk_exercise_end(), jk_exercise_view(); }},
-    {"race-press", "race", [](const Call& c) { return jk_race(c.text == "T" ? 2 : 1); }},
-    {"race-step", "race", [](const Call&) { return jk_race(3); }},
-    {"race-pulse", "race", [](const Call& c) { return jk_race_pulse(c.number(0)); }},
+    {"demo-start", "",
+     [](const Call& c) { return demoStart(c.number(0)); }},
+    {"demo-back", "", [](const Call&) { return demoBack(); }},
+    {"demo-next", "", [](const Call&) { return demoNext(); }},
+    {"demo-follow", "",
+     [](const Call& c) { return demoFollow(c.number(0)); }},
+    {"exercise-start", "",
+     [](const Call& c) { return exerciseStart(c.wide(0)); }},
+    {"exercise-resume", "",
+     [](const Call& c) {
+         session().resumeExercise({seedOf(c.wide(0)), std::size_t(std::max(c.number(1), 0)),
+                                   std::size_t(std::max(c.number(2), 0)), std::size_t(std::max(c.number(3), 0)),
+                                   c.text});
+         sync();
+         return exerciseView();
+     }},
+    {"exercise-next", "",
+     [](const Call&) { return exerciseNext(); }},
+    {"exercise-answer", "",
+     [](const Call& c) { return exerciseAnswer(c.number(0)); }},
+    {"exercise-end", "",
+     [](const Call&) { return exerciseEnd(), exerciseView(); }},
+    {"race-press", "", [](const Call& c) { return raceAction(!c.words.empty() && c.words[0] == "T" ? 2 : 1); }},
+    {"race-step", "", [](const Call&) { return raceAction(3); }},
+    {"race-pulse", "", [](const Call& c) { return racePulse(c.number(0)); }},
+    {"apply", "", [](const Call& c) { return applyFragment(c.text); }},
+    // The lesson afresh, as a page just loaded has it; the language and the
+    // labels' widths stay.
+    {"reset", "state trace timing transition demo exercise race link", [](const Call&) {
+         session() = Session();
+         concealFrame();
+         return (const char*)nullptr;
+     }},
 };
 
 struct View {
@@ -1044,18 +876,18 @@ struct View {
 };
 
 const View kViews[] = {
-    {"state", [](const Call&) { return jk_state(); }},
-    {"trace", [](const Call&) { return jk_trace(); }},
-    {"timing", [](const Call&) { return jk_timing(); }},
-    {"timing-since", [](const Call& c) { return jk_timing_since(c.number(0), c.number(1)); }},
-    {"timing-svg", [](const Call&) { return textView(jk_timing_svg()); }},
-    {"timing-csv", [](const Call&) { return textView(jk_timing_csv()); }},
-    {"circuit-svg", [](const Call&) { return textView(jk_circuit_svg()); }},
-    {"transition", [](const Call&) { return jk_transition(); }},
-    {"demo", [](const Call&) { return jk_demo_view(); }},
-    {"exercise", [](const Call&) { return jk_exercise_view(); }},
-    {"race", [](const Call&) { return jk_race(0); }},
-    {"nand", [](const Call& c) { return jk_nand(c.number(0), c.number(1)); }},
+    {"state", [](const Call&) { return stateView(); }},
+    {"trace", [](const Call&) { return traceView(); }},
+    {"timing", [](const Call&) { return timingView(); }},
+    {"timing-since", [](const Call& c) { return timingSince(c.number(0), c.number(1)); }},
+    {"timing-svg", [](const Call&) { return textView(timingSvgText()); }},
+    {"timing-csv", [](const Call&) { return textView(timingCsvText()); }},
+    {"circuit-svg", [](const Call&) { return textView(circuitSvgText()); }},
+    {"transition", [](const Call&) { return transitionView(); }},
+    {"demo", [](const Call&) { return demoView(); }},
+    {"exercise", [](const Call&) { return exerciseView(); }},
+    {"race", [](const Call&) { return raceAction(0); }},
+    {"nand", [](const Call& c) { return nandView(c.number(0), c.number(1)); }},
     {"options", [](const Call& c) { return optionsOf(c.text); }},
     {"link", [](const Call& c) { return textView(linkOf(c.number(0), c.number(1), c.number(2), c.text).c_str()); }},
     {"worksheet", [](const Call& c) {
@@ -1064,12 +896,22 @@ const View kViews[] = {
          const std::string svg = worksheetSvg(sheet, c.number(1) != 0, c.text, "Liberation Sans, DejaVu Sans, Arial, sans-serif");
          return textView(svg.c_str());
      }},
-    {"worksheet-presses", [](const Call& c) { return textView(makeWorksheet(seedOf(c.wide(0))).presses.c_str()); }},
     {"click", [](const Call& c) {
          Json json;
-         return hand(json.object().member("gate", jk_click(c.number(0), c.number(1), c.number(2), c.number(3)) != 0).end().take());
+         return hand(json.object().member("gate", clicksGate(c.number(0), c.number(1), c.number(2), c.number(3)) != 0).end().take());
      }},
 };
+
+// The circuit as a saved or printed picture shows it, at 1:1.
+const std::uint8_t* savedFrame()
+{
+    Page& p = page();
+    p.savedFrame = Frame{1};
+    p.savedFrame.setLevels(look());
+    p.savedFrame.setSubdued(subduedElements(session().shown(), kListeningInPictures));
+    drawScene(p.savedFrame, session().shown());
+    return p.savedFrame.bytes();
+}
 
 std::vector<std::string_view> actionNames()
 {
@@ -1089,21 +931,174 @@ std::vector<std::string_view> viewNames()
 
 } // namespace
 
+// Described in jk.h; declared there with C linkage, which the definitions keep.
+
+EMSCRIPTEN_KEEPALIVE char* jk_input(int size)
+{
+    // As large as the string, which is never cut: an address may be long.
+    constexpr int kMostInput = 4 << 20;
+    if (size <= 0 || size > kMostInput)
+        return nullptr;
+    std::vector<char>& input = page().input;
+    if (input.size() < std::size_t(size))
+        input.resize(std::size_t(size));
+    return input.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* jk_layout()
+{
+    Json json;
+    json.object();
+    json.key("size").array().value(kDiagramSize.width).value(kDiagramSize.height).end();
+    json.member("maxZoom", kMaxZoom).member("leverMilliseconds", kLeverMilliseconds).member("digitPixels", kDigitPixels);
+    json.member("newSeries", int(kNewSeries));
+    json.key("listener").array().value(kListenerLeft).value(kListenerMiddle).end();
+    json.key("look")
+        .object()
+        .member("one", cssColour(kClassicLevels.one))
+        .member("zero", cssColour(kClassicLevels.zero))
+        .member("background", cssColour(kClassicLevels.background))
+        .member("text", cssColour(kBlack))
+        .member("black", cssColour(kBlack))
+        .member("textOne", cssColour(levelTextColour(true)))
+        .member("textZero", cssColour(levelTextColour(false)))
+        .member("button", cssColour(kButtonFace))
+        .member("highlight", cssColour(kHighlight))
+        .end();
+    json.key("labels").array();
+    for (std::size_t slot = 0; slot < kLabels.size(); ++slot)
+        json.object()
+            .member("text", labelText(slot, kInitialLevels))
+            .member("size", kLabels[slot].pixelSize)
+            .member("baseline", labelBaseline(slot))
+            .end();
+    json.end();
+    json.key("buttons").array();
+    for (const PushButton& button : kPushButtons) {
+        json.object()
+            .member("id", button.element)
+            .member("left", button.left)
+            .member("top", button.top)
+            .member("side", kButtonSide)
+            .member("key", std::string_view(&button.key, 1))
+            .member("input", button.inverts.has_value())
+            .member("help", buttonHelp(button));
+        if (button.pulses)
+            json.member("lever", *button.pulses);
+        if (button.inverts)
+            json.member("inverts", int(*button.inverts));
+        json.end();
+    }
+    json.end();
+    json.key("caption").object().member("size", kCaptionPixels).member("baseline", kCaptionBaseline).end();
+    json.key("gates").array();
+    for (const Gate& gate : kGates) {
+        json.object().member("id", gate.element);
+        box(json.key("box"), boxOf(kElements[elementIndex(gate.element)]));
+        box(json.key("digit"), outputDigitBox(gate)).end();
+    }
+    json.end();
+    // For each button and gate, where the arrow keys go from it: left, right, up, down.
+    json.key("arrows").object();
+    for (std::size_t stop = 0; stop < kStopCount; ++stop) {
+        json.key(stopElement(stop)).array();
+        for (Arrow arrow : kArrows)
+            json.value(stopElement(arrowStop(stop, arrow)));
+        json.end();
+    }
+    json.end();
+    // Each signal by the model's name, for the page's code, and by a
+    // student's: in words, and as a narrow column writes it.
+    json.key("signals").array();
+    for (std::size_t s = 0; s < kSignalCount; ++s) {
+        const Symbol symbol = symbolOf(Signal(s));
+        json.object()
+            .member("name", std::string_view(SignalName(Signal(s))))
+            .member("label", labelOf(Signal(s)))
+            .member("symbol", symbol.text)
+            .member("subscript", symbol.subscript);
+        json.key("equals").array().value(equals(Signal(s), false)).value(equals(Signal(s), true)).end();
+        for (const Switch& pulsed : kSwitches)
+            if (pulsed.node == Signal(s))
+                json.member("heldNote", heldNote(Signal(s)));
+        json.end();
+    }
+    json.end();
+    // The trace's table: its columns in order, and the words of its cells.
+    json.key("trace").object().key("columns").array();
+    for (const TraceColumn& column : kTraceColumns)
+        json.object().member("key", column.key).member("heading", translated("TraceWindow", column.heading)).end();
+    json.end()
+        .member("closed", traceSwitch(true, true))
+        .member("open", traceSwitch(true, false))
+        .member("changed", traceChange(true))
+        .member("unchanged", traceChange(false))
+        .member("heldLevel", kHeldLevel)
+        .end();
+    json.key("transition").object().key("head").array();
+    for (const char* heading : kTransitionHeadings)
+        json.value(translated("TransitionWindow", heading));
+    json.end().key("rows").array();
+    for (const TransitionRow& row : kTransitionRows)
+        json.array()
+            .value(int(row.jk))
+            .value(int(row.q))
+            .value(int(row.qNext))
+            .value(translated("transition", row.meaning.data()))
+            .end();
+    json.end().end();
+    json.key("actions").array();
+    for (std::string_view name : actionNames())
+        json.value(name);
+    json.end();
+    json.key("views").array();
+    for (std::string_view name : viewNames())
+        json.value(name);
+    json.end();
+    json.key("pixels").object().member("frame", 0).member("latch", 1).member("saved", 2).member("picture", 3).end();
+    json.key("traceBands").array().value(0).value(kTraceBandBreak).value(kSignalCount).end();
+    json.key("timing")
+        .object()
+        .member("namesWidth", TimingGeometry::kPageNamesWidth)
+        .member("columnWidth", TimingGeometry::kColumnWidth)
+        .member("columns", int(session().history().capacity()))
+        .member("height", TimingGeometry::height());
+    // Its legend in each of the screen's looks, without and with the edge's row.
+    json.key("legends").array();
+    for (const LevelLook& look : kScreenLooks)
+        json.array().value(timingLegend(look, false)).value(timingLegend(look, true)).end();
+    json.end().end();
+    json.key("nand").object();
+    json.key("size").array().value(NandPicture::kSize.width).value(NandPicture::kSize.height).end();
+    json.member("scale", NandPicture::kScale).member("font", NandPicture::kFontPixels);
+    json.member("fewest", NandGate{}.inputCount);
+    json.key("inputs").array();
+    for (const char* name : kNandInputNames)
+        json.value(name);
+    json.end().end();
+    return hand(json.end().take());
+}
+
 EMSCRIPTEN_KEEPALIVE const char* jk_act()
 {
     const Call call = readCall(page().input.data());
     for (const Action& action : kActions) {
         if (action.name != call.name)
             continue;
+        page().changes = 0;
         const char* value = action.run(call);
         std::string result = value ? std::string(value) : std::string("null");
-        Json json;
-        json.object().key("changed").array();
+        std::vector<std::string_view> changed = viewsOf(page().changes);
         for (std::string_view rest = action.changed; !rest.empty();) {
             const std::size_t space = std::min(rest.find(' '), rest.size());
-            json.value(rest.substr(0, space));
+            if (std::find(changed.begin(), changed.end(), rest.substr(0, space)) == changed.end())
+                changed.push_back(rest.substr(0, space));
             rest.remove_prefix(std::min(space + 1, rest.size()));
         }
+        Json json;
+        json.object().key("changed").array();
+        for (std::string_view view : changed)
+            json.value(view);
         json.end().key("value").raw(result);
         return hand(json.end().take());
     }
@@ -1122,8 +1117,10 @@ EMSCRIPTEN_KEEPALIVE const char* jk_view()
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_pixels(int source, int scale)
 {
     if (source == 0)
-        return jk_frame();
+        return frameBytes();
     if (source == 1)
-        return jk_race_frame(scale);
-    return reinterpret_cast<const std::uint8_t*>(jk_picture(source - 2, scale));
+        return raceFrameBytes(scale);
+    if (source == 2)
+        return savedFrame();
+    return reinterpret_cast<const std::uint8_t*>(pictureWords(source - 3, scale));
 }

@@ -1,28 +1,30 @@
-// The two browsers the page is held to beside Chromium, behind one small
-// interface: Firefox through puppeteer-core (WebDriver BiDi, which Firefox
-// speaks itself) and WebKit through WebKitWebDriver (classic WebDriver, over
+// The browsers the page is held to, behind one small interface: Firefox
+// through puppeteer-core (WebDriver BiDi, which Firefox speaks itself),
+// Chromium through the same (its DevTools protocol) for the suites that run
+// in both, and WebKit through WebKitWebDriver (classic WebDriver, over
 // HTTP). Coordinates are CSS pixels of the viewport.
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import puppeteer from 'puppeteer-core';
 
 const FIREFOX = '/usr/bin/firefox-esr';
+const CHROMIUM = '/usr/bin/chromium';
 const WEBKIT_DRIVER = '/usr/bin/WebKitWebDriver';
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
 // A script for either driver: a function's source and its arguments.
 function call(fn, args) { return '(' + fn + ').apply(null, ' + JSON.stringify(args) + ')'; }
 
-class Firefox {
-  static async start(languages) {
-    const browser = await puppeteer.launch({
-      browser: 'firefox', executablePath: FIREFOX, headless: true,
-      // Timers to the microsecond, for the benchmarks.
-      extraPrefsFirefox: { 'intl.accept_languages': languages, 'privacy.reduceTimerPrecision': false },
-    });
-    const driver = new Firefox();
-    driver.browser = browser;
-    driver.page = (await browser.pages())[0] || await browser.newPage();
+class Puppeteer {
+  static async launch(options) {
+    const driver = new this();
+    driver.browser = await puppeteer.launch(options);
+    driver.page = (await driver.browser.pages())[0] || await driver.browser.newPage();
+    // What the page and its frames write to the console, as [type, text],
+    // and what they throw, as ['pageerror', message].
+    driver.console = [];
+    driver.page.on('console', (message) => driver.console.push([message.type(), message.text()]));
+    driver.page.on('pageerror', (error) => driver.console.push(['pageerror', String(error)]));
     return driver;
   }
 
@@ -63,6 +65,28 @@ class Firefox {
 
   async screenshot() { return Buffer.from(await this.page.screenshot({ type: 'png' })); }
   async quit() { await this.browser.close(); }
+}
+
+class Firefox extends Puppeteer {
+  static start(languages) {
+    return this.launch({
+      browser: 'firefox', executablePath: FIREFOX, headless: true,
+      // Timers to the microsecond, for the benchmarks.
+      extraPrefsFirefox: { 'intl.accept_languages': languages, 'privacy.reduceTimerPrecision': false },
+    });
+  }
+}
+
+class Chromium extends Puppeteer {
+  static start(languages) {
+    return this.launch({
+      browser: 'chrome', executablePath: CHROMIUM, headless: true,
+      args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+             '--disable-component-update', '--disable-sync', '--lang=' + languages.split(',')[0],
+             '--accept-lang=' + languages],
+      env: { ...process.env, LANGUAGE: languages.replace(/-/g, '_').replace(/,/g, ':') },
+    });
+  }
 }
 
 // WebDriver's key values, for the keys the tests press.
@@ -191,4 +215,4 @@ class WebKit {
   }
 }
 
-export const ENGINES = { firefox: Firefox, webkit: WebKit };
+export const ENGINES = { firefox: Firefox, chromium: Chromium, webkit: WebKit };

@@ -81,6 +81,23 @@ async function viewportCentre(driver, id) {
 async function pressesFollowTheCore(driver) {
   await fresh(driver);
   const ids = await driver.run(() => Module.page.layout.buttons.map((b) => b.id));
+  // A switch's lever is drawn closed for its second: its timer is held, and
+  // run out after the press, so that the drawing is the core's frame however
+  // long the machine takes.
+  await driver.run(() => {
+    const lever = Module.page.layout.leverMilliseconds, realTimeout = window.setTimeout;
+    // The start-up second's tick, given now: it finds the top switch open
+    // and only disarms its timer. Should the real one come later, it opens
+    // what is open already.
+    Module.page.timers[0] = false;
+    window.heldLevers = [];
+    window.setTimeout = (f, ms, ...rest) => {
+      if (ms !== lever)
+        return realTimeout(f, ms, ...rest);
+      window.heldLevers.push(f);
+      return 0;
+    };
+  });
   const presses = [];
   for (const row of [null, 1, 0, 1, 2, 3, 0, 1]) {
     if (row !== null) {
@@ -88,10 +105,8 @@ async function pressesFollowTheCore(driver) {
       await driver.click(x, y);
       presses.push(row);
     }
-    // A switch's lever is drawn closed for its second; the comparison waits
-    // until it is open again, as the core's frame has it.
-    for (let i = 0; i < 40 && await driver.run(() => Module.page.timers.some(Boolean)); ++i)
-      await new Promise((r) => setTimeout(r, 100));
+    await driver.run(() => window.heldLevers.splice(0).forEach((f) => f()));
+    assert.ok(!await driver.run(() => Module.page.timers.some(Boolean)), 'a lever still closed after ' + presses);
     const expected = native(presses);
     const levels = await driver.run(() => Module.page.state.levels);
     assert.deepEqual(levels, expected.levels, 'levels after ' + presses);

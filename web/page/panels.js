@@ -1,0 +1,48 @@
+// The classroom panels as a whole: opening one, whether one shows a change,
+// closing them.
+
+function openPanel(name) {
+  var panel = byId(name);
+  // Shown first: the diagram's scroll to its newest column needs its size.
+  if (!panel.open)
+    panel.show();
+  if (name === 'timing')
+    fillTiming(true);
+  if (name === 'trace')
+    fillTrace(0);
+  if (name === 'transition')
+    fillTransition();
+  if (name === 'race')
+    showRace(view('race'));
+  if (name === 'link')
+    showLink();
+  if (name === 'exercise' && !(jk.exercise && jk.exercise.running))
+    return openExercise(newSeries());
+  if (name === 'demos' && byId('exercise').open)
+    byId('exercise').close();
+  if (name === 'demos') {
+    // The first opening starts the first demonstration; a later one goes
+    // on where it stood.
+    showDemo(act('demo-follow', 1));
+  }
+  panel.focus({ preventScroll: true });
+  panel.scrollIntoView({ block: 'nearest' });
+}
+
+// Whether panel `id` shows a change of the circuit: while a task waits for
+// its answer, the panels keep what they showed.
+function panelShows(id) {
+  return byId(id).open && !(jk.state && jk.state.concealed);
+}
+
+function setUpPanels() {
+  Array.prototype.forEach.call(document.querySelectorAll('dialog'), function (dialog) {
+    dialog.querySelector('[data-close]').addEventListener('click', function () { dialog.close(); });
+    dialog.addEventListener('keydown', function (event) {
+      if (event.key === 'Escape') {
+        dialog.close();
+        event.preventDefault();
+      }
+    });
+  });
+}
