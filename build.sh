@@ -1,7 +1,7 @@
 #!/bin/sh
 # Sets up a Debian 12 machine, builds, and then runs the program or its tests.
 #   ./build.sh run      install what is missing, build, start the window
-#   ./build.sh web      install what is missing, build the web page, print its path
+#   ./build.sh web      install what is missing, build the web page and its SCORM package, print their paths
 #   ./build.sh check    install what is missing, build, run the quick tests
 #   ./build.sh test     install what is missing, build both, run every test
 #   ./build.sh package  install what is missing, build, make the .deb in build/
@@ -80,6 +80,7 @@ build_web() {
 if [ "$action" = web ]; then
     build_web
     echo "The page: $PWD/build-web/jk-klopny-obvod.html"
+    echo "The page for a learning platform (SCORM 1.2): $PWD/build-web/jk-klopny-obvod-scorm.zip"
     exit 0
 fi
 
