@@ -4,6 +4,7 @@
 #include "beside.h"
 #include "demowindow.h"
 #include "exercisewindow.h"
+#include "linkdialog.h"
 #include "racewindow.h"
 #include "rs.h"
 #include "timingwindow.h"
@@ -20,26 +21,17 @@
 #include <transition.h>
 #include <worksheet.h>
 
-#include <QAccessible>
 #include <QActionGroup>
-#include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QVBoxLayout>
 
-#include <dlfcn.h>
-#include <xcb/xcb.h>
 
-#include <cstdlib>
 
 ClassroomMenu::ClassroomMenu(TForm1& form)
     : QObject(&form)
@@ -58,6 +50,7 @@ DemoWindow* ClassroomMenu::demoWindow() const { return m_demoWindow; }
 RaceWindow* ClassroomMenu::raceWindow() const { return m_raceWindow; }
 ExerciseWindow* ClassroomMenu::exerciseWindow() const { return m_exerciseWindow; }
 QMessageBox* ClassroomMenu::aboutBox() const { return m_about; }
+QDialog* ClassroomMenu::linkDialog() const { return m_link; }
 
 void ClassroomMenu::buildMenu()
 {
@@ -236,7 +229,6 @@ void ClassroomMenu::openDemos()
         m_exerciseWindow->close();
     if (!m_demoWindow) {
         m_demoWindow = new DemoWindow(m_form, &m_form);
-        m_demoWindow->installEventFilter(this);
         connect(m_demoWindow, &DemoWindow::raceRequested, this, &ClassroomMenu::openRace);
         zoomWindow(*m_demoWindow, 1, m_form.zoom());
         placeBeside(*m_demoWindow, m_form, {BesideSide::Right, BesideSide::Below});
@@ -248,120 +240,25 @@ StartOptions ClassroomMenu::currentOptions() const { return m_form.session().lin
 
 void ClassroomMenu::setLanguageOption(std::string language) { m_form.session().setLanguage(std::move(language)); }
 
-namespace {
 
-// Whether the clipboard keeps what the program put there once it ends: on
-// X11 only a clipboard manager takes it over. Qt's platform plugin has
-// loaded libxcb already, so the program need not link it for this.
-bool clipboardOutlivesProgram()
-{
-    auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
-                    ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                    : nullptr;
-    void* xcb = x11 && x11->connection() ? dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD) : nullptr;
-    if (!xcb)
-        return true;
-    const auto intern = reinterpret_cast<decltype(&xcb_intern_atom)>(dlsym(xcb, "xcb_intern_atom"));
-    const auto internReply = reinterpret_cast<decltype(&xcb_intern_atom_reply)>(dlsym(xcb, "xcb_intern_atom_reply"));
-    const auto owner = reinterpret_cast<decltype(&xcb_get_selection_owner)>(dlsym(xcb, "xcb_get_selection_owner"));
-    const auto ownerReply =
-        reinterpret_cast<decltype(&xcb_get_selection_owner_reply)>(dlsym(xcb, "xcb_get_selection_owner_reply"));
-    bool managed = true;
-    if (intern && internReply && owner && ownerReply) {
-        xcb_connection_t* connection = x11->connection();
-        const char name[] = "CLIPBOARD_MANAGER";
-        xcb_intern_atom_reply_t* atom = internReply(connection, intern(connection, 1, sizeof name - 1, name), nullptr);
-        xcb_get_selection_owner_reply_t* held =
-            atom && atom->atom != XCB_ATOM_NONE ? ownerReply(connection, owner(connection, atom->atom), nullptr) : nullptr;
-        managed = held && held->owner != XCB_WINDOW_NONE;
-        std::free(held);
-        std::free(atom);
-    }
-    dlclose(xcb);
-    return managed;
-}
-
-} // namespace
-
-// The command line that opens the program as it is now, to be copied or,
-// where the clipboard is not to be had, selected. While the dialog is open
-// it follows the state and the view.
+// The command line that opens the program as it is now; while the dialog
+// is open it follows the session.
 void ClassroomMenu::openLink()
 {
     if (!m_link) {
-        m_link = new QDialog(&m_form);
-        setUpClassroomWindow(*m_link, "LinkDialog", QCoreApplication::translate("LinkDialog", "Odkaz na tento stav"));
-        auto* legend = new QLabel(QCoreApplication::translate(
-            "LinkDialog", "Tento příkaz otevře obvod v tomto stavu a se stejným zobrazením, třeba ze zástupce na ploše."));
-        legend->setWordWrap(true);
-        auto* field = new QLineEdit;
-        field->setObjectName(QStringLiteral("linkText"));
-        field->setReadOnly(true);
-        field->setAccessibleName(QCoreApplication::translate("LinkDialog", "Odkaz"));
-        field->setMinimumWidth(420);
-        auto* copy = new QPushButton(QCoreApplication::translate("LinkDialog", "&Kopírovat"));
-        copy->setObjectName(QStringLiteral("linkCopy"));
-        auto* said = new QLabel;
-        said->setObjectName(QStringLiteral("linkSaid"));
-        said->setWordWrap(true);
-        connect(copy, &QPushButton::clicked, m_link, [field, said] {
-            field->selectAll();
-            QClipboard* clipboard = QGuiApplication::clipboard();
-            clipboard->setText(field->text());
-            if (clipboard->text() != field->text())
-                said->setText(QCoreApplication::translate(
-                    "LinkDialog", "Schránka tu není dostupná: odkaz je označený, zkopírujte jej sami."));
-            else if (clipboardOutlivesProgram())
-                said->setText(QCoreApplication::translate("LinkDialog", "Odkaz je ve schránce."));
-            else
-                said->setText(QCoreApplication::translate(
-                    "LinkDialog", "Odkaz je ve schránce, dokud program běží: tato plocha nemá správce schránky, "
-                                  "který by ho uchoval i potom."));
-            QAccessibleEvent event(said, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&event);
-        });
-        auto* row = new QHBoxLayout;
-        row->addWidget(field, 1);
-        row->addWidget(copy);
-        auto* layout = new QVBoxLayout(m_link);
-        layout->addWidget(legend);
-        layout->addLayout(row);
-        layout->addWidget(said);
-        for (auto changed : {&TForm1::recorded, &TForm1::historyCleared, &TForm1::lookChanged})
-            connect(&m_form, changed, m_link, [this] { followLink(); });
-        connect(&m_form, &TForm1::zoomChanged, m_link, [this] { followLink(); });
+        m_link = new LinkDialog(m_form);
         zoomWindow(*m_link, 1, m_form.zoom());
         placeBeside(*m_link, m_form, {BesideSide::Below, BesideSide::Right});
     }
-    auto* field = m_link->findChild<QLineEdit*>(QStringLiteral("linkText"));
-    field->setText(QString::fromStdString(commandLineOf(currentOptions(), "jk-klopny-obvod")));
-    m_link->findChild<QLabel*>(QStringLiteral("linkSaid"))->clear();
+    m_link->showLink();
     present(*m_link);
-    field->setFocus();
-    field->selectAll();
+    m_link->takeFocus();
 }
 
 void ClassroomMenu::followLink()
 {
-    if (!m_link || !m_link->isVisible())
-        return;
-    auto* field = m_link->findChild<QLineEdit*>(QStringLiteral("linkText"));
-    const QString line = QString::fromStdString(commandLineOf(currentOptions(), "jk-klopny-obvod"));
-    if (line == field->text())
-        return;
-    const bool whole = field->selectedText() == field->text();
-    field->setText(line);
-    m_link->findChild<QLabel*>(QStringLiteral("linkSaid"))->clear();
-    if (whole)
-        field->selectAll();
-}
-
-bool ClassroomMenu::eventFilter(QObject* watched, QEvent* event)
-{
-    // A demonstration or an exercise opened or closed is in the link or not.
-    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-        QMetaObject::invokeMethod(this, &ClassroomMenu::followLink, Qt::QueuedConnection);
-    return QObject::eventFilter(watched, event);
+    if (m_link)
+        m_link->follow();
 }
 
 // A series of its own unless a seed is given; the demonstrations close, as
@@ -372,7 +269,6 @@ void ClassroomMenu::openExercise(std::optional<std::uint32_t> seed)
         m_demoWindow->close();
     if (!m_exerciseWindow) {
         m_exerciseWindow = new ExerciseWindow(m_form, &m_form);
-        m_exerciseWindow->installEventFilter(this);
         zoomWindow(*m_exerciseWindow, 1, m_form.zoom());
         placeBeside(*m_exerciseWindow, m_form, {BesideSide::Right, BesideSide::Below});
     }

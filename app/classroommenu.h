@@ -20,6 +20,7 @@
 
 class DemoWindow;
 class ExerciseWindow;
+class LinkDialog;
 class RaceWindow;
 class QActionGroup;
 class QMenu;
@@ -87,7 +88,7 @@ public slots:
     void openFromOptions(const StartOptions& options);
     // The options that open the program in the present state and view.
     StartOptions currentOptions() const;
-    QDialog* linkDialog() const { return m_link; }
+    QDialog* linkDialog() const;
     // The open link dialog's command line, after a change of the state or
     // the view.
     void followLink();
@@ -97,9 +98,6 @@ public slots:
     void chooseTimingFile();
     void chooseCircuitFile();
     void choosePrinter();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Sheet sheet(std::size_t firstColumn = 0) const;
@@ -117,7 +115,7 @@ private:
     QPointer<TransitionWindow> m_transitionWindow;
     QPointer<DemoWindow> m_demoWindow;
     QPointer<RaceWindow> m_raceWindow;
-    QPointer<QDialog> m_link;
+    QPointer<LinkDialog> m_link;
     QPointer<ExerciseWindow> m_exerciseWindow;
     QActionGroup* m_zooms = nullptr;
     QPointer<QMessageBox> m_about;

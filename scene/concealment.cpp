@@ -27,7 +27,7 @@ std::string_view shownLevel(const CircuitLevels& levels, Signal signal, const Co
     return ReadoutText(level(levels, signal));
 }
 
-bool Withheld::release(TimingHistory& history) const
+bool Concealed::release(TimingHistory& history) const
 {
     for (const auto& [cause, after] : records)
         history.record(cause, after);

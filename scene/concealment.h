@@ -36,7 +36,7 @@ std::string_view shownLevel(const CircuitLevels& levels, Signal signal, const Co
 // While a question waits: what it hides, the circuit as the classroom views
 // may show it (from before the question's presses), and the presses made
 // meanwhile, which reach the record only once the answer is given.
-struct Withheld {
+struct Concealed {
     Concealment concealment;
     CircuitLevels levels; // before the presses
     Trace trace;          // the last operation before them

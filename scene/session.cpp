@@ -38,7 +38,7 @@ void Session::changed(unsigned what)
 
 std::string Session::said() const
 {
-    return m_lastCause && !m_withheld ? pressResult(*m_lastCause, levels()) : std::string();
+    return m_lastCause && !m_concealed ? pressResult(*m_lastCause, levels()) : std::string();
 }
 
 void Session::press(std::size_t row)
@@ -51,8 +51,8 @@ void Session::press(std::size_t row)
     const Pressed pressed = ::press(m_shown, button, &m_recorder);
     m_lastCause = pressed.cause;
     // Nothing of a concealed press reaches the record until the answer.
-    if (m_withheld) {
-        m_withheld->records.emplace_back(pressed.cause, pressed.levels);
+    if (m_concealed) {
+        m_concealed->records.emplace_back(pressed.cause, pressed.levels);
         changed(Changed::Drawing);
         return;
     }
@@ -170,17 +170,17 @@ void Session::followDemo(bool open)
 
 void Session::conceal(const Concealment& concealment)
 {
-    if (m_withheld)
+    if (m_concealed)
         return;
-    m_withheld = Withheld{concealment, levels(), m_recorder.trace(), m_lastCause, {}};
+    m_concealed = Concealed{concealment, levels(), m_recorder.trace(), m_lastCause, {}};
     changed(Changed::Concealing | Changed::Drawing);
 }
 
 void Session::reveal()
 {
-    if (!m_withheld)
+    if (!m_concealed)
         return;
-    const bool recorded = std::exchange(m_withheld, std::nullopt)->release(m_history);
+    const bool recorded = std::exchange(m_concealed, std::nullopt)->release(m_history);
     changed(Changed::Concealing | Changed::Drawing | (recorded ? Changed::Recorded : 0u));
 }
 
@@ -232,7 +232,7 @@ void Session::answer(bool level)
 
 void Session::endExercise()
 {
-    if (!m_exercise && !m_withheld)
+    if (!m_exercise && !m_concealed)
         return;
     reveal();
     m_exercise.reset();

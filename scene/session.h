@@ -51,11 +51,11 @@ public:
 
     // While a task waits for its answer: what it hides, else null. The
     // classroom views then see the circuit as it was before its presses.
-    const Concealment* concealment() const { return m_withheld ? &m_withheld->concealment : nullptr; }
-    bool concealed() const { return m_withheld.has_value(); }
-    CircuitLevels panelLevels() const { return m_withheld ? m_withheld->levels : levels(); }
-    const Trace& lastTrace() const { return m_withheld ? m_withheld->trace : m_recorder.trace(); }
-    std::optional<Cause> lastCause() const { return m_withheld ? m_withheld->cause : m_lastCause; }
+    const Concealment* concealment() const { return m_concealed ? &m_concealed->concealment : nullptr; }
+    bool concealed() const { return m_concealed.has_value(); }
+    CircuitLevels panelLevels() const { return m_concealed ? m_concealed->levels : levels(); }
+    const Trace& lastTrace() const { return m_concealed ? m_concealed->trace : m_recorder.trace(); }
+    std::optional<Cause> lastCause() const { return m_concealed ? m_concealed->cause : m_lastCause; }
     // What a screen reader says of the last press; nothing while a task waits.
     std::string said() const;
 
@@ -144,7 +144,7 @@ private:
     TimingHistory m_history;
     TraceRecorder m_recorder;
     std::optional<Cause> m_lastCause;
-    std::optional<Withheld> m_withheld;
+    std::optional<Concealed> m_concealed;
     bool m_listening = false;
     bool m_edgeRow = false;
     StartOptions m_view;

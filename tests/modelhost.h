@@ -18,7 +18,7 @@ public:
         const PushButton& button = kPushButtons.at(row);
         const Pressed pressed = ::press(shown, button);
         if (concealed) {
-            withheld.push_back(pressed);
+            concealedPresses.push_back(pressed);
             log += char(std::tolower(button.key));
         } else {
             history.record(pressed.cause, pressed.levels);
@@ -32,9 +32,9 @@ public:
     }
     void reveal() override
     {
-        for (const Pressed& pressed : withheld)
+        for (const Pressed& pressed : concealedPresses)
             history.record(pressed.cause, pressed.levels);
-        withheld.clear();
+        concealedPresses.clear();
         if (concealed)
             log += '/';
         concealed.reset();
@@ -45,7 +45,7 @@ public:
     ShownFlags shown = InitialShown();
     TimingHistory history{kInitialLevels};
     std::optional<Concealment> concealed;
-    std::vector<Pressed> withheld;
+    std::vector<Pressed> concealedPresses;
     // The presses in view by key, '|' where the concealment began, the
     // concealed presses in lower case, '/' where it ended.
     std::string log;
