@@ -87,7 +87,7 @@ bool listening() { return session().listening(); }
 // A series' number as the page hands it, a double that holds any of them.
 std::uint32_t seedOf(double seed) { return std::uint32_t(std::clamp(seed, 0.0, 4294967295.0)); }
 
-const Concealment* hidden() { return session().concealment(); }
+const Concealment* concealment() { return session().concealment(); }
 
 void addDirty(const Rect& r)
 {
@@ -124,7 +124,7 @@ const char* hand(std::string text)
 void concealFrame()
 {
     Page& p = page();
-    const Concealment* c = hidden();
+    const Concealment* c = concealment();
     p.frame.setConcealed(c ? c->elements : ShownFlags{});
     p.shown = session().shown();
     drawScene(p.frame, p.shown);
@@ -243,7 +243,7 @@ const char* stateView()
 {
     Page& p = page();
     const CircuitLevels now = levels();
-    const Concealment* c = hidden();
+    const Concealment* c = concealment();
     Json json;
     json.object();
     json.key("levels").array();
