@@ -1,5 +1,5 @@
-// A small writer of JSON, for the descriptions the core hands a front end
-// that speaks it: objects and arrays are opened and closed in turn, and the
+// A small writer of JSON, for the descriptions the core hands the page,
+// which speaks it: objects and arrays are opened and closed in turn, and the
 // commas between their members come by themselves.
 #pragma once
 
