@@ -24,9 +24,8 @@ esac
 desktop="g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-liberation2 fonts-dejavu-core fonttools librsvg2-bin dpkg-dev file libxcb1-dev"
 # Emscripten, the label font to embed in the page and the tools that subset
-# it, the minifier of its script, and zopfli, which gzips the page's packed
-# blocks smaller than gzip itself does, for the browser's own decoder.
-web="cmake ninja-build emscripten fonts-liberation2 fonttools python3-brotli terser zopfli"
+# it, and the minifier of its script; Python's own lzma packs the page.
+web="cmake ninja-build emscripten fonts-liberation2 fonttools python3-brotli terser"
 # The X server and the tools that drive, read and photograph the real windows,
 # and the accessibility bus a screen reader reads them through.
 x11="xvfb xauth xdotool x11-apps x11-utils imagemagick at-spi2-core dbus python3-pyatspi"

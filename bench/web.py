@@ -7,7 +7,7 @@ the drawing's backing store.
 
     web.py PAGE.html [ROUNDS]
 """
-import gzip
+import lzma
 import os
 import re
 import statistics
@@ -50,7 +50,7 @@ ESCAPED = [0x00, 0x0D, 0x3C]
 
 
 def unpacked(text, length):
-    """A packed block's gzip, seven bits a character, as unpack.js reads it."""
+    """A packed block's LZMA stream, seven bits a character, as unpack.js reads it."""
     out, held, bits = bytearray(), 0, 0
     groups = []
     for c in map(ord, text):
@@ -61,7 +61,8 @@ def unpacked(text, length):
             bits -= 8
             out.append(held >> bits)
             held &= (1 << bits) - 1
-    return gzip.decompress(bytes(out[:length]))
+    return lzma.LZMADecompressor(lzma.FORMAT_RAW, filters=[{"id": lzma.FILTER_LZMA1, "lc": 3, "lp": 0, "pb": 2,
+                                                          "dict_size": 1 << 20}]).decompress(bytes(out))[:length]
 
 
 def parts(html):
@@ -76,23 +77,22 @@ def parts(html):
             html = html[:m.start()] + html[m.end():]
         return m
 
-    circuit = take("circuit (WebAssembly), packed", r'<script type="text/plain" id="circuit-packed" data-length="(\d+)">(.*?)</script>')
-    module = take("module script and later styles and markup, packed",
-                  r'<script type="text/plain" id="page-packed" data-length="(\d+)">(.*?)</script>')
+    packed = take("module script, later styles and markup, circuit (WebAssembly), packed",
+                  r'<script type="text/plain" id="packed" data-length="(\d+)">(.*?)</script>')
     take("label font", r"url\(data:font/woff2;base64,[^)]*\)")
     take("styles of the first frame", r"<style>.*?</style>")
     take("starting script", r"<script>.*?</script>")
     found.append(("markup of the first frame", len(html.encode()), None))
     notes = {}
-    if circuit:
-        wasm = unpacked(circuit.group(2), int(circuit.group(1)))
-        notes[circuit] = "%d B of WebAssembly, %d B gzipped" % (len(wasm), int(circuit.group(1)))
-    if module:
-        held = unpacked(module.group(2), int(module.group(1))).decode().split("\0")
-        font = re.search(r"url\(data:font/woff2;base64,[^)]*\)", held[0])
-        notes[module] = "styles %d B, the label font's %d B among them, markup %d B, script %d B; %d B gzipped" % (
-            len(held[0].encode()), len(font.group(0)) if font else 0, len(held[1].encode()), len(held[2].encode()),
-            int(module.group(1)))
+    if packed:
+        held = unpacked(packed.group(2), int(packed.group(1)))
+        ends = [i for i, byte in enumerate(held) if byte == 0][:3]
+        texts = held[:ends[2]].decode().split("\0")
+        font = re.search(r"url\(data:font/woff2;base64,[^)]*\)", texts[0])
+        notes[packed] = ("styles %d B, the label font's %d B among them, markup %d B, script %d B, WebAssembly %d B;"
+                         " %d B unpacked" % (len(texts[0].encode()), len(font.group(0)) if font else 0,
+                                             len(texts[1].encode()), len(texts[2].encode()),
+                                             len(held) - ends[2] - 1, len(held)))
     return [(name, size, notes.get(m, "")) for name, size, m in found]
 
 

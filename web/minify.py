@@ -5,19 +5,20 @@ The module script is minified by terser (the compiler's own pass only strips
 white space). Names at the script's top level stay, so the page script still
 finds the module's exports. The styles of #later-style and the markup of
 #later, which the first frame does not show, go in front of it, and the
-three are gzipped by zopfli into one block. The compiled circuit leaves the
-script for a block of its own, once more through binaryen's -Oz, which finds
-a little more after the compiler's own pass, and is gzipped the same way.
-Each block is written seven bits to a character: a script's text holds any
-character but NUL, CR and "<", and those three values travel in two-byte
-characters, each with the next seven bits. unpack.js, which takes the
-module's place, undoes both once the first frame is on the screen, with the
-browser's own DecompressionStream. The styles and the markup left lose their
-comments and indentation.
+compiled circuit, once more through binaryen's -Oz, which finds a little more
+after the compiler's own pass, behind it: the four are packed by LZMA into one
+block, a tenth smaller than gzip makes them, since its window spans
+the whole of it and it codes each bit by what came before. The block is
+written seven bits to a character: a script's text holds any character but
+NUL, CR and "<", and those three values travel in two-byte characters, each
+with the next seven bits. unpack.js, which takes the module's place, undoes
+both once the first frame is on the screen. The styles and the markup left
+lose their comments and indentation.
 
-    minify.py PAGE.html TERSER ZOPFLI WASM_OPT UNPACK.js
+    minify.py PAGE.html TERSER WASM_OPT UNPACK.js
 """
 import base64
+import lzma
 import os
 import re
 import subprocess
@@ -62,18 +63,19 @@ def seven_bit(data):
     return "".join(out)
 
 
-def gzipped(data, zopfli):
-    with tempfile.TemporaryDirectory() as work:
-        path = os.path.join(work, "block")
-        with open(path, "wb") as f:
-            f.write(data)
-        return subprocess.run([zopfli, "--gzip", "-c", path], capture_output=True, check=True).stdout
+# What unpack.js decodes: LZMA's raw stream with its usual literal and
+# position bits, which it does not read from the block.
+LZMA = [{"id": lzma.FILTER_LZMA1, "preset": 9 | lzma.PRESET_EXTREME, "lc": 3, "lp": 0, "pb": 2,
+         "dict_size": 1 << 20, "nice_len": 273}]
 
 
-def block(block_id, data, zopfli):
-    packed = gzipped(data, zopfli)
-    return '<script type="text/plain" id="%s" data-length="%d">%s</script>\n' % (block_id, len(packed),
-                                                                                 seven_bit(packed))
+def packed(data):
+    return lzma.compress(data, format=lzma.FORMAT_RAW, filters=LZMA)
+
+
+def block(block_id, data):
+    return '<script type="text/plain" id="%s" data-length="%d">%s</script>\n' % (block_id, len(data),
+                                                                                 seven_bit(packed(data)))
 
 
 def lean_markup(html):
@@ -101,7 +103,7 @@ def optimised(wasm, wasm_opt):
             return f.read()
 
 
-def main(page, terser, zopfli, wasm_opt, unpack_js):
+def main(page, terser, wasm_opt, unpack_js):
     with open(page, encoding="utf-8") as f:
         html = f.read()
 
@@ -140,11 +142,10 @@ def main(page, terser, zopfli, wasm_opt, unpack_js):
     if "\0" in later_style + later + script:
         sys.exit("minify.py: a NUL in the styles, the markup or the script")
 
-    packed = (block("page-packed", "\0".join([later_style, later, script]).encode(), zopfli) +
-              block("circuit-packed", wasm, zopfli) + "<script>" + starter + "</script>")
+    blocks = block("packed", "".join(part + "\0" for part in [later_style, later, script]).encode() + wasm)
     with open(page, "w", encoding="utf-8") as f:
-        f.write(head + packed + lean_markup(html[after:]))
+        f.write(head + blocks + "<script>" + starter + "</script>" + lean_markup(html[after:]))
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:6])
+    main(*sys.argv[1:5])
