@@ -21,15 +21,40 @@ from webpage import (PAGE, WIDTH, HEIGHT, LABELS, BUTTONS, browser, wait_ready, 
 class WebPageInACoursePage(unittest.TestCase):
     """The page as a course page shows a file: in a frame below the fold."""
 
-    def host(self, width, height):
+    def host(self, width, height, fragments=("",)):
         folder = tempfile.mkdtemp(prefix="jk-host-")
         path = os.path.join(folder, "course.html")
         with open(path, "w", encoding="utf-8") as host:
             host.write('<!DOCTYPE html><html><body><input id="search" autofocus>'
-                       '<div style="height: 1500px">Kapitola 7</div>'
-                       '<iframe id="frame" src="file://%s" width="%d" height="%d"></iframe></body></html>'
-                       % (os.path.abspath(PAGE), width, height))
+                       '<div style="height: 1500px">Kapitola 7</div>%s</body></html>' % "".join(
+                           '<iframe id="frame%s" src="file://%s%s" width="%d" height="%d"></iframe>'
+                           % (i or "", os.path.abspath(PAGE), f, width, height) for i, f in enumerate(fragments)))
         return path
+
+    def test_lessons_linked_from_frames_leave_the_host_alone(self):
+        fragments = ("#demo=3", "#exercise=42", "#worksheet=7")
+        for width, height in [(700, 520), (400, 600)]:
+            with self.subTest(frame="%dx%d" % (width, height)):
+                driver = browser(before_page=None, flags=["--allow-file-access-from-files"])
+                try:
+                    driver.get("file://" + self.host(width, height, fragments))
+                    for i in range(len(fragments)):
+                        driver.switch_to.frame(driver.find_element(By.ID, "frame%s" % (i or "")))
+                        wait_ready(driver)
+                        driver.switch_to.default_content()
+                    seen = driver.execute_script("return [window.scrollY, document.activeElement.id]")
+                    self.assertEqual(seen, [0, "search"], "the host scrolled or lost its focus")
+                    # Each lesson opened all the same.
+                    opened = []
+                    for i in range(len(fragments)):
+                        driver.switch_to.frame(driver.find_element(By.ID, "frame%s" % (i or "")))
+                        opened.append(driver.execute_script(
+                            "return Array.prototype.map.call(document.querySelectorAll('dialog[open]'),"
+                            " function (d) { return d.id; }).join()"))
+                        driver.switch_to.default_content()
+                    self.assertEqual(opened, ["demos", "exercise", "timing"])
+                finally:
+                    driver.quit()
 
     def test_leaves_the_host_as_it_was_and_fits_the_frame(self):
         for width, height in [(700, 520), (400, 600)]:
@@ -151,6 +176,73 @@ class WebPageOnPhonesAndTablets(OneBrowser):
                     WebDriverWait(self.driver, 2).until(lambda d: menu.get_property("hidden"))
                     px, _, pw, _, vw, _ = self.on_screen(self.driver.find_element(By.ID, panel))
                     self.assertTrue(px >= 0 and px + pw <= vw + 0.5, "%s sticks out of the screen" % panel)
+
+    # Each lesson as a student reads it: how it is begun, and the panel's
+    # text that must be in view with the drawing. A demonstration's first
+    # step also asks for a button, which must be in view too.
+    LESSONS = [("demo %d" % d, "var c = document.getElementById('demos-choice');"
+                "if (!document.getElementById('demos').open) document.querySelector('[data-open=demos]').click();"
+                "c.value = %d; c.dispatchEvent(new Event('change'));" % d, "demos-instruction")
+               for d in range(8)] + [
+        ("exercise answered", "document.querySelector('[data-open=exercise]').click();"
+         "document.getElementById('exercise-one').click();", "exercise-verdict"),
+        ("race running", "document.querySelector('[data-open=race]').click();"
+         "document.getElementById('Button3').click();", "race-latch-sentence"),
+        ("trace", "document.getElementById('Button3').click();"
+         "document.querySelector('[data-open=trace]').click();", "trace-heading"),
+    ]
+
+    def in_view(self, element_id):
+        x, y, w, h, vw, vh = self.on_screen(self.driver.find_element(By.ID, element_id))
+        return x >= -0.5 and y >= -0.5 and x + w <= vw + 0.5 and y + h <= vh + 0.5 and w > 0 and h > 0
+
+    def test_the_circuit_in_view_while_a_lesson_is_read(self):
+        for width, height, ratio in self.SCREENS + [(1180, 820, 2)]:
+            self.use(width, height, ratio)
+            for lesson, begin, text in self.LESSONS:
+                with self.subTest(screen="%dx%d@%d" % (width, height, ratio), lesson=lesson):
+                    self.driver.refresh()
+                    wait_ready(self.driver)
+                    self.driver.execute_script(begin)
+                    seen = ["drawing", "menu-button", text]
+                    cue = self.driver.execute_script("var c = document.querySelector('#diagram > .cued');"
+                                                     "return c && c.id")
+                    if lesson.startswith("demo"):
+                        self.assertTrue(cue, "the step asks for no button")
+                        seen.append(cue)
+                    self.assertEqual([e for e in seen if not self.in_view(e)], [], "out of view")
+                    overflow = self.driver.execute_script(
+                        "var e = document.documentElement, p = document.querySelector('#panels dialog[open]');"
+                        "return [e.scrollWidth - e.clientWidth, p.scrollWidth - p.clientWidth]")
+                    self.assertEqual(overflow, [0, 0], "the page or the panel scrolls sideways")
+                    self.assert_outputs_readable()
+                    small = self.driver.execute_script("""
+                        return Array.prototype.filter.call(document.querySelectorAll(
+                            '#panels dialog[open] :is(button, select, input:not([type=checkbox]), label:has(input))'),
+                            function (c) { return c.getClientRects().length && !c.closest('#race-latch') &&
+                                                  c.getBoundingClientRect().height < 44; })
+                          .map(function (c) { return c.id || c.textContent; });""")
+                    self.assertEqual(small, [], "controls lower than a finger")
+                    self.driver.execute_script(
+                        "document.querySelectorAll('dialog[open]').forEach(function (d) { d.close(); })")
+
+    def assert_outputs_readable(self):
+        """J=K, T, Q and Q̄ read at 12 px or more: in the drawing, or in the
+        strip beside it, which says what the drawing says."""
+        drawn, strip, size, says = self.driver.execute_script("""
+            var page = Module.page, strip = document.getElementById('outputs');
+            var smallest = Math.min.apply(null, page.layout.labels.map(function (l) { return l.size; }));
+            var shown = document.getElementById('drawing').getBoundingClientRect().width / page.layout.size[0];
+            return [smallest * shown, strip.hidden ? '' : strip.textContent,
+                    parseFloat(getComputedStyle(strip).fontSize),
+                    [page.labels[0].text + '\u00a0' + document.getElementById('Button1').textContent,
+                     page.labels[1].text + '\u00a0' + document.getElementById('Button3').textContent,
+                     page.labels[2].text + '\u00a0' + page.labels[4].text,
+                     page.layout.signals[10].symbol + '\u00a0' + page.labels[5].text].join(' ')];""")
+        if drawn < 12:
+            self.assertEqual(strip, says, "the levels too small in the drawing and not beside it")
+            self.assertGreaterEqual(size, 12)
+            self.assertTrue(self.in_view("outputs"))
 
     def test_menu_items_take_a_finger(self):
         self.use(390, 844, 3)

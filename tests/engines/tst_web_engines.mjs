@@ -329,24 +329,77 @@ async function onASmallScreen(driver) {
   await driver.click(bx, by);
   await driver.key('t');
   assert.equal(await t(), 1 - before, 'T in the circuit presses T');
+  await lessonsBesideTheCircuit(driver);
+}
+
+// A lesson read on that screen: the drawing, the button a step asks for and
+// the panel's text in view at once, the levels in text of 12 px or more,
+// every control of the panel 24 px high, and each input taking a mouse's
+// click within 24 px around it.
+async function lessonsBesideTheCircuit(driver) {
+  const lessons = [
+    ['demos', 'demos-instruction', () => document.querySelector('[data-open=demos]').click()],
+    ['exercise', 'exercise-verdict', () => {
+      document.querySelector('[data-open=exercise]').click();
+      document.getElementById('exercise-one').click();
+    }],
+    ['race', 'race-latch-sentence', () => {
+      document.querySelector('[data-open=race]').click();
+      document.getElementById('Button3').click();
+    }],
+  ];
+  for (const [name, text, begin] of lessons) {
+    await driver.open(PAGE);
+    await ready(driver);
+    await driver.run(begin);
+    const seen = await driver.run((text) => {
+      const cue = document.querySelector('#diagram > .cued');
+      return ['drawing', 'menu-button', 'outputs', text].concat(cue ? [cue.id] : []).filter((id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return !(r.width > 0 && r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5 &&
+                 r.bottom <= innerHeight + 0.5);
+      });
+    }, text);
+    assert.deepEqual(seen, [], name + ': out of view');
+    const small = await driver.run(() => [...document.querySelectorAll(
+      '#panels dialog[open] :is(button, select, input:not([type=checkbox]), label:has(input))')]
+      .filter((c) => c.getClientRects().length && !c.closest('#race-latch') && c.getBoundingClientRect().height < 24)
+      .map((c) => c.id || c.textContent));
+    assert.deepEqual(small, [], name + ': controls lower than 24 px');
+    const strip = await driver.run(() => parseFloat(getComputedStyle(document.getElementById('outputs')).fontSize));
+    assert.ok(strip >= 12, name + ': the levels in text at ' + strip + ' px');
+  }
+  await driver.open(PAGE);
+  await ready(driver);
+  for (const [dx, dy] of [[11, 0], [-11, 0], [0, 11], [0, -11]]) {
+    const before = await driver.run(() => Module.page.state.levels[7]);
+    const [x, y] = await viewportCentre(driver, 'Button3');
+    await driver.click(x + dx, y + dy);
+    assert.equal(await driver.run(() => Module.page.state.levels[7]), 1 - before, 'T takes a click ' + [dx, dy] + ' away');
+  }
 }
 
 // In a course page's frame below the fold, the page leaves its host's
 // scroll and focus alone.
 async function leavesItsHostAlone(driver) {
+  for (const fragment of ['', '#demo=3', '#exercise=42', '#worksheet=7'])
+    await leavesItsHostAloneLinkedTo(driver, fragment);
+}
+
+async function leavesItsHostAloneLinkedTo(driver, fragment) {
   const host = join(work, 'host.html');
   writeFileSync(host, '<!DOCTYPE html><meta charset="utf-8"><title>host</title>' +
     '<input id="first" autofocus><div style="height:1500px">Text</div>' +
-    '<iframe src="' + PAGE + '" style="width:400px;height:600px"></iframe>');
+    '<iframe src="' + PAGE + fragment + '" style="width:400px;height:600px"></iframe>');
   await driver.size(1000, 700);
   await driver.open(pathToFileURL(host).href);
   // Until the page in the frame has drawn everything, fonts and all.
   assert.ok(await whenReady(() => driver.runInFrame(() => document.documentElement.hasAttribute('data-ready'))),
             'the page in the frame became ready');
   const seen = await driver.run(() => [window.scrollY, document.activeElement.id]);
-  assert.deepEqual(seen, [0, 'first'], 'the host stays at its top with its own focus');
+  assert.deepEqual(seen, [0, 'first'], 'the host stays at its top with its own focus, linked to ' + fragment);
   assert.equal(await driver.runInFrame(() => document.activeElement === document.body), true,
-               'the page takes no focus of its own');
+               'the page takes no focus of its own, linked to ' + fragment);
 }
 
 const CHECKS = [pressesFollowTheCore, gateClicksAtEveryZoom, arrowKeysReachTheGates, barsShowInThePanels, onASmallScreen,

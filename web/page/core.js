@@ -23,6 +23,7 @@ var jk = {
   state: null, // what the page shows now, as the core last described it
   trace: null, // the last operation's trace
   labels: [], // each label as last drawn, in its slot
+  acted: false, // whether the reader has pressed or typed anything here
 };
 
 function byId(id) { return document.getElementById(id); }

@@ -53,6 +53,9 @@ function setUpDemos() {
     var cue = view('demo').cue;
     if (cue >= 0)
       press(cue);
+    // Hidden once the step is done, it leaves the focus to the next step's button.
+    if (byId('demos-press').hidden)
+      byId(byId('demos-next').disabled ? 'demos-back' : 'demos-next').focus();
   });
   panel.addEventListener('close', function () {
     showChanges(act('demo-follow', 0).changed);

@@ -171,6 +171,7 @@ showers.state = function (held, whole) {
   else
     drawChanges(view('state'));
   showReadouts();
+  showOutputs();
 };
 
 // One of the looks at a time, or neither: the drawing, the timing diagram

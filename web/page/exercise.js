@@ -59,11 +59,10 @@ function answerTask(level) {
 function openExercise(seed) {
   byId('demos').close();
   var panel = byId('exercise');
-  if (!panel.open)
-    panel.show();
+  showPanel(panel);
   afterExercise(act.apply(null, Scorm.opening(seed)));
-  byId('exercise-zero').focus({ preventScroll: true });
-  panel.scrollIntoView({ block: 'nearest' });
+  panelsChanged();
+  bringIntoView(panel, byId('exercise-zero'));
 }
 
 function setUpExercise() {

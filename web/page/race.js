@@ -64,7 +64,17 @@ function showRace(state) {
   pause.title = race.paused ? qsTranslate('RaceWindow', 'Kroky poběží samy, několik za sekundu.')
                             : qsTranslate('RaceWindow', 'Zastaví kroky; tlačítko Krok je pak posouvá po jednom.');
   drawBars(byId('race'));
+  fitRace();
   paceRace();
+}
+
+// The latch's picture as wide as its panel allows, never wider than its
+// own; its two inputs take a press within a finger's or a mouse's reach.
+function fitRace() {
+  var latch = byId('race-latch'), size = race.view.size;
+  var k = Math.min(1, byId('race-columns').clientWidth / size[0]);
+  latch.style.zoom = k === 1 ? '' : k;
+  latch.style.setProperty('--reach', reach(k * jk.zoom, latch.querySelector('button').offsetWidth) + 'px');
 }
 
 // After a press, a step or a pulse: what shows the race shows it, and the

@@ -145,6 +145,9 @@ function startPage() {
     showChanges(act('fit', text(widths.join(','))).changed);
     document.documentElement.setAttribute('data-ready', '');
   });
+  ['pointerdown', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, function () { jk.acted = true; }, { capture: true, once: true });
+  });
   // A move to a screen of another pixel ratio draws everything again.
   var watchRatio = function () {
     window.matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)')
