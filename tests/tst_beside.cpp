@@ -3,6 +3,7 @@
 // screen, beside the main window where the screen has room, and beside the
 // ones already open where there is room for that; a change of zoom places
 // them again. Run on a projector's screen and on a monitor's.
+#include "roomfor.h"
 #include "formfixture.h"
 
 #include <classroommenu.h>
@@ -57,26 +58,6 @@ std::vector<QRect> openFrames(const FormFixture& f, const QWidget* except)
         if (QWidget* window = item.window(f.classroom()); window && window != except && window->isVisible())
             frames.push_back(window->frameGeometry());
     return frames;
-}
-
-// Whether a window of `size` fits on `screen` meeting none of `obstacles`.
-// One that fits may slide left until the screen's edge or an obstacle stops
-// it, then up likewise: those places are enough to try.
-bool roomFor(const QRect& screen, const std::vector<QRect>& obstacles, QSize size)
-{
-    std::vector<int> xs{screen.left()}, ys{screen.top()};
-    for (const QRect& obstacle : obstacles) {
-        xs.push_back(obstacle.right() + 1);
-        ys.push_back(obstacle.bottom() + 1);
-    }
-    for (int x : xs)
-        for (int y : ys) {
-            const QRect rect(QPoint(x, y), size);
-            if (screen.contains(rect)
-                && std::none_of(obstacles.begin(), obstacles.end(), [&](const QRect& o) { return o.intersects(rect); }))
-                return true;
-        }
-    return false;
 }
 
 // Whether `widget` lies in a scroll area within `window`.

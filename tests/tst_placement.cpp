@@ -1,6 +1,7 @@
 // Where a classroom window opens, by the rule over rectangles alone: on a
 // projector's screen and a monitor's, at every zoom, each window alone and
 // all of them in turn, and a few places pinned by hand.
+#include "roomfor.h"
 #include <placement.h>
 
 #include <QTest>
@@ -43,27 +44,6 @@ QRect mainAt(const QRect& screen, int zoom)
     const QSize size = (QSize(683, 479) * zoom).boundedTo(screen.size());
     return {QPoint(std::min(170, screen.right() + 1 - size.width()), std::min(111, screen.bottom() + 1 - size.height())),
             size};
-}
-
-// Whether a window of `size` fits on `screen` meeting none of `obstacles`.
-// One that fits may slide left until the screen's edge or an obstacle's
-// right edge stops it, then up until the top or an obstacle's bottom does:
-// those places are enough to try.
-bool roomFor(const QRect& screen, const std::vector<QRect>& obstacles, QSize size)
-{
-    std::vector<int> xs{screen.left()}, ys{screen.top()};
-    for (const QRect& obstacle : obstacles) {
-        xs.push_back(obstacle.right() + 1);
-        ys.push_back(obstacle.bottom() + 1);
-    }
-    for (int x : xs)
-        for (int y : ys) {
-            const QRect rect(QPoint(x, y), size);
-            if (screen.contains(rect)
-                && std::none_of(obstacles.begin(), obstacles.end(), [&](const QRect& o) { return o.intersects(rect); }))
-                return true;
-        }
-    return false;
 }
 
 // What the rule promises of one window's place among the open ones.
