@@ -58,6 +58,19 @@ class WebExercise(PageTest):
         self.assertFalse(self.driver.execute_script("return document.getElementById('exercise').open"))
         self.assertIn(self.text_of_hidden("readout-q"), ("Q = 0", "Q = 1"))
 
+    def test_the_exercise_and_the_demonstrations_close_each_other(self):
+        """The core ends one lesson when the other begins; each panel follows."""
+        is_open = lambda panel: self.driver.execute_script(
+            "return document.getElementById(arguments[0]).open", panel)
+        self.open_at("#exercise=7")
+        self.assertTrue(is_open("exercise"))
+        self.driver.execute_script("document.querySelector('[data-open=demos]').click()")
+        self.assertTrue(is_open("demos"))
+        self.assertFalse(is_open("exercise"))
+        self.driver.execute_script("document.querySelector('[data-open=exercise]').click()")
+        self.assertTrue(is_open("exercise"))
+        self.assertFalse(is_open("demos"))
+
 
 if __name__ == "__main__":
     main()

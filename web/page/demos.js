@@ -2,8 +2,15 @@
 // step asks for ringed.
 
 showers.demo = function (demo) {
-  if (panelShows('demos'))
-    fillDemos(demo || view('demo'));
+  if (!byId('demos').open)
+    return;
+  demo = demo || view('demo');
+  // An exercise begun: the core stopped the demonstrations, whose panel
+  // would say what its tasks hide.
+  if (!demo.follows)
+    byId('demos').close();
+  else if (panelShows('demos'))
+    fillDemos(demo);
 };
 
 // After the demonstration moved the circuit: everything shows it.

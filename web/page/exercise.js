@@ -26,7 +26,11 @@ function showExercise(exercise) {
 
 // The circuit's buttons follow the exercise whether its panel is open or not.
 showers.exercise = function (exercise) {
-  showExercise(exercise || view('exercise'));
+  exercise = exercise || view('exercise');
+  // A demonstration begun ends the series in the core: its panel goes too.
+  if (!exercise.running && byId('exercise').open)
+    byId('exercise').close();
+  showExercise(exercise);
 };
 
 // The core makes each task on the circuit: the page shows where it left it,
@@ -54,10 +58,9 @@ function answerTask(level) {
   byId('exercise-next').focus({ preventScroll: true });
 }
 
-// A series of tasks from `seed`; the demonstrations close, as they would
-// say what a task hides.
+// A series of tasks from `seed`; the core stops the demonstrations, as they
+// would say what a task hides, and their panel follows.
 function openExercise(seed) {
-  byId('demos').close();
   var panel = byId('exercise');
   showPanel(panel);
   afterExercise(act.apply(null, Scorm.opening(seed)));

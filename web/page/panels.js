@@ -28,8 +28,6 @@ function openPanel(name) {
     showLink();
   if (name === 'exercise' && !(jk.exercise && jk.exercise.running))
     return openExercise(newSeries());
-  if (name === 'demos' && byId('exercise').open)
-    byId('exercise').close();
   if (name === 'demos') {
     // The first opening starts the first demonstration; a later one goes
     // on where it stood.
