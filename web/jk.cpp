@@ -22,6 +22,7 @@
 #include <press.h>
 #include <race.h>
 #include <render.h>
+#include <scaling.h>
 #include <seeded.h>
 #include <session.h>
 #include <svg.h>
@@ -1055,7 +1056,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
     for (std::string_view name : viewNames())
         json.value(name);
     json.end();
-    json.key("pixels").object().member("frame", 0).member("latch", 1).member("saved", 2).member("picture", 3).end();
+    json.key("pixels").object().member("frame", 0).member("latch", 1).member("saved", 2).member("scaled", 3).member("picture", 4).end();
     json.key("traceBands").array().value(0).value(kTraceBandBreak).value(kSignalCount).end();
     json.key("timing")
         .object()
@@ -1114,6 +1115,25 @@ EMSCRIPTEN_KEEPALIVE const char* jk_view()
     return refusal("no such view", call.name);
 }
 
+// The frame's screen pixels in the box the input names ("box left top width
+// height"), shown at scale / kScaleUnit screen pixels a layout pixel: the
+// page's drawing at a device's own pixels, a strip of at most
+// kScaledPixels at a time, so that the module's memory stays that of the
+// frame at any scale.
+const std::uint8_t* scaledFrame(int scale)
+{
+    constexpr std::size_t kScaledPixels = 1 << 18;
+    static std::vector<std::uint8_t> pixels;
+    const Call call = readCall(page().input.data());
+    const Rect screen{call.number(0), call.number(1), call.number(2), call.number(3)};
+    if (screen.empty() || screen.left < 0 || screen.top < 0 || scale <= 0 ||
+        std::size_t(screen.width) * std::size_t(screen.height) > kScaledPixels)
+        return nullptr;
+    pixels.resize(std::size_t(screen.width) * std::size_t(screen.height) * 4);
+    scaledPixels(page().frame.bytes(), kDiagramSize, scale, screen, pixels.data());
+    return pixels.data();
+}
+
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_pixels(int source, int scale)
 {
     if (source == 0)
@@ -1122,5 +1142,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_pixels(int source, int scale)
         return raceFrameBytes(scale);
     if (source == 2)
         return savedFrame();
-    return reinterpret_cast<const std::uint8_t*>(pictureWords(source - 3, scale));
+    if (source == 3)
+        return scaledFrame(scale);
+    return reinterpret_cast<const std::uint8_t*>(pictureWords(source - 4, scale));
 }

@@ -29,8 +29,11 @@ const char* jk_layout();
 const char* jk_act();
 const char* jk_view();
 // Pixels, RGBA: the layout's pixels name the sources: the frame as shown,
-// the race's latch at `scale`, the frame as a saved picture has it, and a
-// picture, `picture` plus its number, at `scale`. Frames are at 1:1.
+// the race's latch at `scale`, the frame as a saved picture has it, the
+// frame's screen pixels in the box the input names ("box left top width
+// height") at `scale` / 65536 screen
+// pixels a layout pixel, and a picture, `picture` plus its number, at
+// `scale`. Frames are at 1:1.
 const std::uint8_t* jk_pixels(int source, int scale);
 
 } // extern "C"

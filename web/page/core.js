@@ -6,7 +6,8 @@
 var jk = {
   canvas: null,
   ctx: null,
-  scale: 1,
+  scale: 1, // canvas pixels a layout pixel
+  scaleUnits: 65536, // the same in the core's units
   image: null,
   fontsReady: false,
   timers: [false, false], // armed flags of the two switch timers

@@ -8,9 +8,7 @@ function labelFont(size) { return 'bold ' + size + 'px "JK Label"'; }
 function levelColour(level) { return level ? jk.layout.look.one : jk.layout.look.zero; }
 function levelTextColour(level) { return level ? jk.layout.look.textOne : jk.layout.look.textZero; }
 
-// The core's frame at 1:1. At a larger scale its frame is the same with each
-// pixel a block, which the page makes itself: so the module's memory stays
-// that of the 1:1 frame at any zoom, and a zoom out gives the rest back.
+// The core's frame at 1:1, where it lies in the module's memory.
 function frameImage() {
   var size = jk.layout.size;
   // The view over the module's memory goes stale if the memory grows.
@@ -21,27 +19,48 @@ function frameImage() {
   return jk.image;
 }
 
+// The most screen pixels the core scales at a time: the module's memory
+// stays that of the 1:1 frame at any zoom.
+var kStripPixels = 1 << 18;
+
+// The frame's pixels in `box` (layout pixels) on the canvas: at 1:1 as they
+// are, at any other scale as the core shows them at the canvas's own
+// pixels, put straight on it. Drawing one canvas on another would cost a
+// copy of the whole source in some browsers on every press.
 function putFrame(box) {
-  var s = jk.scale;
-  if (s === 1)
+  var k = jk.scale;
+  if (k === 1)
     return jk.ctx.putImageData(frameImage(), 0, 0, box[0], box[1], box[2], box[3]);
-  jk.base.putImageData(frameImage(), 0, 0, box[0], box[1], box[2], box[3]);
-  jk.ctx.imageSmoothingEnabled = false;
-  jk.ctx.drawImage(jk.base.canvas, box[0], box[1], box[2], box[3], box[0] * s, box[1] * s, box[2] * s, box[3] * s);
+  var left = Math.floor(box[0] * k), top = Math.floor(box[1] * k);
+  var right = Math.min(jk.canvas.width, Math.ceil((box[0] + box[2]) * k));
+  var bottom = Math.min(jk.canvas.height, Math.ceil((box[1] + box[3]) * k));
+  var width = right - left;
+  if (width <= 0)
+    return;
+  var rows = Math.max(1, Math.floor(kStripPixels / width));
+  for (var y = top; y < bottom; y += rows) {
+    var height = Math.min(rows, bottom - y);
+    writeInput('box ' + left + ' ' + y + ' ' + width + ' ' + height);
+    var at = pixels('scaled', jk.scaleUnits);
+    jk.ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, at, width * height * 4), width, height),
+                        left, y);
+  }
 }
+
+// Where the drawing goes: the drawing's own canvas, or a saved picture's.
+function onCanvas() { return { ctx: jk.ctx, scale: jk.scale, put: putFrame }; }
 
 // A label paints its box, then its text; later elements over the box are
 // put back over the text.
-function drawLabel(label) {
-  jk.labels[label.slot] = label;
+function drawLabel(label, to) {
   var box = label.box;
-  putFrame(box);
+  to.put(box);
   if (!jk.fontsReady)
     return;
   var font = jk.layout.labels[label.slot];
-  var ctx = jk.ctx;
+  var ctx = to.ctx;
   ctx.save();
-  ctx.setTransform(jk.scale, 0, 0, jk.scale, 0, 0);
+  ctx.setTransform(to.scale, 0, 0, to.scale, 0, 0);
   ctx.beginPath();
   ctx.rect(box[0], box[1], box[2], box[3]);
   ctx.clip();
@@ -51,7 +70,7 @@ function drawLabel(label) {
   // The text's top is the box's top: the baseline lies one ascent below.
   ctx.fillText(label.text, box[0], box[1] + font.baseline);
   ctx.restore();
-  label.cover.forEach(putFrame);
+  label.cover.forEach(to.put);
 }
 
 // Puts back what the core drew again since the last time, and the labels
@@ -64,46 +83,25 @@ function drawChanges(state) {
     listener.textContent = state.listener;
   if (state.dirty)
     putFrame(state.dirty);
-  state.labels.forEach(drawLabel);
-  if (jk.digits)
-    drawDigits(state);
-  // Fitted to a small screen, the frame is scaled down here, smoothly: an
-  // engine's own scaling of a canvas may keep some pixels of a line and drop
-  // others. Only what changed, with a margin for the filter's reach.
-  if (jk.canvas === jk.ctx.canvas)
-    return;
-  var boxes = (state.dirty ? [state.dirty] : []).concat(state.labels.map(function (l) { return l.box; }));
-  if (jk.digits || jk.digitsShown)
-    boxes = boxes.concat(jk.layout.gates.map(function (g) { return g.digit; }));
-  jk.digitsShown = jk.digits;
-  if (!boxes.length)
-    return;
-  var size = jk.layout.size, left = size[0], top = size[1], right = 0, bottom = 0;
-  boxes.forEach(function (b) {
-    left = Math.min(left, b[0]);
-    top = Math.min(top, b[1]);
-    right = Math.max(right, b[0] + b[2]);
-    bottom = Math.max(bottom, b[1] + b[3]);
+  var to = onCanvas();
+  state.labels.forEach(function (label) {
+    jk.labels[label.slot] = label;
+    drawLabel(label, to);
   });
-  left = Math.max(0, left - 2);
-  top = Math.max(0, top - 2);
-  right = Math.min(size[0], right + 2);
-  bottom = Math.min(size[1], bottom + 2);
-  var s = jk.scale, k = jk.canvas.width / size[0];
-  jk.shown.drawImage(jk.ctx.canvas, left * s, top * s, (right - left) * s, (bottom - top) * s,
-                     left * k, top * k, (right - left) * k, (bottom - top) * k);
+  if (jk.digits)
+    drawDigits(state, to);
 }
 
 // Each gate's output level as a digit beside it, over everything.
-function drawDigits(state) {
+function drawDigits(state, to) {
   if (!jk.fontsReady)
     return;
-  var ctx = jk.ctx;
+  var ctx = to.ctx;
   jk.layout.gates.forEach(function (gate, g) {
     var box = gate.digit;
-    putFrame(box);
+    to.put(box);
     ctx.save();
-    ctx.setTransform(jk.scale, 0, 0, jk.scale, 0, 0);
+    ctx.setTransform(to.scale, 0, 0, to.scale, 0, 0);
     ctx.font = labelFont(jk.layout.digitPixels);
     ctx.fillStyle = jk.layout.look.black;
     ctx.textAlign = 'center';
@@ -120,44 +118,26 @@ function setDigits(on) {
   followLink();
 }
 
-// The core's frame at a whole number of device pixels per layout pixel: at
-// 1:1 the screen's own, fitted to a small screen the next whole number up,
-// which the page scales down. Never much over 16 Mpx, which the browser
-// scales up instead.
+// A whole number of device pixels a layout pixel: the screen's own at the
+// zoom. Never much over 16 Mpx, which the browser scales up instead.
 function frameScale() {
   var ratio = window.devicePixelRatio || 1, size = jk.layout.size;
-  var scale = jk.fit === 1 ? Math.max(1, Math.round(ratio)) * jk.zoom
-                           : Math.max(1, Math.ceil(ratio * jk.fit * jk.zoom - 1e-6));
+  var scale = Math.max(1, Math.round(ratio)) * jk.zoom;
   while (scale > 1 && size[0] * size[1] * scale * scale > 16e6)
     --scale;
   return scale;
 }
 
+// The canvas has the screen's own pixels: a whole number of them a layout
+// pixel, or fitted to a small screen, as many as it shows.
 function drawAll() {
   var size = jk.layout.size, ratio = window.devicePixelRatio || 1;
-  jk.scale = frameScale();
-  // The canvas has the screen's own pixels when they are fewer than the
-  // frame's; the frame is then a canvas of its own.
-  var screen = ratio * jk.fit * jk.zoom;
-  var fitted = jk.fit < 1 && screen < jk.scale - 1e-6;
-  jk.canvas.width = fitted ? Math.ceil(size[0] * screen) : size[0] * jk.scale;
-  jk.canvas.height = fitted ? Math.ceil(size[1] * screen) : size[1] * jk.scale;
-  if (fitted) {
-    var frame = jk.ctx.canvas === jk.canvas ? document.createElement('canvas') : jk.ctx.canvas;
-    frame.width = size[0] * jk.scale;
-    frame.height = size[1] * jk.scale;
-    jk.ctx = frame.getContext('2d');
-    jk.shown = jk.canvas.getContext('2d');
-    jk.shown.imageSmoothingQuality = 'high';
-  } else {
-    jk.ctx = jk.canvas.getContext('2d');
-  }
-  if (jk.scale > 1 && !jk.base) {
-    var base = document.createElement('canvas');
-    base.width = size[0];
-    base.height = size[1];
-    jk.base = base.getContext('2d');
-  }
+  var screen = ratio * jk.fit * jk.zoom, whole = frameScale();
+  jk.scaleUnits = jk.fit < 1 && screen < whole ? Math.round(screen * 65536) : whole * 65536;
+  jk.scale = jk.scaleUnits / 65536;
+  jk.canvas.width = Math.ceil(size[0] * jk.scale);
+  jk.canvas.height = Math.ceil(size[1] * jk.scale);
+  jk.ctx = jk.canvas.getContext('2d');
   jk.framePointer = pixels('frame');
   jk.image = null;
   drawChanges(view('state'));

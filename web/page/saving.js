@@ -45,13 +45,26 @@ function saveAs(kind) {
     return download(qsTranslate('ClassroomMenu', 'obvod') + '.svg', new Blob([circuit], { type: 'image/svg+xml' }));
   }
   if (kind === 'circuit') {
-    // The drawing with the two inputs' captions, as the page shows it.
-    // From the frame at its whole scale, not as scaled down to a small screen.
-    var copy = document.createElement('canvas'), s = jk.scale, frame = jk.ctx.canvas;
-    copy.width = frame.width;
-    copy.height = frame.height;
+    // The drawing with the two inputs' captions, as the page shows it, at
+    // its whole scale, not as fitted to a small screen.
+    var s = frameScale(), size = jk.layout.size, one = document.createElement('canvas');
+    one.width = size[0];
+    one.height = size[1];
+    one.getContext('2d').putImageData(new ImageData(
+      new Uint8ClampedArray(HEAPU8.buffer, pixels('saved'), size[0] * size[1] * 4), size[0], size[1]), 0, 0);
+    var copy = document.createElement('canvas');
+    copy.width = size[0] * s;
+    copy.height = size[1] * s;
     var ctx = copy.getContext('2d');
-    ctx.drawImage(frame, 0, 0);
+    ctx.imageSmoothingEnabled = false;
+    var to = {
+      ctx: ctx, scale: s,
+      put: function (box) { ctx.drawImage(one, box[0], box[1], box[2], box[3], box[0] * s, box[1] * s, box[2] * s, box[3] * s); }
+    };
+    to.put([0, 0, size[0], size[1]]);
+    jk.labels.forEach(function (label) { drawLabel(label, to); });
+    if (jk.digits)
+      drawDigits(jk.state, to);
     ctx.setTransform(s, 0, 0, s, 0, 0);
     ctx.font = labelFont(jk.layout.caption.size);
     ctx.textAlign = 'center';
