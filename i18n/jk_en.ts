@@ -821,16 +821,16 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>The program evaluates the gates one after another in a fixed order; real gates all switch together, each one delay after its inputs change. A switch closed while the master listens to J=K = 1 shows where the two part ways.</translation>
     </message>
     <message>
-        <source>Oba výstupy masteru v log. 1 tu vznikly jen pořadím, v jakém program hradla vyhodnocuje. Skutečný obvod by tam nezůstal: vstupní hradlo drží horní výstup v 1, takže dolní by klesl na 0 a při T↓ by bylo Q = 1. Program to říká všude, kde se jeho model od skutečných hradel liší.</source>
-        <translation>Both master outputs at logic 1 came about here only from the order in which the program evaluates the gates. A real circuit would not stay there: the input gate holds the upper output at 1, so the lower one would fall to 0, and at T↓ Q would be 1. The program says so wherever its model differs from real gates.</translation>
-    </message>
-    <message>
         <source>Teď: J=K = %1, T = %2, výstupy masteru %3 a %4, Q = %5.</source>
         <translation>Now: J=K = %1, T = %2, master outputs %3 and %4, Q = %5.</translation>
     </message>
     <message>
         <source>Q se od hodin mění jen při T↓, jednou za celý takt: má poloviční kmitočet než T. V časovém průběhu připadají dvě periody T na jednu periodu Q.</source>
         <translation>The clock changes Q only at T↓, once per whole cycle: Q runs at half the frequency of T. In the timing diagram two periods of T make one period of Q.</translation>
+    </message>
+    <message>
+        <source>Oba výstupy masteru zůstaly v log. 1 jen kvůli pořadí, v jakém program hradla vyhodnocuje. Skutečná hradla by tímto stavem prošla jen na jedno zpoždění hradla: vstupní hradlo drží horní výstup v 1, takže dolní by klesl na 0 a při T↓ by bylo Q = 1. Program to říká všude, kde se jeho model od skutečných hradel liší.</source>
+        <translation>Both master outputs stayed at logic 1 only because of the order in which the program evaluates the gates. Real gates would pass through this state for just one gate delay: the input gate holds the upper output at 1, so the lower one would fall to 0, and at T↓ Q would be 1. The program says so wherever its model differs from real gates.</translation>
     </message>
 </context>
 <context>

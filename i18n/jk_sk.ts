@@ -821,16 +821,16 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>Program vyhodnocuje hradlá jedno po druhom v pevnom poradí; skutočné hradlá sa prepínajú všetky naraz, každé jedno oneskorenie po zmene svojich vstupov. Spínač zopnutý, keď master počúva J=K = 1, ukáže, kde sa tie dva obvody rozídu.</translation>
     </message>
     <message>
-        <source>Oba výstupy masteru v log. 1 tu vznikly jen pořadím, v jakém program hradla vyhodnocuje. Skutečný obvod by tam nezůstal: vstupní hradlo drží horní výstup v 1, takže dolní by klesl na 0 a při T↓ by bylo Q = 1. Program to říká všude, kde se jeho model od skutečných hradel liší.</source>
-        <translation>Oba výstupy závory master v log. 1 tu vznikli len poradím, v akom program hradlá vyhodnocuje. Skutočný obvod by tam nezostal: vstupné hradlo drží horný výstup v 1, takže dolný by klesol na 0 a pri T↓ by bolo Q = 1. Program to hovorí všade, kde sa jeho model od skutočných hradiel líši.</translation>
-    </message>
-    <message>
         <source>Teď: J=K = %1, T = %2, výstupy masteru %3 a %4, Q = %5.</source>
         <translation>Teraz: J=K = %1, T = %2, výstupy závory master %3 a %4, Q = %5.</translation>
     </message>
     <message>
         <source>Q se od hodin mění jen při T↓, jednou za celý takt: má poloviční kmitočet než T. V časovém průběhu připadají dvě periody T na jednu periodu Q.</source>
         <translation>Q sa od hodín mení len pri T↓, raz za celý takt: má polovičnú frekvenciu ako T. V časovom priebehu pripadajú dve periódy T na jednu periódu Q.</translation>
+    </message>
+    <message>
+        <source>Oba výstupy masteru zůstaly v log. 1 jen kvůli pořadí, v jakém program hradla vyhodnocuje. Skutečná hradla by tímto stavem prošla jen na jedno zpoždění hradla: vstupní hradlo drží horní výstup v 1, takže dolní by klesl na 0 a při T↓ by bylo Q = 1. Program to říká všude, kde se jeho model od skutečných hradel liší.</source>
+        <translation>Oba výstupy závory master zostali v log. 1 len pre poradie, v akom program hradlá vyhodnocuje. Skutočné hradlá by týmto stavom prešli len na jedno oneskorenie hradla: vstupné hradlo drží horný výstup v 1, takže dolný by klesol na 0 a pri T↓ by bolo Q = 1. Program to hovorí všade, kde sa jeho model od skutočných hradiel líši.</translation>
     </message>
 </context>
 <context>

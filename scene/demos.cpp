@@ -149,10 +149,10 @@ constexpr Demo kDemos[] = {
                                 "přepínají všechna zároveň, každé jedno zpoždění po změně svých vstupů. Spínač "
                                 "sepnutý, když master poslouchá J=K = 1, ukáže, kde se ty dva obvody rozejdou."),
      "", kBothMastersHigh,
-     QT_TRANSLATE_NOOP("demos", "Oba výstupy masteru v log. 1 tu vznikly jen pořadím, v jakém program hradla "
-                                "vyhodnocuje. Skutečný obvod by tam nezůstal: vstupní hradlo drží horní výstup v 1, "
-                                "takže dolní by klesl na 0 a při T↓ by bylo Q = 1. Program to říká všude, kde se "
-                                "jeho model od skutečných hradel liší.")},
+     QT_TRANSLATE_NOOP("demos", "Oba výstupy masteru zůstaly v log. 1 jen kvůli pořadí, v jakém program hradla "
+                                "vyhodnocuje. Skutečná hradla by tímto stavem prošla jen na jedno zpoždění hradla: "
+                                "vstupní hradlo drží horní výstup v 1, takže dolní by klesl na 0 a při T↓ by bylo "
+                                "Q = 1. Program to říká všude, kde se jeho model od skutečných hradel liší.")},
 };
 // clang-format on
 

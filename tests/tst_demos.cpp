@@ -55,6 +55,7 @@ private slots:
     void onesCatchingAgainstBothEdges();
     void fallAgainstTheTableIsWhatTheFallingEdgeDoes();
     void whatMovedTheMasterIsTrueOfRealGates();
+    void realGatesPassThroughWhatTheModelKeeps();
     void whatMovedTheMaster_data();
     void whatMovedTheMaster();
     void aRestartedRecordKeepsWhatMovedTheMaster();
@@ -216,6 +217,50 @@ void DemosTest::whatMovedTheMasterIsTrueOfRealGates()
     qInfo("%d outcomes name what moved the master, %d a caught one; %d part from real gates", named, caught,
           parted);
     QVERIFY(caught > 0 && parted > 0);
+}
+
+void DemosTest::realGatesPassThroughWhatTheModelKeeps()
+{
+    // The demonstration where the model parts from real gates: its switch
+    // leaves the model at both master outputs 1; real gates, once the switch
+    // opens, pass through that state and leave it. Its sentences count the
+    // delays as the gate-delay simulation does.
+    const Demo* shown = nullptr;
+    std::size_t step = 0;
+    for (const Demo& demo : demos())
+        for (std::size_t s = 0; s < demo.steps.size() && !shown; ++s)
+            if (demo.steps[s].claim.modelOnly) {
+                shown = &demo;
+                step = s;
+            }
+    QVERIFY(shown);
+    const PushButton* button = buttonOfKey(shown->steps[step].key);
+    QVERIFY(button && button->pulses);
+    const Switch& which = kSwitches[*button->pulses];
+    const CircuitLevels before = TakeLevels(shownBeforeStep(*shown, step));
+    const CircuitLevels model = which.operation(before, nullptr);
+    QVERIFY(model.MasterTop && model.MasterBottom);
+
+    CircuitLevels real = SettleGates(before, which.node).levels;
+    std::size_t delays = 0, atBoth = 0;
+    for (CircuitLevels next = StepGates(real); next != real; next = StepGates(real)) {
+        real = next;
+        ++delays;
+        atBoth += real.MasterTop && real.MasterBottom;
+    }
+    QVERIFY(!(real.MasterTop && real.MasterBottom));
+    QCOMPARE(delays, (which.cause == Cause::ResetPulse ? RealResetPulse(before) : RealSetPulse(before)).delays);
+    QVERIFY(atBoth > 0);
+
+    // Czech numerals after "do" and after "na".
+    const char* const kAfterDo[] = {"", "jednoho", "dvou", "tří", "čtyř"};
+    const char* const kAfterNa[] = {"", "jedno", "dvě", "tři", "čtyři"};
+    QVERIFY(delays < std::size(kAfterDo) && atBoth < std::size(kAfterNa));
+    const std::string instruction = shown->steps[step].instruction, conclusion = shown->conclusion;
+    const std::string settles = std::string("do ") + kAfterDo[delays] + " zpoždění hradla";
+    const std::string passes = std::string("na ") + kAfterNa[atBoth] + " zpoždění hradla";
+    QVERIFY2(instruction.find(settles) != std::string::npos, instruction.c_str());
+    QVERIFY2(conclusion.find(passes) != std::string::npos, conclusion.c_str());
 }
 
 void DemosTest::whatMovedTheMaster_data()
