@@ -74,21 +74,40 @@ const char* g_starting = nullptr;
 QtMessageHandler g_previousHandler = nullptr;
 QList<QByteArray> g_heldMessages;
 
+// Qt's words as it has them, but what they quote of the user's input (a
+// -style value) without a terminal's codes; its line breaks and tabs kept.
+QString printableMessage(const QString& message)
+{
+    QStringList lines = message.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        QStringList parts = line.split(QLatin1Char('\t'));
+        for (QString& part : parts)
+            part = QString::fromStdString(::printable(part.toStdString(), std::string_view::npos));
+        line = parts.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
         print(stderr, noDisplayLine(g_starting) + QLatin1Char('\n'));
         std::_Exit(1);
     }
-    g_heldMessages.append(qFormatLogMessage(type, context, message).toLocal8Bit());
+    g_heldMessages.append(qFormatLogMessage(type, context, printableMessage(message)).toLocal8Bit());
 }
 
-// Qt's handler back, and what it said meanwhile on stderr.
+void forwardPrintable(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    g_previousHandler(type, context, printableMessage(message));
+}
+
+// Qt's handler back, made printable, and what it said meanwhile on stderr.
 void releaseMessages()
 {
     if (!std::exchange(g_starting, nullptr))
         return;
-    qInstallMessageHandler(g_previousHandler);
+    qInstallMessageHandler(g_previousHandler ? forwardPrintable : nullptr);
     for (const QByteArray& message : std::exchange(g_heldMessages, {}))
         std::fprintf(stderr, "%s\n", message.constData());
 }

@@ -303,6 +303,11 @@ void StartupTest::programs_data()
     QTest::newRow("jk-klopny-obvod with Qt's -style option")
         << main << QStringList{QStringLiteral("-style"), QStringLiteral("fusion")} << none << kKeepsRunning
         << QStringLiteral("^$") << kMainWindow;
+    // Qt's own message quotes what was typed: its words kept, the codes not.
+    QTest::newRow("jk-klopny-obvod with a terminal's escapes in Qt's -style")
+        << main << QStringList{QStringLiteral("-style"), QStringLiteral("x\x1b]0;TITLE\a\x1b[2J")} << none << kKeepsRunning
+        << QStringLiteral("^[^\x1b\a]*'x\\?\\]0;TITLE\\?\\?\\[2J'[^\x1b\a]*\n\t[^\x1b\a]*$")
+        << kMainWindow;
 }
 
 void StartupTest::programs()
