@@ -11,6 +11,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -127,6 +128,11 @@ void LinkDialog::copy()
     else
         m_said->setText(tr("Odkaz je ve schránce, dokud program běží: tato plocha nemá správce schránky, "
                            "který by ho uchoval i potom."));
+    // A window takes no height for its wrapped lines by itself: without
+    // this the two lines said squeeze every line of the dialog.
+    layout()->activate();
+    if (const int needed = heightForWidth(width()); needed > height())
+        resize(width(), needed);
     QAccessibleEvent event(m_said, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -181,6 +182,12 @@ void WindowSystemTest::copySaysHowLongTheLinkLasts()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("jk-klopny-obvod"));
     QCOMPARE(said->text(), QStringLiteral("Odkaz je ve schránce, dokud program běží: tato plocha nemá správce "
                                           "schránky, který by ho uchoval i potom."));
+    // Its two lines, and the legend's, shown whole: the dialog grows for them.
+    dialog->layout()->activate();
+    for (auto* label : dialog->findChildren<QLabel*>())
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(QStringLiteral("%1: %2 of %3").arg(label->text()).arg(label->height())
+                                .arg(label->heightForWidth(label->width()))));
     {
         Desktop desktop;
         desktop.manageClipboard();
