@@ -6,9 +6,7 @@ namespace {
 
 // The ampersand of the gate, as grey levels (0 black, 255 white), for
 // columns 17 to 24 and rows 5 to 14 of the gate picture.
-constexpr int kAmpersandLeft = 17;
-constexpr int kAmpersandTop = 5;
-constexpr std::uint8_t kAmpersand[10][8] = {
+constexpr std::uint8_t kAmpersand[kAmpersandSize.height][kAmpersandSize.width] = {
     // 17   18   19   20   21   22   23   24
     {255, 233, 104,   0, 104, 233, 255, 255}, //  5
     {255, 104,   0, 240,   0, 104, 255, 255}, //  6
@@ -34,12 +32,12 @@ Rgb pattern(const char* const (&rows)[5], int x, int y)
 
 Rgb gate(int x, int y)
 {
-    // A frame two pixels wide around a white inside.
-    if (x < 2 || x > 30 || y < 2 || y > 37)
+    const Size size = kPictureSizes[std::size_t(Picture::Gate)];
+    if (x < kGateBorder || x >= size.width - kGateBorder || y < kGateBorder || y >= size.height - kGateBorder)
         return kBlack;
     const int column = x - kAmpersandLeft;
     const int row = y - kAmpersandTop;
-    if (column < 0 || column >= 8 || row < 0 || row >= 10)
+    if (column < 0 || column >= kAmpersandSize.width || row < 0 || row >= kAmpersandSize.height)
         return kWhite;
     const Rgb grey = kAmpersand[row][column];
     return 0xff000000 | grey << 16 | grey << 8 | grey;

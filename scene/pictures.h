@@ -57,5 +57,12 @@ constexpr std::optional<Rgb> solidColour(Picture picture)
     return std::nullopt;
 }
 
+// A gate is black two pixels wide around a white inside; only its ampersand,
+// in this box of the gate's pixels, has other colours.
+inline constexpr int kGateBorder = 2;
+inline constexpr int kAmpersandLeft = 17;
+inline constexpr int kAmpersandTop = 5;
+inline constexpr Size kAmpersandSize{8, 10};
+
 // The pixel at column x, row y of the picture, inside its size.
 Rgb picturePixel(Picture picture, int x, int y);

@@ -139,15 +139,27 @@ void Frame::drawPicture(Picture picture, int pictureLeft, int pictureTop, const 
             return drawDashed(picture, pictureLeft, pictureTop, drawn);
         return fill(drawn, *colour);
     }
+    Rect each = drawn;
+    if (picture == Picture::Gate) {
+        // Its black and white as two fills, only the ampersand pixel by pixel.
+        fill(drawn, kBlack);
+        fill(drawn.intersected({pictureLeft + kGateBorder, pictureTop + kGateBorder, size.width - 2 * kGateBorder,
+                                size.height - 2 * kGateBorder}),
+             kWhite);
+        each = drawn.intersected({pictureLeft + kAmpersandLeft, pictureTop + kAmpersandTop, kAmpersandSize.width,
+                                  kAmpersandSize.height});
+        if (each.empty())
+            return;
+    }
     // Pixel by pixel, each a block of scale × scale device pixels.
     Rect cut;
-    if (!device(drawn, cut))
+    if (!device(each, cut))
         return;
     const int s = m_scale;
-    for (int y = drawn.top; y < drawn.bottom(); ++y) {
+    for (int y = each.top; y < each.bottom(); ++y) {
         const int top = std::max(y * s + m_originY, cut.top);
         const int bottom = std::min((y + 1) * s + m_originY, cut.bottom());
-        for (int x = drawn.left; x < drawn.right() && top < bottom; ++x) {
+        for (int x = each.left; x < each.right() && top < bottom; ++x) {
             const int left = std::max(x * s + m_originX, cut.left);
             const int right = std::min((x + 1) * s + m_originX, cut.right());
             if (left >= right)
