@@ -10,6 +10,8 @@
 #include <startup.h>
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 int runProgram(int argc, char* argv[], const StartObserver& observe)
 {
@@ -33,9 +35,14 @@ int runProgram(int argc, char* argv[], const StartObserver& observe)
     // window itself, and its first frame needs neither.
     afterFirstFrame(*Form1.canvas(), [] {
         loadWindowFonts();
+        // Read as PNG by the built-in reader alone: a reader that may detect
+        // the format loads every image format plugin to ask it, 0.6 MiB.
         QIcon icon;
-        for (const char* size : {"32", "64"})
-            icon.addFile(QStringLiteral(":/icon/%1.png").arg(QLatin1String(size)));
+        for (const char* size : {"32", "64"}) {
+            QImageReader reader(QStringLiteral(":/icon/%1.png").arg(QLatin1String(size)), "png");
+            reader.setAutoDetectImageFormat(false);
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+        }
         QApplication::setWindowIcon(icon);
     });
     // The windows an option opens go beside the main one, once it is placed.
