@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 static_assert(std::endian::native == std::endian::little, "pixels are written as little-endian words");
 
@@ -124,7 +125,18 @@ void Frame::fill(const Rect& r, Rgb colour)
     case 1: for (; row != end; row += m_stride) row[0] = word; break;
     case 2: for (; row != end; row += m_stride) row[0] = row[1] = word; break;
     case 3: for (; row != end; row += m_stride) row[0] = row[1] = row[2] = word; break;
-    default: for (; row != end; row += m_stride) std::fill(row, row + width, word); break;
+    default:
+        if (width < 64) {
+            for (; row != end; row += m_stride)
+                std::fill(row, row + width, word);
+            break;
+        }
+        // A wide fill's later rows are copies of its first: a copy runs
+        // faster than a fill, the background's whole frame most of all.
+        std::fill(row, row + width, word);
+        for (const std::uint32_t* first = row; (row += m_stride) != end;)
+            std::memcpy(row, first, width * sizeof(std::uint32_t));
+        break;
     }
 }
 
