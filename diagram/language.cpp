@@ -22,10 +22,11 @@ QString userLanguage() { return chooseLanguage(QLocale::system().uiLanguages());
 
 namespace {
 
-// The core's sentences through the same catalogues as the windows' texts.
-std::string throughQt(const char* context, const char* source)
+// The core's sentences through the same catalogues as the windows' texts;
+// Qt picks a counting text's form by the catalogue's own rule.
+std::string throughQt(const char* context, const char* source, int n)
 {
-    return QCoreApplication::translate(context, source).toStdString();
+    return QCoreApplication::translate(context, source, nullptr, n).toStdString();
 }
 
 } // namespace

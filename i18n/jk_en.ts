@@ -888,7 +888,7 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     </message>
     <message>
         <source>Tabulka přechodů by podle J=K = 0 při T↓ čekala, že Q zůstane; master ale při T = 1 zachytil jedničku na J=K.</source>
-        <translation>With J=K = 0 at T↓ the transition table would expect Q to stay; but while T = 1 the master caught a one on J=K.</translation>
+        <translation>With J=K = 0 at T↓ the transition table would expect Q to stay; but while T = 1 the master caught a 1 on J=K.</translation>
     </message>
     <message>
         <source>Tabulka přechodů by podle J=K = 0 při T↓ čekala, že Q zůstane; master se ale překlopil už při náběžné hraně, kdy bylo J=K = 1.</source>
@@ -1178,16 +1178,8 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>Gate delays: %1</translation>
     </message>
     <message>
-        <source>Výstupy kmitají s periodou %1 zpoždění hradla, dokud je T = 1 a J=K = 1: každá změna výstupu znovu otevře druhé vstupní hradlo.</source>
-        <translation>The outputs oscillate with a period of %1 gate delays while T = 1 and J=K = 1: each change of an output opens the other input gate again.</translation>
-    </message>
-    <message>
         <source>Q se od stisku T změnilo už %1×.</source>
         <translation>Q has changed %1 times since T was pressed.</translation>
-    </message>
-    <message>
-        <source>Změna prochází hradly: do klidu zbývá %1 zpoždění hradla.</source>
-        <translation>The change is passing through the gates: %1 gate delays to rest.</translation>
     </message>
     <message>
         <source>J=K = 0: vstupní hradla jsou zavřená a závora drží Q = %1.</source>
@@ -1204,30 +1196,6 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>%1 na %2</source>
         <translation>%1 to %2</translation>
-    </message>
-    <message>
-        <source>Impuls hodin na %1 zpoždění hradla: T = 1.</source>
-        <translation>A clock pulse of %1 gate delays: T = 1.</translation>
-    </message>
-    <message>
-        <source>Impuls hodin trvá %1 zpoždění hradla, déle než smyčka závory (%2): změna výstupu stihne znovu otevřít vstupní hradlo a závora se rozkmitá.</source>
-        <translation>The clock pulse lasts %1 gate delays, longer than the latch&apos;s loop (%2): a change of an output has time to open an input gate again, and the latch starts to oscillate.</translation>
-    </message>
-    <message>
-        <source>Impuls hodin trvá %1 zpoždění hradla, ne déle než smyčka závory (%2): T klesne dřív, než se změna výstupu vrátí na vstupní hradla.</source>
-        <translation>The clock pulse lasts %1 gate delays, no longer than the latch&apos;s loop (%2): T falls before a change of an output gets back to the input gates.</translation>
-    </message>
-    <message>
-        <source>Tak závora kmitá vždy, když impuls hodin trvá déle než její smyčka, %1 zpoždění hradla; impuls nejvýš %1 zpoždění hradla ji překlopí nanejvýš jednou.</source>
-        <translation>A latch oscillates like this whenever the clock pulse lasts longer than its loop, %1 gate delays; a pulse of at most %1 gate delays toggles it once at most.</translation>
-    </message>
-    <message>
-        <source>Impuls hodin trval %1 zpoždění hradla, déle než smyčka závory (%2).</source>
-        <translation>The clock pulse lasted %1 gate delays, longer than the latch&apos;s loop (%2).</translation>
-    </message>
-    <message>
-        <source>Impuls hodin trval %1 zpoždění hradla, ne déle než smyčka závory (%2).</source>
-        <translation>The clock pulse lasted %1 gate delays, no longer than the latch&apos;s loop (%2).</translation>
     </message>
     <message>
         <source>Oba výstupy byly 1 a oba by klesly zároveň; v tomto modelu je hradlo Q o kousek rychlejší, a tak kleslo jen Q. Skutečná hradla by rozhodla náhoda.</source>
@@ -1262,14 +1230,6 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
         <translation>The master–slave circuit is at rest: no gate switched after %1.</translation>
     </message>
     <message>
-        <source>Master–slave je v klidu %1 zpoždění hradla po změně J=K.</source>
-        <translation>The master–slave circuit is at rest %1 gate delays after J=K changed.</translation>
-    </message>
-    <message>
-        <source>Master–slave je v klidu %1 zpoždění hradla po %2.</source>
-        <translation>The master–slave circuit is at rest %1 gate delays after %2.</translation>
-    </message>
-    <message>
         <source>Master se změnil na %1 a %2.</source>
         <translation>The master changed to %1 and %2.</translation>
     </message>
@@ -1296,6 +1256,76 @@ Licence: GNU General Public License version 3 or later (GPL-3.0-or-later). The p
     <message>
         <source>V tomto modelu program vyhodnocuje hradla v pevném pořadí a po stejných stiscích by měl master %1 a %2 a Q = %3; hradla, která se přepínají všechna zároveň, skončila jinde.</source>
         <translation>In this model the program evaluates the gates in a fixed order, and after the same presses it would have the master at %1 and %2 and Q = %3; gates that all switch together ended elsewhere.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Impuls hodin na %n zpoždění hradla: T = 1.</source>
+        <translation>
+            <numerusform>A clock pulse of %n gate delay: T = 1.</numerusform>
+            <numerusform>A clock pulse of %n gate delays: T = 1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Impuls hodin trvá %n zpoždění hradla, déle než smyčka závory (%1): změna výstupu stihne znovu otevřít vstupní hradlo a závora se rozkmitá.</source>
+        <translation>
+            <numerusform>The clock pulse lasts %n gate delay, longer than the latch&apos;s loop (%1): a change of an output has time to open an input gate again, and the latch starts to oscillate.</numerusform>
+            <numerusform>The clock pulse lasts %n gate delays, longer than the latch&apos;s loop (%1): a change of an output has time to open an input gate again, and the latch starts to oscillate.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Impuls hodin trvá %n zpoždění hradla, ne déle než smyčka závory (%1): T klesne dřív, než se změna výstupu vrátí na vstupní hradla.</source>
+        <translation>
+            <numerusform>The clock pulse lasts %n gate delay, no longer than the latch&apos;s loop (%1): T falls before a change of an output gets back to the input gates.</numerusform>
+            <numerusform>The clock pulse lasts %n gate delays, no longer than the latch&apos;s loop (%1): T falls before a change of an output gets back to the input gates.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Výstupy kmitají s periodou %n zpoždění hradla, dokud je T = 1 a J=K = 1: každá změna výstupu znovu otevře druhé vstupní hradlo.</source>
+        <translation>
+            <numerusform>The outputs oscillate with a period of %n gate delay while T = 1 and J=K = 1: each change of an output opens the other input gate again.</numerusform>
+            <numerusform>The outputs oscillate with a period of %n gate delays while T = 1 and J=K = 1: each change of an output opens the other input gate again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tak závora kmitá vždy, když impuls hodin trvá déle než její smyčka, %n zpoždění hradla; impuls nejvýš %n zpoždění hradla ji překlopí nanejvýš jednou.</source>
+        <translation>
+            <numerusform>A latch oscillates like this whenever the clock pulse lasts longer than its loop, %n gate delay; a pulse of at most %n gate delay toggles it once at most.</numerusform>
+            <numerusform>A latch oscillates like this whenever the clock pulse lasts longer than its loop, %n gate delays; a pulse of at most %n gate delays toggles it once at most.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Změna prochází hradly: do klidu zbývá %n zpoždění hradla.</source>
+        <translation>
+            <numerusform>The change is passing through the gates: %n gate delay to rest.</numerusform>
+            <numerusform>The change is passing through the gates: %n gate delays to rest.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Impuls hodin trval %n zpoždění hradla, déle než smyčka závory (%1).</source>
+        <translation>
+            <numerusform>The clock pulse lasted %n gate delay, longer than the latch&apos;s loop (%1).</numerusform>
+            <numerusform>The clock pulse lasted %n gate delays, longer than the latch&apos;s loop (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Impuls hodin trval %n zpoždění hradla, ne déle než smyčka závory (%1).</source>
+        <translation>
+            <numerusform>The clock pulse lasted %n gate delay, no longer than the latch&apos;s loop (%1).</numerusform>
+            <numerusform>The clock pulse lasted %n gate delays, no longer than the latch&apos;s loop (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Master–slave je v klidu %n zpoždění hradla po změně J=K.</source>
+        <translation>
+            <numerusform>The master–slave circuit is at rest %n gate delay after J=K changed.</numerusform>
+            <numerusform>The master–slave circuit is at rest %n gate delays after J=K changed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Master–slave je v klidu %n zpoždění hradla po %1.</source>
+        <translation>
+            <numerusform>The master–slave circuit is at rest %n gate delay after %1.</numerusform>
+            <numerusform>The master–slave circuit is at rest %n gate delays after %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -403,11 +403,11 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>Na okamžik sepne spínač nulování: horní výstup masteru dostane log. 0.</source>
-        <translation>Na okamih zopne spínač nulovania: horný výstup závory master dostane log. 0.</translation>
+        <translation>Na okamih zopne spínač nulovania: horný výstup mastera dostane log. 0.</translation>
     </message>
     <message>
         <source>Na okamžik sepne spínač nastavení: dolní výstup masteru dostane log. 0.</source>
-        <translation>Na okamih zopne spínač nastavenia: dolný výstup závory master dostane log. 0.</translation>
+        <translation>Na okamih zopne spínač nastavenia: dolný výstup mastera dostane log. 0.</translation>
     </message>
 </context>
 <context>
@@ -762,7 +762,7 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>Hodiny T jsou v 0. Stiskněte J=K a sledujte výstupy masteru: nezmění se, protože při T = 0 vstupní hradla masteru J=K nepropustí.</source>
-        <translation>Hodiny T sú v 0. Stlačte J=K a sledujte výstupy závory master: nezmenia sa, pretože pri T = 0 vstupné hradlá závory master J=K neprepustia.</translation>
+        <translation>Hodiny T sú v 0. Stlačte J=K a sledujte výstupy mastera: nezmenia sa, pretože pri T = 0 vstupné hradlá mastera J=K neprepustia.</translation>
     </message>
     <message>
         <source>Stiskněte T (T↓). Teď se Q změní: při sestupné hraně.</source>
@@ -770,23 +770,23 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>Stiskněte T a prohlédněte si krokování: každý výstup masteru se změní jen jednou a obvod je ustálený, i když T zůstává v 1.</source>
-        <translation>Stlačte T a pozrite si krokovanie: každý výstup závory master sa zmení len raz a obvod je ustálený, hoci T zostáva v 1.</translation>
+        <translation>Stlačte T a pozrite si krokovanie: každý výstup mastera sa zmení len raz a obvod je ustálený, hoci T zostáva v 1.</translation>
     </message>
     <message>
         <source>Stiskněte T (T↓). Q převezme to jediné překlopení masteru.</source>
-        <translation>Stlačte T (T↓). Q prevezme to jediné preklopenie závory master.</translation>
+        <translation>Stlačte T (T↓). Q prevezme to jediné preklopenie mastera.</translation>
     </message>
     <message>
         <source>Stiskněte nulování. Dokud spínač drží horní výstup masteru v 0, dolní se přepne na 1; po uvolnění vrátí vstupní hradlo horní výstup do 1, protože J=K, T i Q̄ jsou stále 1. V tomto modelu zůstanou oba výstupy masteru v log. 1 a obvod není ustálený: program dolní výstup už znovu nevyhodnotí (podívejte se do krokování). Skutečná hradla by se ustálila sama: dolní výstup by do dvou zpoždění hradla klesl zpět na 0.</source>
-        <translation>Stlačte nulovanie. Kým spínač drží horný výstup závory master v 0, dolný sa prepne na 1; po uvoľnení vráti vstupné hradlo horný výstup do 1, pretože J=K, T aj Q̄ sú stále 1. V tomto modeli zostanú oba výstupy závory master v log. 1 a obvod nie je ustálený: program dolný výstup už znova nevyhodnotí (pozrite sa do krokovania). Skutočné hradlá by sa ustálili samy: dolný výstup by do dvoch oneskorení hradla klesol späť na 0.</translation>
+        <translation>Stlačte nulovanie. Kým spínač drží horný výstup mastera v 0, dolný sa prepne na 1; po uvoľnení vráti vstupné hradlo horný výstup do 1, pretože J=K, T aj Q̄ sú stále 1. V tomto modeli zostanú oba výstupy mastera v log. 1 a obvod nie je ustálený: program dolný výstup už znova nevyhodnotí (pozrite sa do krokovania). Skutočné hradlá by sa ustálili samy: dolný výstup by do dvoch oneskorení hradla klesol späť na 0.</translation>
     </message>
     <message>
         <source>Stiskněte T (T↓). V tomto modelu vrátí do 0 horní výstup masteru, protože ho program vyhodnocuje dřív, a Q zůstane 0. Skutečná hradla by měla na výstupech masteru 1 a 0 a Q by se změnilo na 1.</source>
-        <translation>Stlačte T (T↓). V tomto modeli sa do 0 vráti horný výstup závory master, pretože ho program vyhodnocuje skôr, a Q zostane 0. Skutočné hradlá by mali na výstupoch závory master 1 a 0 a Q by sa zmenilo na 1.</translation>
+        <translation>Stlačte T (T↓). V tomto modeli sa do 0 vráti horný výstup mastera, pretože ho program vyhodnocuje skôr, a Q zostane 0. Skutočné hradlá by mali na výstupoch mastera 1 a 0 a Q by sa zmenilo na 1.</translation>
     </message>
     <message>
         <source>Master a slave jsou dvě závory za sebou. Master poslouchá vstup J=K, když jsou hodiny T v 1; slave převezme stav masteru, když T klesne do 0.</source>
-        <translation>Master a slave sú dve závory za sebou. Master počúva vstup J=K, keď sú hodiny T v 1; slave prevezme stav závory master, keď T klesne do 0.</translation>
+        <translation>Master a slave sú dve závory za sebou. Master počúva vstup J=K, keď sú hodiny T v 1; slave prevezme stav mastera, keď T klesne do 0.</translation>
     </message>
     <message>
         <source>Master poslouchá, když T = 1, slave, když T = 0. Nikdy nejsou otevřené oba najednou, proto se Q od hodin mění jen při sestupné hraně.</source>
@@ -794,7 +794,7 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>Slabina obvodu master–slave: krátká jednička na J=K, když jsou hodiny v 1, se v masteru zachytí. Při T↓ se pak objeví na Q, i když J=K už je zase 0.</source>
-        <translation>Slabina obvodu master–slave: krátka jednotka na J=K, keď sú hodiny v 1, sa v závore master zachytí. Pri T↓ sa potom objaví na Q, hoci J=K už je zase 0.</translation>
+        <translation>Slabina obvodu master–slave: krátka jednotka na J=K, keď sú hodiny v 1, sa v masteri zachytí. Pri T↓ sa potom objaví na Q, hoci J=K už je zase 0.</translation>
     </message>
     <message>
         <source>Při Q = 0 a T = 1 se master může jen nastavit, vynulovat se nemůže: jednička se zachytí. Proto se dnes používají klopné obvody řízené hranou.</source>
@@ -822,7 +822,7 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>Teď: J=K = %1, T = %2, výstupy masteru %3 a %4, Q = %5.</source>
-        <translation>Teraz: J=K = %1, T = %2, výstupy závory master %3 a %4, Q = %5.</translation>
+        <translation>Teraz: J=K = %1, T = %2, výstupy mastera %3 a %4, Q = %5.</translation>
     </message>
     <message>
         <source>Q se od hodin mění jen při T↓, jednou za celý takt: má poloviční kmitočet než T. V časovém průběhu připadají dvě periody T na jednu periodu Q.</source>
@@ -830,7 +830,7 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>Oba výstupy masteru zůstaly v log. 1 jen kvůli pořadí, v jakém program hradla vyhodnocuje. Skutečná hradla by tímto stavem prošla jen na jedno zpoždění hradla: vstupní hradlo drží horní výstup v 1, takže dolní by klesl na 0 a při T↓ by bylo Q = 1. Program to říká všude, kde se jeho model od skutečných hradel liší.</source>
-        <translation>Oba výstupy závory master zostali v log. 1 len pre poradie, v akom program hradlá vyhodnocuje. Skutočné hradlá by týmto stavom prešli len na jedno oneskorenie hradla: vstupné hradlo drží horný výstup v 1, takže dolný by klesol na 0 a pri T↓ by bolo Q = 1. Program to hovorí všade, kde sa jeho model od skutočných hradiel líši.</translation>
+        <translation>Oba výstupy mastera zostali v log. 1 len pre poradie, v akom program hradlá vyhodnocuje. Skutočné hradlá by týmto stavom prešli len na jedno oneskorenie hradla: vstupné hradlo drží horný výstup v 1, takže dolný by klesol na 0 a pri T↓ by bolo Q = 1. Program to hovorí všade, kde sa jeho model od skutočných hradiel líši.</translation>
     </message>
 </context>
 <context>
@@ -958,11 +958,11 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <name>gates</name>
     <message>
         <source>horní vstupní hradlo slave</source>
-        <translation>horné vstupné hradlo závory slave</translation>
+        <translation>horné vstupné hradlo slave</translation>
     </message>
     <message>
         <source>dolní vstupní hradlo slave</source>
-        <translation>dolné vstupné hradlo závory slave</translation>
+        <translation>dolné vstupné hradlo slave</translation>
     </message>
     <message>
         <source>výstup Q</source>
@@ -978,19 +978,19 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>horní vstupní hradlo masteru</source>
-        <translation>horné vstupné hradlo závory master</translation>
+        <translation>horné vstupné hradlo mastera</translation>
     </message>
     <message>
         <source>dolní vstupní hradlo masteru</source>
-        <translation>dolné vstupné hradlo závory master</translation>
+        <translation>dolné vstupné hradlo mastera</translation>
     </message>
     <message>
         <source>horní hradlo závory masteru</source>
-        <translation>horné hradlo závory master</translation>
+        <translation>horné hradlo závory mastera</translation>
     </message>
     <message>
         <source>dolní hradlo závory masteru</source>
-        <translation>dolné hradlo závory master</translation>
+        <translation>dolné hradlo závory mastera</translation>
     </message>
 </context>
 <context>
@@ -1178,16 +1178,8 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>Oneskorenie hradla: %1</translation>
     </message>
     <message>
-        <source>Výstupy kmitají s periodou %1 zpoždění hradla, dokud je T = 1 a J=K = 1: každá změna výstupu znovu otevře druhé vstupní hradlo.</source>
-        <translation>Výstupy kmitajú s periódou %1 oneskorení hradla, kým je T = 1 a J=K = 1: každá zmena výstupu znova otvorí druhé vstupné hradlo.</translation>
-    </message>
-    <message>
         <source>Q se od stisku T změnilo už %1×.</source>
         <translation>Q sa od stlačenia T zmenilo už %1×.</translation>
-    </message>
-    <message>
-        <source>Změna prochází hradly: do klidu zbývá %1 zpoždění hradla.</source>
-        <translation>Zmena prechádza hradlami: do ustálenia zostáva %1 oneskorení hradla.</translation>
     </message>
     <message>
         <source>J=K = 0: vstupní hradla jsou zavřená a závora drží Q = %1.</source>
@@ -1204,30 +1196,6 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <message>
         <source>%1 na %2</source>
         <translation>%1 na %2</translation>
-    </message>
-    <message>
-        <source>Impuls hodin na %1 zpoždění hradla: T = 1.</source>
-        <translation>Impulz hodín na %1 oneskorení hradla: T = 1.</translation>
-    </message>
-    <message>
-        <source>Impuls hodin trvá %1 zpoždění hradla, déle než smyčka závory (%2): změna výstupu stihne znovu otevřít vstupní hradlo a závora se rozkmitá.</source>
-        <translation>Impulz hodín trvá %1 oneskorení hradla, dlhšie než slučka závory (%2): zmena výstupu stihne znova otvoriť vstupné hradlo a závora sa rozkmitá.</translation>
-    </message>
-    <message>
-        <source>Impuls hodin trvá %1 zpoždění hradla, ne déle než smyčka závory (%2): T klesne dřív, než se změna výstupu vrátí na vstupní hradla.</source>
-        <translation>Impulz hodín trvá %1 oneskorení hradla, nie dlhšie než slučka závory (%2): T klesne skôr, než sa zmena výstupu vráti na vstupné hradlá.</translation>
-    </message>
-    <message>
-        <source>Tak závora kmitá vždy, když impuls hodin trvá déle než její smyčka, %1 zpoždění hradla; impuls nejvýš %1 zpoždění hradla ji překlopí nanejvýš jednou.</source>
-        <translation>Tak závora kmitá vždy, keď impulz hodín trvá dlhšie než jej slučka, %1 oneskorenia hradla; impulz najviac %1 oneskorenia hradla ju preklopí najviac raz.</translation>
-    </message>
-    <message>
-        <source>Impuls hodin trval %1 zpoždění hradla, déle než smyčka závory (%2).</source>
-        <translation>Impulz hodín trval %1 oneskorení hradla, dlhšie než slučka závory (%2).</translation>
-    </message>
-    <message>
-        <source>Impuls hodin trval %1 zpoždění hradla, ne déle než smyčka závory (%2).</source>
-        <translation>Impulz hodín trval %1 oneskorení hradla, nie dlhšie než slučka závory (%2).</translation>
     </message>
     <message>
         <source>Oba výstupy byly 1 a oba by klesly zároveň; v tomto modelu je hradlo Q o kousek rychlejší, a tak kleslo jen Q. Skutečná hradla by rozhodla náhoda.</source>
@@ -1262,14 +1230,6 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <translation>Master–slave je ustálený: po %1 sa žiadne hradlo nepreklopilo.</translation>
     </message>
     <message>
-        <source>Master–slave je v klidu %1 zpoždění hradla po změně J=K.</source>
-        <translation>Master–slave je ustálený %1 oneskorení hradla po zmene J=K.</translation>
-    </message>
-    <message>
-        <source>Master–slave je v klidu %1 zpoždění hradla po %2.</source>
-        <translation>Master–slave je ustálený %1 oneskorení hradla po %2.</translation>
-    </message>
-    <message>
         <source>Master se změnil na %1 a %2.</source>
         <translation>Master sa zmenil na %1 a %2.</translation>
     </message>
@@ -1297,6 +1257,86 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
         <source>V tomto modelu program vyhodnocuje hradla v pevném pořadí a po stejných stiscích by měl master %1 a %2 a Q = %3; hradla, která se přepínají všechna zároveň, skončila jinde.</source>
         <translation>V tomto modeli program vyhodnocuje hradlá v pevnom poradí a po stlačení rovnakých tlačidiel by mal master %1 a %2 a Q = %3; hradlá, ktoré sa prepínajú všetky naraz, skončili inde.</translation>
     </message>
+    <message numerus="yes">
+        <source>Impuls hodin na %n zpoždění hradla: T = 1.</source>
+        <translation>
+            <numerusform>Impulz hodín na %n oneskorenie hradla: T = 1.</numerusform>
+            <numerusform>Impulz hodín na %n oneskorenia hradla: T = 1.</numerusform>
+            <numerusform>Impulz hodín na %n oneskorení hradla: T = 1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Impuls hodin trvá %n zpoždění hradla, déle než smyčka závory (%1): změna výstupu stihne znovu otevřít vstupní hradlo a závora se rozkmitá.</source>
+        <translation>
+            <numerusform>Impulz hodín trvá %n oneskorenie hradla, dlhšie než slučka závory (%1): zmena výstupu stihne znova otvoriť vstupné hradlo a závora sa rozkmitá.</numerusform>
+            <numerusform>Impulz hodín trvá %n oneskorenia hradla, dlhšie než slučka závory (%1): zmena výstupu stihne znova otvoriť vstupné hradlo a závora sa rozkmitá.</numerusform>
+            <numerusform>Impulz hodín trvá %n oneskorení hradla, dlhšie než slučka závory (%1): zmena výstupu stihne znova otvoriť vstupné hradlo a závora sa rozkmitá.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Impuls hodin trvá %n zpoždění hradla, ne déle než smyčka závory (%1): T klesne dřív, než se změna výstupu vrátí na vstupní hradla.</source>
+        <translation>
+            <numerusform>Impulz hodín trvá %n oneskorenie hradla, nie dlhšie než slučka závory (%1): T klesne skôr, než sa zmena výstupu vráti na vstupné hradlá.</numerusform>
+            <numerusform>Impulz hodín trvá %n oneskorenia hradla, nie dlhšie než slučka závory (%1): T klesne skôr, než sa zmena výstupu vráti na vstupné hradlá.</numerusform>
+            <numerusform>Impulz hodín trvá %n oneskorení hradla, nie dlhšie než slučka závory (%1): T klesne skôr, než sa zmena výstupu vráti na vstupné hradlá.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Výstupy kmitají s periodou %n zpoždění hradla, dokud je T = 1 a J=K = 1: každá změna výstupu znovu otevře druhé vstupní hradlo.</source>
+        <translation>
+            <numerusform>Výstupy kmitajú s periódou %n oneskorenie hradla, kým je T = 1 a J=K = 1: každá zmena výstupu znova otvorí druhé vstupné hradlo.</numerusform>
+            <numerusform>Výstupy kmitajú s periódou %n oneskorenia hradla, kým je T = 1 a J=K = 1: každá zmena výstupu znova otvorí druhé vstupné hradlo.</numerusform>
+            <numerusform>Výstupy kmitajú s periódou %n oneskorení hradla, kým je T = 1 a J=K = 1: každá zmena výstupu znova otvorí druhé vstupné hradlo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tak závora kmitá vždy, když impuls hodin trvá déle než její smyčka, %n zpoždění hradla; impuls nejvýš %n zpoždění hradla ji překlopí nanejvýš jednou.</source>
+        <translation>
+            <numerusform>Tak závora kmitá vždy, keď impulz hodín trvá dlhšie než jej slučka, %n oneskorenie hradla; impulz najviac %n oneskorenie hradla ju preklopí najviac raz.</numerusform>
+            <numerusform>Tak závora kmitá vždy, keď impulz hodín trvá dlhšie než jej slučka, %n oneskorenia hradla; impulz najviac %n oneskorenia hradla ju preklopí najviac raz.</numerusform>
+            <numerusform>Tak závora kmitá vždy, keď impulz hodín trvá dlhšie než jej slučka, %n oneskorení hradla; impulz najviac %n oneskorení hradla ju preklopí najviac raz.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Změna prochází hradly: do klidu zbývá %n zpoždění hradla.</source>
+        <translation>
+            <numerusform>Zmena prechádza hradlami: do ustálenia zostáva %n oneskorenie hradla.</numerusform>
+            <numerusform>Zmena prechádza hradlami: do ustálenia zostávajú %n oneskorenia hradla.</numerusform>
+            <numerusform>Zmena prechádza hradlami: do ustálenia zostáva %n oneskorení hradla.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Impuls hodin trval %n zpoždění hradla, déle než smyčka závory (%1).</source>
+        <translation>
+            <numerusform>Impulz hodín trval %n oneskorenie hradla, dlhšie než slučka závory (%1).</numerusform>
+            <numerusform>Impulz hodín trval %n oneskorenia hradla, dlhšie než slučka závory (%1).</numerusform>
+            <numerusform>Impulz hodín trval %n oneskorení hradla, dlhšie než slučka závory (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Impuls hodin trval %n zpoždění hradla, ne déle než smyčka závory (%1).</source>
+        <translation>
+            <numerusform>Impulz hodín trval %n oneskorenie hradla, nie dlhšie než slučka závory (%1).</numerusform>
+            <numerusform>Impulz hodín trval %n oneskorenia hradla, nie dlhšie než slučka závory (%1).</numerusform>
+            <numerusform>Impulz hodín trval %n oneskorení hradla, nie dlhšie než slučka závory (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Master–slave je v klidu %n zpoždění hradla po změně J=K.</source>
+        <translation>
+            <numerusform>Master–slave je ustálený %n oneskorenie hradla po zmene J=K.</numerusform>
+            <numerusform>Master–slave je ustálený %n oneskorenia hradla po zmene J=K.</numerusform>
+            <numerusform>Master–slave je ustálený %n oneskorení hradla po zmene J=K.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Master–slave je v klidu %n zpoždění hradla po %1.</source>
+        <translation>
+            <numerusform>Master–slave je ustálený %n oneskorenie hradla po %1.</numerusform>
+            <numerusform>Master–slave je ustálený %n oneskorenia hradla po %1.</numerusform>
+            <numerusform>Master–slave je ustálený %n oneskorení hradla po %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>scorm</name>
@@ -1309,11 +1349,11 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     <name>signals</name>
     <message>
         <source>horní výstup masteru</source>
-        <translation>horný výstup závory master</translation>
+        <translation>horný výstup mastera</translation>
     </message>
     <message>
         <source>dolní výstup masteru</source>
-        <translation>dolný výstup závory master</translation>
+        <translation>dolný výstup mastera</translation>
     </message>
 </context>
 <context>
@@ -1387,7 +1427,7 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>Oba výstupy masteru jsou v log. 1. V tomto modelu vrátí pořadí hradel při T↓ do 0 %1 výstup a Q bude %2.</source>
-        <translation>Oba výstupy závory master sú v log. 1. V tomto modeli vráti poradie hradiel pri T↓ do 0 %1 výstup a Q bude %2.</translation>
+        <translation>Oba výstupy mastera sú v log. 1. V tomto modeli vráti poradie hradiel pri T↓ do 0 %1 výstup a Q bude %2.</translation>
     </message>
     <message>
         <source>dolní</source>
@@ -1435,7 +1475,7 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>V tomto modelu program vyhodnocuje hradla v pevném pořadí; skutečná hradla, která se přepínají všechna zároveň, by po stejných stiscích měla na výstupech masteru %1 a %2 a Q = %3.</source>
-        <translation>V tomto modeli program vyhodnocuje hradlá v pevnom poradí; skutočné hradlá, ktoré sa prepínajú všetky naraz, by po stlačení rovnakých tlačidiel mali na výstupoch závory master %1 a %2 a Q = %3.</translation>
+        <translation>V tomto modeli program vyhodnocuje hradlá v pevnom poradí; skutočné hradlá, ktoré sa prepínajú všetky naraz, by po stlačení rovnakých tlačidiel mali na výstupoch mastera %1 a %2 a Q = %3.</translation>
     </message>
 </context>
 <context>
@@ -1510,7 +1550,7 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>Obvod není ustálený: oba výstupy masteru jsou v log. 1. Výstup tohoto hradla neodpovídá jeho vstupům: %1.</source>
-        <translation>Obvod nie je ustálený: oba výstupy závory master sú v log. 1. Výstup tohto hradla nezodpovedá jeho vstupom: %1.</translation>
+        <translation>Obvod nie je ustálený: oba výstupy mastera sú v log. 1. Výstup tohto hradla nezodpovedá jeho vstupom: %1.</translation>
     </message>
     <message>
         <source>Obvod není ustálený. Výstup tohoto hradla neodpovídá jeho vstupům: %1.</source>
@@ -1518,7 +1558,7 @@ Licencia: GNU General Public License verzie 3 alebo neskoršej (GPL-3.0-or-later
     </message>
     <message>
         <source>Obvod není ustálený: oba výstupy masteru jsou v log. 1. Výstupy těchto hradel neodpovídají jejich vstupům: %1 a %2.</source>
-        <translation>Obvod nie je ustálený: oba výstupy závory master sú v log. 1. Výstupy týchto hradiel nezodpovedajú ich vstupom: %1 a %2.</translation>
+        <translation>Obvod nie je ustálený: oba výstupy mastera sú v log. 1. Výstupy týchto hradiel nezodpovedajú ich vstupom: %1 a %2.</translation>
     </message>
     <message>
         <source>Obvod není ustálený. Výstupy těchto hradel neodpovídají jejich vstupům: %1 a %2.</source>

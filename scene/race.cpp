@@ -260,8 +260,8 @@ void RaceSimulation::pulse(int delays)
         return;
     change(Signal::T);
     m_pulseLeft = std::clamp(delays, kRacePulseLeast, kRacePulseMost);
-    m_news = withValues(translated("race", "Impuls hodin na %1 zpoždění hradla: T = 1."), {decimal(m_pulseLeft)}) +
-             " " + latchSentence() + " " + circuitSentence();
+    m_news = translated("race", "Impuls hodin na %n zpoždění hradla: T = 1.", nullptr, m_pulseLeft) + " " +
+             latchSentence() + " " + circuitSentence();
 }
 
 void RaceSimulation::step()
@@ -312,35 +312,34 @@ std::string RaceSimulation::latchSentence() const
 {
     const std::string loop = decimal(int(kPlainLatchLoopDelays));
     if (m_pulseLeft > 0 && m_jkHeld) {
-        const std::string length = decimal(int(m_highFor) + m_pulseLeft);
+        const int length = int(m_highFor) + m_pulseLeft;
         return withValues(m_highFor + std::size_t(m_pulseLeft) > kPlainLatchLoopDelays
-                              ? translated("race", "Impuls hodin trvá %1 zpoždění hradla, déle než smyčka závory "
-                                                   "(%2): změna výstupu stihne znovu otevřít vstupní hradlo a závora "
-                                                   "se rozkmitá.")
-                              : translated("race", "Impuls hodin trvá %1 zpoždění hradla, ne déle než smyčka závory "
-                                                   "(%2): T klesne dřív, než se změna výstupu vrátí na vstupní "
-                                                   "hradla."),
-                          {length, loop});
+                              ? translated("race", "Impuls hodin trvá %n zpoždění hradla, déle než smyčka závory "
+                                                   "(%1): změna výstupu stihne znovu otevřít vstupní hradlo a závora "
+                                                   "se rozkmitá.", nullptr, length)
+                              : translated("race", "Impuls hodin trvá %n zpoždění hradla, ne déle než smyčka závory "
+                                                   "(%1): T klesne dřív, než se změna výstupu vrátí na vstupní "
+                                                   "hradla.", nullptr, length),
+                          {loop});
     }
     const LatchCourse course = ForeseePlainLatch(m_latch);
     const std::string q = ReadoutText(m_latch.Q);
     if (!course.settles) {
-        std::string said = withValues(translated("race", "Výstupy kmitají s periodou %1 zpoždění hradla, dokud je "
-                                                         "T = 1 a J=K = 1: každá změna výstupu znovu otevře "
-                                                         "druhé vstupní hradlo."),
-                                      {decimal(int(course.period))});
-        said += " " + withValues(translated("race", "Tak závora kmitá vždy, když impuls hodin trvá déle než její "
-                                                    "smyčka, %1 zpoždění hradla; impuls nejvýš %1 zpoždění hradla "
-                                                    "ji překlopí nanejvýš jednou."),
-                                 {loop});
+        std::string said = translated("race", "Výstupy kmitají s periodou %n zpoždění hradla, dokud je T = 1 a "
+                                              "J=K = 1: každá změna výstupu znovu otevře druhé vstupní hradlo.",
+                                      nullptr, int(course.period));
+        said += " " + translated("race", "Tak závora kmitá vždy, když impuls hodin trvá déle než její smyčka, %n "
+                                         "zpoždění hradla; impuls nejvýš %n zpoždění hradla ji překlopí nanejvýš "
+                                         "jednou.",
+                                 nullptr, int(kPlainLatchLoopDelays));
         if (m_qChanges > 0)
             said += " " + withValues(translated("race", "Q se od stisku T změnilo už %1×."),
                                      {decimal(int(m_qChanges))});
         return said;
     }
     if (course.stepsToRest > 0)
-        return withValues(translated("race", "Změna prochází hradly: do klidu zbývá %1 zpoždění hradla."),
-                          {decimal(int(course.stepsToRest))});
+        return translated("race", "Změna prochází hradly: do klidu zbývá %n zpoždění hradla.", nullptr,
+                          int(course.stepsToRest));
     if (m_latch.T)
         return withValues(translated("race", "J=K = 0: vstupní hradla jsou zavřená a závora drží Q = %1."), {q});
     std::string said =
@@ -349,11 +348,11 @@ std::string RaceSimulation::latchSentence() const
     if (!m_jkHeld || m_highFor == 0 || (m_qChanges == 0 && !m_latchTied))
         return said;
     said += " " + withValues(m_highFor > kPlainLatchLoopDelays
-                                 ? translated("race", "Impuls hodin trval %1 zpoždění hradla, déle než smyčka závory "
-                                                      "(%2).")
-                                 : translated("race", "Impuls hodin trval %1 zpoždění hradla, ne déle než smyčka "
-                                                      "závory (%2)."),
-                             {decimal(int(m_highFor)), loop});
+                                 ? translated("race", "Impuls hodin trval %n zpoždění hradla, déle než smyčka závory "
+                                                      "(%1).", nullptr, int(m_highFor))
+                                 : translated("race", "Impuls hodin trval %n zpoždění hradla, ne déle než smyčka "
+                                                      "závory (%1).", nullptr, int(m_highFor)),
+                             {loop});
     if (m_latchTied)
         said += " " + translated("race", "Oba výstupy byly 1 a oba by klesly zároveň; v tomto modelu je hradlo Q o "
                                          "kousek rychlejší, a tak kleslo jen Q. Skutečná hradla by rozhodla "
@@ -390,10 +389,11 @@ std::string RaceSimulation::circuitSentence() const
                   : withValues(translated("race", "Master–slave je v klidu: po %1 se žádné hradlo nepřeklopilo."),
                                {edge(now.T)});
     else
-        said = jk ? withValues(translated("race", "Master–slave je v klidu %1 zpoždění hradla po změně J=K."),
-                               {delays})
-                  : withValues(translated("race", "Master–slave je v klidu %1 zpoždění hradla po %2."),
-                               {delays, edge(now.T)});
+        said = jk ? translated("race", "Master–slave je v klidu %n zpoždění hradla po změně J=K.", nullptr,
+                               int(m_delays))
+                  : withValues(translated("race", "Master–slave je v klidu %n zpoždění hradla po %1.", nullptr,
+                                          int(m_delays)),
+                               {edge(now.T)});
     const bool masterChanged = m_rest.MasterTop != now.MasterTop || m_rest.MasterBottom != now.MasterBottom;
     said += " " + withValues(masterChanged ? translated("race", "Master se změnil na %1 a %2.")
                                            : translated("race", "Master zůstal %1 a %2."),

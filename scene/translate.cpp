@@ -25,7 +25,30 @@ void setTranslator(Translator translator) { g_translator = translator; }
 
 std::string translated(const char* context, const char* source)
 {
-    return g_translator ? g_translator(context, source) : std::string(source);
+    return g_translator ? g_translator(context, source, -1) : std::string(source);
+}
+
+std::string translated(const char* context, const char* source, std::nullptr_t, int n)
+{
+    const std::string text = g_translator ? g_translator(context, source, n) : std::string(source);
+    const std::string count = std::to_string(n);
+    std::string out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.compare(at, 2, "%n") == 0) {
+            out += count;
+            ++at;
+        } else {
+            out += text[at];
+        }
+    }
+    return out;
+}
+
+std::size_t countForm(std::string_view language, int n)
+{
+    if (language == "en")
+        return n == 1 ? 0 : 1;
+    return n == 1 ? 0 : n >= 2 && n <= 4 ? 1 : 2;
 }
 
 std::string withValues(std::string_view pattern, std::initializer_list<std::string_view> values)

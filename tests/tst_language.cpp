@@ -111,8 +111,8 @@ void LanguageTest::windowsInEachLanguage_data()
     QTest::newRow("sk") << "sk" << "Preklápací obvod J-K" << "Časový priebeh…" << "Krokovanie" << "Krok"
                         << "T, úroveň 0" << "Obvod je ustálený: výstup každého hradla zodpovedá jeho vstupom."
                         << "NAND, výstup Q negované, výstup 1" << "nulovanie"
-                        << "Na okamih zopne spínač nastavenia: dolný výstup závory master dostane log. 0. Kláves S."
-                        << "obvod.png" << "Krok 1 z 16: horné vstupné hradlo závory master";
+                        << "Na okamih zopne spínač nastavenia: dolný výstup mastera dostane log. 0. Kláves S."
+                        << "obvod.png" << "Krok 1 z 16: horné vstupné hradlo mastera";
     QTest::newRow("en") << "en" << "J-K flip-flop" << "Timing diagram…" << "Step by step" << "Step" << "T, level 0"
                         << "The circuit is settled: every gate's output agrees with its inputs."
                         << "NAND, output Q bar, output 1" << "reset"

@@ -25,14 +25,19 @@ CATALOGUES = sorted(glob.glob(os.path.join(CATALOGUE_DIR, "*.ts")))
 
 
 def messages(ts):
-    """(context, source) -> translation, None where unfinished."""
+    """(context, source) -> its translations, a form each for a text that
+    counts, one otherwise; None where unfinished or a form is empty."""
     found = {}
     for context in ET.parse(ts).getroot().iter("context"):
         name = context.find("name").text
         for message in context.iter("message"):
             translation = message.find("translation")
             finished = translation.get("type") not in ("unfinished", "vanished", "obsolete")
-            found[(name, message.find("source").text)] = translation.text if finished else None
+            if message.get("numerus") == "yes":
+                forms = tuple(form.text for form in translation.iter("numerusform"))
+            else:
+                forms = (translation.text,)
+            found[(name, message.find("source").text)] = forms if finished and all(forms) else None
     return found
 
 
@@ -54,11 +59,22 @@ class Catalogues(unittest.TestCase):
 
     def test_placeholders_kept(self):
         for catalogue in CATALOGUES:
-            for (context, source), translation in messages(catalogue).items():
-                for n in range(1, 10):
-                    marker = "%%%d" % n
-                    self.assertEqual(marker in source, marker in (translation or ""),
-                                     "%s: %s in %r" % (os.path.basename(catalogue), marker, source))
+            for (context, source), forms in messages(catalogue).items():
+                for translation in forms or ("",):
+                    for marker in ["%%%d" % n for n in range(1, 10)] + ["%n"]:
+                        self.assertEqual(marker in source, marker in (translation or ""),
+                                         "%s: %s in %r" % (os.path.basename(catalogue), marker, source))
+
+    def test_counting_texts_have_each_form(self):
+        # As many forms as the language has numbers: Qt picks one by the
+        # catalogue's language, the page by countForm().
+        wanted = {"sk": 3, "en": 2}
+        for catalogue in CATALOGUES:
+            root = ET.parse(catalogue).getroot()
+            for message in root.iter("message"):
+                if message.get("numerus") == "yes":
+                    self.assertEqual(len(message.find("translation").findall("numerusform")),
+                                     wanted[root.get("language")], message.find("source").text)
 
 
 if __name__ == "__main__":

@@ -1,13 +1,18 @@
 // What a student reads goes by the names a textbook gives: no sentence,
 // trace, description, row or page the core writes carries the program's own
 // names of its signals and elements, and a worksheet's task page does not
-// say how to see its answers.
+// say how to see its answers. A count takes the form its language gives
+// that number, on the desktop and on the page alike.
 #include "levelsnotation.h"
 #include "reachable.h"
+
+#include <jk.h>
+#include <language.h>
 
 #include <demos.h>
 #include <gates.h>
 #include <listening.h>
+#include <race.h>
 #include <timing.h>
 #include <transition.h>
 #include <wording.h>
@@ -18,6 +23,10 @@
 
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
 
 Q_DECLARE_METATYPE(TimingColumn)
 
@@ -94,6 +103,25 @@ QStringList textsOfPress(const TimingColumn& before, const Press& press)
     return texts;
 }
 
+// The language as the page's script sets it.
+bool pageSpeaks(const QString& language)
+{
+    const QByteArray line = "languages\n" + language.toUtf8();
+    char* input = jk_input(int(line.size()) + 1);
+    std::memcpy(input, line.constData(), std::size_t(line.size()) + 1);
+    return !QByteArray(jk_act()).contains("\"error\"");
+}
+
+// The word a count of gate delays takes: Slovak has one for 1, one for 2 to
+// 4 and one for more; English one for 1 and one for more.
+QString delaysWord(const QString& language, int n)
+{
+    if (language == QLatin1String("en"))
+        return n == 1 ? QStringLiteral("delay") : QStringLiteral("delays");
+    static const char* const kSlovak[] = {"oneskorenie", "oneskorenia", "oneskorenia", "oneskorenia", "oneskorení"};
+    return QString::fromUtf8(kSlovak[std::min(n, 5) - 1]);
+}
+
 // The first text with a code name in it, or an empty one.
 QString firstWithACodeName(const QStringList& texts)
 {
@@ -115,6 +143,9 @@ private slots:
     void masterOutputsHaveTheirTextbookSymbols();
     void worksheetCheckIsOnTheKeyOnly_data();
     void worksheetCheckIsOnTheKeyOnly();
+    void countsTakeTheirForm_data();
+    void countsTakeTheirForm();
+    void cleanup() { installLanguage(QStringLiteral("cs")); }
 };
 
 void WordingTest::noCodeNameReachesAStudent_data()
@@ -201,6 +232,82 @@ void WordingTest::worksheetCheckIsOnTheKeyOnly()
         const QRegularExpressionMatch named = kCodeName.match(page);
         QVERIFY2(!named.hasMatch(), qPrintable(named.captured()));
     }
+}
+
+void WordingTest::countsTakeTheirForm_data()
+{
+    QTest::addColumn<bool>("page");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("pulse");
+    QTest::addColumn<QString>("said"); // the pulse's first sentence
+    static const struct {
+        const char* language;
+        int pulse;
+        const char* said;
+    } kRows[] = {
+        {"sk", 1, "Impulz hodín na 1 oneskorenie hradla: T = 1."},
+        {"sk", 2, "Impulz hodín na 2 oneskorenia hradla: T = 1."},
+        {"sk", 4, "Impulz hodín na 4 oneskorenia hradla: T = 1."},
+        {"sk", 5, "Impulz hodín na 5 oneskorení hradla: T = 1."},
+        {"sk", 16, "Impulz hodín na 16 oneskorení hradla: T = 1."},
+        {"en", 1, "A clock pulse of 1 gate delay: T = 1."},
+        {"en", 2, "A clock pulse of 2 gate delays: T = 1."},
+        {"en", 4, "A clock pulse of 4 gate delays: T = 1."},
+        {"en", 5, "A clock pulse of 5 gate delays: T = 1."},
+        {"en", 16, "A clock pulse of 16 gate delays: T = 1."},
+    };
+    for (const bool page : {false, true})
+        for (const auto& row : kRows)
+            QTest::addRow("%s, %s, %d", page ? "page" : "desktop", row.language, row.pulse)
+                << page << QString::fromLatin1(row.language) << row.pulse << QString::fromUtf8(row.said);
+}
+
+// A clock pulse with J=K = 1 and then T held, step by step until both
+// sides rest: every count the race says, of the pulse, the loop, the
+// period, the delays to rest and to the flip-flop's rest, has its form.
+void WordingTest::countsTakeTheirForm()
+{
+    QFETCH(bool, page);
+    QFETCH(QString, language);
+    QFETCH(int, pulse);
+    QFETCH(QString, said);
+    QVERIFY(page ? pageSpeaks(language) : installLanguage(language));
+
+    RaceSimulation race;
+    QVERIFY(race.latch().JK);
+    race.pulse(pulse);
+    QStringList texts{text(race.news())};
+    QVERIFY2(texts.front().startsWith(said + QLatin1Char(' ')), qPrintable(texts.front()));
+    const auto stepToRest = [&] {
+        for (int i = 0; i < 64 && race.running(); ++i) {
+            race.step();
+            texts << text(race.news()) << text(race.stepSaid());
+        }
+    };
+    stepToRest();
+    QVERIFY(!race.running());
+    race.press(Signal::T);
+    texts << text(race.news());
+    for (int i = 0; i < 8; ++i) {
+        race.step();
+        texts << text(race.stepSaid());
+    }
+    race.press(Signal::T);
+    texts << text(race.news());
+    stepToRest();
+
+    const QRegularExpression count(language == QLatin1String("en")
+                                       ? QStringLiteral("(\\d+) gate (delays?)\\b")
+                                       : QStringLiteral("(\\d+) (oneskoreni[ea]|oneskorení) hradla"));
+    std::set<int> counts;
+    for (const QString& t : std::as_const(texts))
+        for (const QRegularExpressionMatch& m : count.globalMatch(t)) {
+            const int n = m.captured(1).toInt();
+            QVERIFY2(m.captured(2) == delaysWord(language, n), qPrintable(t));
+            counts.insert(n);
+        }
+    // The pulse, the latch's loop of 2 and the flip-flop's rest at least.
+    QVERIFY2(counts.size() >= 3, qPrintable(texts.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(WordingTest)

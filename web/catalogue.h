@@ -8,8 +8,10 @@
 struct Message {
     const char* context;
     const char* source;
-    const char* translation;
+    const char* translation; // a counting text's forms, kFormSeparator between them
 };
+
+inline constexpr char kFormSeparator = '\x1f';
 
 struct Catalogue {
     const char* language; // "sk", "en"

@@ -5,7 +5,8 @@ the characters the drawing's labels need in each language.
     catalogue.py OUTPUT.cpp GLYPHS.txt BASE_GLYPHS CATALOGUE.ts... -- SOURCE...
 
 Each catalogue jk_<language>.ts becomes a table of its finished messages,
-sorted by context and then source, as the page looks them up; the tables are
+sorted by context and then source, as the page looks them up (a text that
+counts holds its forms in the catalogue's order); the tables are
 unpacked when the page's module starts, from one list of what is translated
 and each language's texts in its order. Only the messages whose source text
 is written in one of the page's SOURCEs (the core's and the page's own files)
@@ -66,15 +67,23 @@ def written_texts(sources):
     return "\x01".join(texts)
 
 
+FORM_SEPARATOR = "\x1f"  # between a counting text's forms, as catalogue.h has it
+
+
 def messages(ts):
     found = []
     for context in ET.parse(ts).getroot().iter("context"):
         name = context.find("name").text
         for message in context.iter("message"):
             translation = message.find("translation")
-            if translation.get("type") in ("unfinished", "vanished", "obsolete") or not translation.text:
+            if message.get("numerus") == "yes":
+                forms = [form.text or "" for form in translation.iter("numerusform")]
+                text = FORM_SEPARATOR.join(forms) if forms and all(forms) else None
+            else:
+                text = translation.text
+            if translation.get("type") in ("unfinished", "vanished", "obsolete") or not text:
                 continue
-            found.append((name, message.find("source").text, translation.text))
+            found.append((name, message.find("source").text, text))
     return sorted(found, key=lambda m: (m[0].encode(), m[1].encode()))
 
 

@@ -45,6 +45,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -146,7 +147,7 @@ unsigned sync()
 }
 
 // The core's texts, and the page's, from the chosen catalogue.
-std::string fromCatalogue(const char* context, const char* source)
+std::string fromCatalogue(const char* context, const char* source, int n)
 {
     const Catalogue* catalogue = page().catalogue;
     if (!catalogue)
@@ -157,9 +158,13 @@ std::string fromCatalogue(const char* context, const char* source)
     };
     const Message* end = catalogue->messages + catalogue->count;
     const Message* found = std::lower_bound(catalogue->messages, end, std::pair(context, source), before);
-    return found != end && !std::strcmp(found->context, context) && !std::strcmp(found->source, source)
-               ? found->translation
-               : source;
+    if (found == end || std::strcmp(found->context, context) || std::strcmp(found->source, source))
+        return source;
+    std::string_view text = found->translation;
+    for (std::size_t form = n < 0 ? 0 : countForm(catalogue->language, n);
+         form > 0 && text.find(kFormSeparator) != text.npos; --form)
+        text.remove_prefix(text.find(kFormSeparator) + 1);
+    return std::string(text.substr(0, text.find(kFormSeparator)));
 }
 
 Json& box(Json& json, const Rect& r)
