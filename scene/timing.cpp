@@ -47,6 +47,45 @@ int lettersIn(std::string_view text)
     return letters;
 }
 
+// A column's title and, over its whole height, the area a pointer rests on
+// for it, in the column's group that these open.
+std::string columnTitle(const TimingColumn& column, const std::string& x, bool edge)
+{
+    return "<g><title>" + xmlEscaped(columnDescription(column, edge)) + "</title><rect x=\"" + x +
+           "\" y=\"0\" width=\"" + decimal(G::kColumnWidth) + "\" height=\"" + decimal(G::height(edge)) +
+           "\" fill=\"transparent\"/>";
+}
+
+// A column's header: its number over its cause.
+std::string columnHeader(const TimingColumn& column, int left)
+{
+    return centredText(left + G::kColumnWidth / 2, G::numberY(), std::to_string(column.index)) +
+           centredText(left + G::kColumnWidth / 2, G::causeY(), captionOf(column.cause));
+}
+
+// A coordinate given in half pixels, as SVG writes it: -1 is -0.5.
+std::string halves(int twice)
+{
+    const int whole = twice < 0 ? -twice : twice;
+    return (twice < 0 ? "-" : "") + decimal(whole / 2) + (whole % 2 ? ".5" : "");
+}
+
+// A subpath: from (x, y) straight on to `to` along `axis`, 'H' or 'V'.
+void addLine(std::string& data, std::string_view x, std::string_view y, char axis, std::string_view to)
+{
+    data += 'M';
+    data += x;
+    data += ' ';
+    data += y;
+    data += axis;
+    data += to;
+}
+
+std::string strokedPath(Rgb colour, int width)
+{
+    return "<path fill=\"none\" stroke=\"" + cssColour(colour) + "\" stroke-width=\"" + decimal(width) + "\"";
+}
+
 } // namespace
 
 bool rowLevel(const TimingColumn& column, std::size_t row)
@@ -111,16 +150,13 @@ std::string timingColumnSvg(const TimingHistory& history, std::size_t c, int lef
     const TimingColumn& column = columns[c];
     const int height = G::height(edge);
     const std::string x = decimal(left);
-    std::string svg = "<g><title>" + xmlEscaped(columnDescription(column, edge)) + "</title>";
-    svg += "<rect x=\"" + x + "\" y=\"0\" width=\"" + decimal(G::kColumnWidth) + "\" height=\"" + decimal(height) +
-           "\" fill=\"transparent\"/>";
+    std::string svg = columnTitle(column, x, edge);
     if (edge && edgeDiffers(column))
         svg += "<rect x=\"" + x + "\" y=\"" + decimal(G::kHeaderHeight + int(kEdgeRow) * G::kRowHeight) +
                "\" width=\"" + decimal(G::kColumnWidth) + "\" height=\"" + decimal(G::kRowHeight) + "\" fill=\"" +
                cssColour(G::kDiffers) + "\" class=\"differs\"/>";
     svg += line(x + ".5", 0, x + ".5", height, G::kGrid, 1) + "/>";
-    svg += centredText(left + G::kColumnWidth / 2, G::numberY(), std::to_string(column.index));
-    svg += centredText(left + G::kColumnWidth / 2, G::causeY(), captionOf(column.cause));
+    svg += columnHeader(column, left);
     for (std::size_t row = 0; row < timingRowCount(edge); ++row) {
         const bool now = rowLevel(column, row);
         if (c > 0) {
@@ -143,6 +179,70 @@ std::string timingChartSvg(const TimingHistory& history, const LevelLook& look, 
     for (std::size_t c = 0; c < columns.size(); ++c)
         svg += timingColumnSvg(history, c, int(c) * G::kColumnWidth, look, edge);
     return svg;
+}
+
+std::string timingRunSvg(const LevelLook& look)
+{
+    const std::string ones = strokedPath(look.one, G::kPenWidth) + "/>";
+    const std::string zeros = strokedPath(look.zero, G::kPenWidth) + "/>";
+    // A dashed 0 is drawn whole, with the right halves: no rise or fall touches it.
+    const std::string rightZeros = look.dashedZero ? strokedPath(look.zero, 1) + " stroke-dasharray=\"" +
+                                                         decimal(LevelLook::kDash) + " " +
+                                                         decimal(LevelLook::kGap) + "\"/>"
+                                                   : zeros;
+    return "<g><path fill=\"" + cssColour(G::kDiffers) + "\"/>" + strokedPath(G::kGrid, 1) + "/>" + ones + rightZeros +
+           strokedPath(G::kEdge, look.dashedZero ? 1 : G::kPenWidth) + " clip-path=\"url(#timing-kept)\"/>" + ones +
+           zeros + "</g>";
+}
+
+std::string timingKeptSvg()
+{
+    // From the first whole pixel past the rise or fall on the column's left edge.
+    return "<clipPath id=\"timing-kept\"><rect x=\"" + decimal((G::kPenWidth + 1) / 2) +
+           "\" width=\"100%\" height=\"100%\"/></clipPath>";
+}
+
+void addTimingLayers(TimingLayers& layers, const TimingHistory& history, std::size_t from, std::size_t to, int left,
+                     const LevelLook& look, bool edge)
+{
+    const auto& columns = history.columns();
+    const auto layer = [&layers](TimingLayer which) -> std::string& { return layers[std::size_t(which)]; };
+    const std::string height = decimal(G::height(edge));
+    const std::string differsY = decimal(G::kHeaderHeight + int(kEdgeRow) * G::kRowHeight);
+    const std::string columnWidth = decimal(G::kColumnWidth);
+    const std::string differsRest = "v" + decimal(G::kRowHeight) + "h-" + columnWidth + "z";
+    for (std::size_t c = from; c < to; ++c, left += G::kColumnWidth) {
+        const TimingColumn& column = columns[c];
+        const std::string x = decimal(left);
+        if (edge && edgeDiffers(column)) {
+            addLine(layer(TimingLayer::Differs), x, differsY, 'h', columnWidth);
+            layer(TimingLayer::Differs) += differsRest;
+        }
+        addLine(layer(TimingLayer::Grid), x + ".5", "0", 'V', height);
+        // levelLine()'s line: its square caps reach half the pen beyond its ends.
+        const std::string start = halves(2 * (left + 1) - G::kPenWidth);
+        const std::string middle = decimal(left + G::kColumnWidth / 2);
+        const std::string end = halves(2 * (left + G::kColumnWidth - 2) + G::kPenWidth);
+        for (std::size_t row = 0; row < timingRowCount(edge); ++row) {
+            const bool now = rowLevel(column, row);
+            const std::string y = decimal(G::levelY(row, now));
+            if (c > 0 && rowLevel(columns[c - 1], row) != now)
+                addLine(layer(TimingLayer::Edges), x, decimal(G::levelY(row, !now)), 'V', y);
+            if (look.dashedZero && !now) {
+                addLine(layer(TimingLayer::RightZeros), decimal(left + 1), y, 'H',
+                        decimal(left + G::kColumnWidth - 2));
+                continue;
+            }
+            addLine(layer(now ? TimingLayer::LeftOnes : TimingLayer::LeftZeros), start, y, 'H', middle);
+            addLine(layer(now ? TimingLayer::RightOnes : TimingLayer::RightZeros), middle, y, 'H', end);
+        }
+    }
+}
+
+std::string timingHeadSvg(const TimingHistory& history, std::size_t c, int left, bool edge)
+{
+    const TimingColumn& column = history.columns()[c];
+    return columnTitle(column, decimal(left), edge) + columnHeader(column, left) + "</g>";
 }
 
 std::string timingNamesSvg(bool edge)

@@ -89,6 +89,31 @@ std::string timingChartDescription(const TimingHistory& history, bool edge = fal
 // what a view that adds the newest columns to those it shows appends.
 std::string timingColumnSvg(const TimingHistory& history, std::size_t c, int left, const LevelLook& look,
                             bool edge = false);
+// The page's chart, whose thousand columns would be many thousand elements
+// drawn column by column, draws its lines as a few paths instead: a run of
+// columns is one group of these layers, painted in this order, each column
+// adding to each. A level's line is drawn in two halves, the left one over
+// the rise or fall before it and the right one under the rise or fall after
+// it, so that each overlaps the others as when each column was drawn in turn.
+enum class TimingLayer { Differs, Grid, RightOnes, RightZeros, Edges, LeftOnes, LeftZeros };
+inline constexpr std::size_t kTimingLayerCount = 7;
+using TimingLayers = std::array<std::string, kTimingLayerCount>;
+// A run's group, its paths in `look`'s colours without their data. The
+// rises and falls are clipped to what timingKeptSvg() keeps.
+std::string timingRunSvg(const LevelLook& look);
+// A clip path from the chart's left edge to its right, which keeps the
+// newest columns' rises and falls but not one in the column at its left: the
+// oldest column shown has none before it to change from, once the history
+// has dropped the one before. Moved right with the chart's oldest column.
+std::string timingKeptSvg();
+// The paths' data of columns `from` to `to` (past the end) of the history,
+// column c's left edge at `left` + (c - from) × kColumnWidth, added to `layers`.
+void addTimingLayers(TimingLayers& layers, const TimingHistory& history, std::size_t from, std::size_t to, int left,
+                     const LevelLook& look, bool edge = false);
+// What else column `c` shows, its left edge at `left`: its number and cause,
+// and over its whole height its title for a pointer that rests on it.
+std::string timingHeadSvg(const TimingHistory& history, std::size_t c, int left, bool edge = false);
+
 // The row names' contents, for an <svg> beside the chart.
 std::string timingNamesSvg(bool edge = false);
 // The whole diagram as a file: the names in a column `namesWidth` wide at

@@ -6,6 +6,7 @@ opens: the trace, the timing diagram and the about box.
 """
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
 
 from webpage import PageTest, main
 
@@ -45,12 +46,13 @@ class WebMenu(PageTest):
         self.assertTrue(menu.is_displayed())
         self.driver.find_element(By.CSS_SELECTOR, "[data-open=timing]").click()
         chart = self.driver.find_element(By.ID, "timing-svg")
-        self.assertEqual(len(chart.find_elements(By.CSS_SELECTOR, "#timing-columns > g")), 4,
+        self.assertEqual(len(chart.find_elements(By.CSS_SELECTOR, "#timing-heads > g")), 4,
                          "the start and three presses")
         self.assertEqual(self.text_of("timing-count"), "Sloupců: 4")
-        # A new press adds a column to the open diagram.
+        # A new press adds a column to the open diagram, its head with the next frame.
         self.driver.find_element(By.ID, "Button3").click()
-        self.assertEqual(len(chart.find_elements(By.CSS_SELECTOR, "#timing-columns > g")), 5)
+        WebDriverWait(self.driver, 2).until(
+            lambda d: len(chart.find_elements(By.CSS_SELECTOR, "#timing-heads > g")) == 5, "a column more")
 
         self.click_at(600, 400, "right")
         self.driver.find_element(By.CSS_SELECTOR, "[data-open=about]").click()

@@ -377,10 +377,16 @@ const char* traceView()
     return hand(json.end().take());
 }
 
+// The columns a run of the chart's paths holds when it is drawn whole: a
+// thousand columns are a few runs, and a run is short enough that adding
+// another's columns to it parses little again.
+constexpr std::size_t kTimingRun = 256;
+
 // Into `json`'s open object: the columns after the one with index `after`
-// (all of them if `all`), each placed as if the one with index `base` stood
-// at the chart's left edge, and what is said of the whole; or only
-// reset: true when they do not follow on from `after`.
+// (all of them if `all`, in runs of kTimingRun), each placed as if the one
+// with index `base` stood at the chart's left edge, as the data of a run's
+// paths (timingRunSvg()), and what is said of the whole; or only reset: true
+// when they do not follow on from `after`.
 void timingColumns(Json& json, std::size_t after, std::size_t base, bool all)
 {
     const TimingHistory& history = session().history();
@@ -391,13 +397,19 @@ void timingColumns(Json& json, std::size_t after, std::size_t base, bool all)
         json.member("reset", true);
         return;
     }
-    std::string added;
-    for (std::size_t c = all ? 0 : after + 1 - first; c < columns.size(); ++c)
-        added += timingColumnSvg(history, c, int(columns[c].index - base) * TimingGeometry::kColumnWidth,
-                                 look(), session().edgeRow());
-    json.member("first", int(first))
-        .member("last", int(last))
-        .member("columns", added)
+    json.member("first", int(first)).member("last", int(last));
+    json.key("runs").array();
+    for (std::size_t c = all ? 0 : after + 1 - first, end = c; c < columns.size(); c = end) {
+        end = all ? std::min(c + kTimingRun, columns.size()) : columns.size();
+        TimingLayers layers;
+        addTimingLayers(layers, history, c, end, int(columns[c].index - base) * TimingGeometry::kColumnWidth, look(),
+                        session().edgeRow());
+        json.array();
+        for (const std::string& layer : layers)
+            json.value(layer);
+        json.end();
+    }
+    json.end()
         .member("width", int(columns.size()) * TimingGeometry::kColumnWidth)
         .member("count", columnCount(history))
         .member("description", timingChartDescription(history, session().edgeRow()));
@@ -409,6 +421,23 @@ const char* timingView()
     json.object();
     timingColumns(json, 0, session().history().columns().front().index, true);
     json.member("names", timingNamesSvg(session().edgeRow())).member("height", TimingGeometry::height(session().edgeRow()));
+    json.member("run", timingRunSvg(look())).member("kept", timingKeptSvg());
+    return hand(json.end().take());
+}
+
+// The heads of the columns with index `from` to `to` (past the end), placed
+// as timingColumns() places them.
+const char* timingHeads(int from, int to, int base)
+{
+    const TimingHistory& history = session().history();
+    const auto& columns = history.columns();
+    const int first = int(columns.front().index);
+    std::string heads;
+    for (std::size_t c = std::size_t(std::max(from - first, 0)); c < columns.size() && int(columns[c].index) < to; ++c)
+        heads += timingHeadSvg(history, c, (int(columns[c].index) - base) * TimingGeometry::kColumnWidth,
+                               session().edgeRow());
+    Json json;
+    json.object().member("heads", heads);
     return hand(json.end().take());
 }
 
@@ -886,6 +915,7 @@ const View kViews[] = {
     {"trace", [](const Call&) { return traceView(); }},
     {"timing", [](const Call&) { return timingView(); }},
     {"timing-since", [](const Call& c) { return timingSince(c.number(0), c.number(1)); }},
+    {"timing-heads", [](const Call& c) { return timingHeads(c.number(0), c.number(1), c.number(2)); }},
     {"timing-svg", [](const Call&) { return textView(timingSvgText()); }},
     {"timing-csv", [](const Call&) { return textView(timingCsvText()); }},
     {"circuit-svg", [](const Call&) { return textView(circuitSvgText()); }},
@@ -1067,6 +1097,7 @@ EMSCRIPTEN_KEEPALIVE const char* jk_layout()
         .object()
         .member("namesWidth", TimingGeometry::kPageNamesWidth)
         .member("columnWidth", TimingGeometry::kColumnWidth)
+        .member("runColumns", int(kTimingRun))
         .member("columns", int(session().history().capacity()))
         .member("height", TimingGeometry::height());
     // Its legend in each of the screen's looks, without and with the edge's row.

@@ -14,7 +14,7 @@ var jk = {
   zoom: 1, // the whole drawing and the panels, by a whole factor
   look: 0, // the levels' colours: classic, for the colour-blind, high contrast
   fit: 1, // the drawing's scale on a screen narrower than it, else 1
-  timingShown: null, // the timing diagram's columns as shown: {base, last}
+  timingShown: null, // the timing diagram as shown: {base, first, last, runs, heads}
   timingAtEnd: true, // whether its newest column is in view
   letterKeys: true, // whether J, T, N and S press their buttons
   listening: false, // "Kdo poslouchá": the closed latch drawn pale
