@@ -22,15 +22,14 @@ namespace {
 
 const PushButton& rowOf(Signal input) { return kPushButtons[buttonInverting(input)]; }
 
-// The flip-flop as the main window would draw it at these overlays, its
-// labels as wide as the main window lays them out.
-QByteArray circuitPicture(const RaceSimulation& race, const Canvas& canvas, const LevelLook& look)
+// The flip-flop is drawn as the main window would draw it, its labels as
+// wide as the main window lays them out.
+std::array<int, kLabels.size()> labelWidths(const Canvas& canvas)
 {
     std::array<int, kLabels.size()> widths{};
     for (std::size_t slot = 0; slot < kLabels.size(); ++slot)
         widths[slot] = canvas.labelBox(kLabelElements[slot]).width();
-    const SvgTexts texts = circuitTexts(race.circuitLevels(), widths, labelFont(16).families().last().toStdString());
-    return QByteArray::fromStdString(circuitSvg(race.circuitShown(), look, texts));
+    return widths;
 }
 
 } // namespace
@@ -55,6 +54,9 @@ LatchView::LatchView(QWidget* parent)
 
 void LatchView::setLevels(const PlainLatchLevels& levels, const LevelLook& look)
 {
+    if (m_levels == levels && m_look == look)
+        return;
+    m_levels = levels;
     m_picture = latchPicture(levels);
     m_look = look;
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
@@ -115,13 +117,21 @@ SvgView::SvgView(QSize natural, QWidget* parent)
     setSizePolicy(policy);
 }
 
-void SvgView::setSvg(const QByteArray& svg)
+void SvgView::setParts(const SvgParts& parts)
+{
+    m_parts.clear();
+    for (const std::string& part : parts.parts)
+        m_parts.push_back(paper().svgPicture(QByteArray::fromStdString(parts.open + part + parts.close)));
+    m_shown.assign(m_parts.size(), false);
+    update();
+}
+
+void SvgView::setShown(const std::vector<bool>& shown)
 {
     // A step often leaves one of the pictures as it was.
-    if (svg == m_svg)
+    if (shown == m_shown)
         return;
-    m_svg = svg;
-    m_picture = paper().svgPicture(m_svg);
+    m_shown = shown;
     update();
 }
 
@@ -133,8 +143,10 @@ void SvgView::paintEvent(QPaintEvent*)
     // As large as fits, in proportion, at the top left.
     QSizeF size = m_natural;
     size.scale(QSizeF(this->size()), Qt::KeepAspectRatio);
-    if (m_picture)
-        m_picture->render(painter, QRectF(QPointF(0, 0), size));
+    const QRectF bounds(QPointF(0, 0), size);
+    for (std::size_t i = 0; i < m_parts.size(); ++i)
+        if (m_shown[i])
+            m_parts[i]->render(painter, bounds);
 }
 
 const RaceSimulation& RaceWindow::simulation() const { return m_form.session().race(); }
@@ -277,16 +289,30 @@ void RaceWindow::pace()
     }
 }
 
-void RaceWindow::refresh()
+void RaceWindow::readPictures()
 {
     const LevelLook& look = m_form.screenLook();
-    m_latch->setLevels(simulation().latch(), look);
-    m_latch->setAccessibleDescription(fromUtf8(simulation().latchSentence()));
-    m_circuit->setSvg(circuitPicture(simulation(), *m_form.canvas(), look));
-    m_circuit->setAccessibleDescription(fromUtf8(simulation().circuitSentence()));
-    m_chart->setSvg(QByteArray::fromStdString(raceChartSvg(simulation().samples(), look)));
-    m_latchSentence->setText(fromUtf8(simulation().latchSentence()));
-    m_circuitSentence->setText(fromUtf8(simulation().circuitSentence()));
+    const std::array<int, kLabels.size()> widths = labelWidths(*m_form.canvas());
+    if (m_picturesLook == look && m_picturesWidths == widths)
+        return;
+    m_picturesLook = look;
+    m_picturesWidths = widths;
+    m_circuit->setParts(circuitParts(look, widths, labelFont(16).families().last().toStdString()));
+    m_chart->setParts(raceChartParts(look));
+}
+
+void RaceWindow::refresh()
+{
+    readPictures();
+    const QString latchSentence = fromUtf8(simulation().latchSentence());
+    const QString circuitSentence = fromUtf8(simulation().circuitSentence());
+    m_latch->setLevels(simulation().latch(), m_form.screenLook());
+    m_latch->setAccessibleDescription(latchSentence);
+    m_circuit->setShown(circuitPartsShown(simulation().circuitShown()));
+    m_circuit->setAccessibleDescription(circuitSentence);
+    m_chart->setShown(raceChartPartsShown(simulation().samples()));
+    m_latchSentence->setText(latchSentence);
+    m_circuitSentence->setText(circuitSentence);
     m_count->setText(fromUtf8(simulation().stepCount()));
     m_pulse->setEnabled(simulation().canPulse());
 }

@@ -8,6 +8,7 @@
 
 #include <paper.h>
 #include <race.h>
+#include <svg.h>
 
 #include <QByteArray>
 #include <QImage>
@@ -15,6 +16,8 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class Announcer;
 class QLabel;
@@ -44,20 +47,24 @@ protected:
 private:
     void place();
 
+    std::optional<PlainLatchLevels> m_levels; // none before the first
     LatchPicture m_picture;
     LevelLook m_look = kClassicLevels;
     int m_scale = 1;
     std::array<QPushButton*, 2> m_buttons{};
 };
 
-// An SVG drawn to fit the widget, keeping its proportions.
+// An SVG picture in parts (svg.h) drawn to fit the widget, keeping its
+// proportions: each part is read once, and a new state only shows and
+// hides parts.
 class SvgView : public QWidget {
     Q_OBJECT
 
 public:
     SvgView(QSize natural, QWidget* parent = nullptr);
-    void setSvg(const QByteArray& svg);
-    const QByteArray& svg() const { return m_svg; }
+    // Reads the parts, none of them shown.
+    void setParts(const SvgParts& parts);
+    void setShown(const std::vector<bool>& shown);
     QSize sizeHint() const override { return m_natural; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -67,8 +74,8 @@ protected:
 
 private:
     QSize m_natural;
-    QByteArray m_svg;
-    std::unique_ptr<SvgPicture> m_picture; // read once a picture, not at every paint
+    std::vector<std::unique_ptr<SvgPicture>> m_parts;
+    std::vector<bool> m_shown;
 };
 
 class RaceWindow : public QWidget {
@@ -80,6 +87,7 @@ public:
     const RaceSimulation& simulation() const;
     LatchView* latchView() const { return m_latch; }
     SvgView* circuitView() const { return m_circuit; }
+    SvgView* chartView() const { return m_chart; }
     QLabel* latchSentence() const { return m_latchSentence; }
     QLabel* circuitSentence() const { return m_circuitSentence; }
     QPushButton* pauseButton() const { return m_pause; }
@@ -105,11 +113,16 @@ protected:
 
 private:
     void refresh();
+    // The pictures' parts read again where the look or the labels' widths
+    // have changed since they were read.
+    void readPictures();
     void setPaused(bool paused);
     // Runs the steps while anything moves and the window is not paused.
     void pace();
 
     TForm1& m_form;
+    std::optional<LevelLook> m_picturesLook; // what the pictures were read for
+    std::array<int, kLabels.size()> m_picturesWidths{};
     QTimer m_timer;
     bool m_paused = false;
     LatchView* m_latch;

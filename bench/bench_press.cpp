@@ -2,6 +2,7 @@
 // it: invert the input, take the levels, run the operation, refresh the
 // overlays, set the readouts, and repaint what changed.
 #include <classroommenu.h>
+#include <racewindow.h>
 #include <rs.h>
 
 #include <qtscene.h>
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -125,6 +127,53 @@ BENCHMARK_CAPTURE(pressWithWindowsOpen, Button3Click timing diagram open, true, 
 BENCHMARK_CAPTURE(pressWithWindowsOpen, Button3Click trace open, false, true);
 BENCHMARK_CAPTURE(pressWithWindowsOpen, Button3Click transition table open, false, false, true);
 BENCHMARK_CAPTURE(pressWithWindowsOpen, Button3Click all three open, true, true, true);
+
+// One gate delay of "Proč master–slave?" as its timer gives it, and the
+// same repainted as the event loop would: functions of their own, so that
+// callgrind can count each alone (bench/racestep.py).
+[[gnu::noinline]] void raceStepAlone(RaceWindow& race) { race.step(false); }
+
+[[gnu::noinline]] void raceStepPainted(RaceWindow& race)
+{
+    raceStepAlone(race);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// The latch racing at J=K = 1 and T = 1 beside the resting flip-flop, or
+// both moving after each of a few presses.
+void raceStep(benchmark::State& state, bool presses)
+{
+    TForm1 form;
+    ClassroomMenu& classroom = *new ClassroomMenu(form); // owned by the form
+    form.show();
+    QCoreApplication::processEvents();
+    const std::size_t before = mallinfo2().uordblks;
+    classroom.openRace();
+    QCoreApplication::processEvents();
+    // The window with its pictures read, each part apart.
+    state.counters["window_heap_bytes"] = double(mallinfo2().uordblks) - double(before);
+    RaceWindow& race = *classroom.raceWindow();
+    race.pauseButton()->click();
+    race.press(Signal::T);
+    // The first steps read the fonts and fill the caches, and the chart.
+    for (std::size_t i = 0; i < RaceChartGeometry::kColumns + 8; ++i) {
+        race.step(false);
+        QCoreApplication::processEvents();
+    }
+    std::size_t steps = 0;
+    for (auto _ : state) {
+        if (presses && ++steps % 4 == 0) {
+            state.PauseTiming();
+            race.press(steps % 8 == 0 ? Signal::JK : Signal::T);
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+        raceStepPainted(race);
+    }
+}
+BENCHMARK_CAPTURE(raceStep, RaceStep latch racing, false);
+BENCHMARK_CAPTURE(raceStep, RaceStep after presses, true);
 
 // Opening a classroom window and closing it again, as a class does all
 // lesson long: the heap it leaves behind per opening is the counter. A bare

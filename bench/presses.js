@@ -1,6 +1,6 @@
-// The page's presses, measured in the page with performance.now(), for
-// web.py in Chromium and web_engines.mjs in Firefox and WebKit alike: each
-// returns every press's milliseconds.
+// The page's presses and the race's steps, measured in the page with
+// performance.now(), for web.py in Chromium and web_engines.mjs in Firefox
+// and WebKit alike: each returns every press's or step's milliseconds.
 ({
   // 400 presses of T, J=K, T and the set switch in turn.
   alone: function () {
@@ -26,6 +26,27 @@
       (j % 5 ? T : J).click();
       times.push(performance.now() - start);
     }
+    return times;
+  },
+  // 200 steps of "Proč master–slave?" by its Step button, paused, while the
+  // latch races beside the resting flip-flop, a press of J=K or T every
+  // tenth step.
+  raceSteps: function () {
+    document.querySelector('[data-open=race]').click();
+    var step = document.getElementById('race-step'), latch = document.getElementById('race-latch');
+    document.getElementById('race-pause').click();
+    latch.querySelector('[data-input="1"]').click();
+    for (var w = 0; w < 50; ++w)
+      step.click();
+    var times = [];
+    for (var i = 0; i < 200; ++i) {
+      if (i % 10 === 9)
+        latch.querySelector('[data-input="' + (i % 20 === 9 ? 0 : 1) + '"]').click();
+      var start = performance.now();
+      step.click();
+      times.push(performance.now() - start);
+    }
+    document.querySelector('#race [data-close]').click();
     return times;
   },
 })

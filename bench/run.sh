@@ -1,12 +1,15 @@
 #!/bin/sh
-# Runs every benchmark: the operations and a whole press offscreen, the web
-# page's size by part and its speed in headless Chromium, Firefox and WebKit
-# when it was built, and the start-up against its floors under a private
-# Xvfb: time and peak memory, then the instructions to the first frame.
+# Runs every benchmark: the operations, a whole press and a step of the race
+# offscreen, the web page's size by part and its speed in headless Chromium,
+# Firefox and WebKit when it was built, and the start-up against its floors
+# under a private Xvfb: time and peak memory, then the instructions to the
+# first frame.
 #   bench/run.sh BUILD_DIR [WEB_BUILD_DIR]
 set -eu
 bin=$1/bin
 "$bin/bench_press" --benchmark_min_time=0.2
+# A step of the race beside the flip-flop in instructions, alone and repainted.
+/usr/bin/python3 "$(dirname "$0")/racestep.py" "$bin/bench_press"
 if [ -n "${2:-}" ]; then
     /usr/bin/python3 "$(dirname "$0")/web.py" "$2/jk-klopny-obvod.html"
     # Firefox and WebKit, with the drivers the page's tests installed.

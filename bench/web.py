@@ -2,8 +2,9 @@
 """The web page's size, by part, its first contentful paint from file:// against a bare
 page holding one canvas (medians of interleaved runs in the same headless
 Chromium), the time a press takes to be handled and drawn, measured in the
-page with performance.now(), and on a phone at 400 % the module's memory and
-the drawing's backing store.
+page with performance.now(), the same of a step of the race beside the
+flip-flop with the renderer's time for it, and on a phone at 400 % the
+module's memory and the drawing's backing store.
 
     web.py PAGE.html [ROUNDS]
 """
@@ -128,6 +129,43 @@ try:
     print("press with the timing diagram and trace open, 1,000 columns: median %.3f ms, 95th percentile %.3f ms"
           " over %d presses (target within 4 ms)" % (statistics.median(times), times[int(len(times) * 0.95)],
                                                      len(times)))
+    # Its elements and texts then, once the next frame has drawn the heads of
+    # the columns in view.
+    nodes = driver.execute_async_script('''
+        var done = arguments[0];
+        requestAnimationFrame(function () { requestAnimationFrame(function () {
+            var it = document.createNodeIterator(document.getElementById('timing-chart')), n = 0;
+            while (it.nextNode())
+                ++n;
+            done(n);
+        }); });''')
+    print("timing diagram at 1,000 columns: %d DOM nodes" % nodes)
+
+    # "Proč master–slave?": a step by its button, handled, and then with a
+    # frame drawn after each, the renderer's main thread.
+    driver.get("file://" + page)
+    WebDriverWait(driver, 20).until(
+        lambda d: d.execute_script("return document.documentElement.hasAttribute('data-ready')"))
+    times = driver.execute_script("return (" + PRESSES + ").raceSteps()")
+    times.sort()
+    driver.execute_cdp_cmd("Performance.enable", {})
+    driver.execute_script("document.querySelector('[data-open=race]').click()")
+    steps = 100
+    before = {m["name"]: m["value"] for m in driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
+    driver.execute_async_script('''
+        var steps = arguments[0], done = arguments[1], step = document.getElementById('race-step');
+        (function next() {
+            if (steps-- === 0)
+                return done();
+            step.click();
+            requestAnimationFrame(function () { setTimeout(next, 0); });
+        })();''', steps)
+    after = {m["name"]: m["value"] for m in driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]}
+    renderer = (after["TaskDuration"] - before["TaskDuration"]) * 1000 / steps
+    print("race step handled: median %.3f ms, 95th percentile %.3f ms over %d steps (target within 1 ms);"
+          " with its frame, the renderer's main thread %.2f ms a step" % (statistics.median(times),
+                                                                         times[int(len(times) * 0.95)], len(times),
+                                                                         renderer))
 
     # A phone at a device pixel ratio of 3, zoomed to 400 % and back: the
     # module's memory, the drawing's backing store and a press at each.

@@ -141,38 +141,112 @@ Frame latchFrame(const LatchPicture& picture, int scale, const LevelLook& look, 
     return frame;
 }
 
+namespace {
+
+using G = RaceChartGeometry;
+
+std::string chartOpen()
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + decimal(G::kWidth) + "\" height=\"" +
+           decimal(G::kHeight) + "\" viewBox=\"0 0 " + decimal(G::kWidth) + " " + decimal(G::kHeight) +
+           "\" font-family=\"JK Label, DejaVu Sans, Arial, sans-serif\" font-weight=\"bold\" font-size=\"14\">";
+}
+
+// Where a row's line lies at 0.
+int lowOf(int row) { return 4 + row * G::kRowHeight + (G::kRowHeight + G::kSwing) / 2; }
+
+// A row's name at the left, after the background before the first.
+std::string chartRowHead(int row, const LevelLook& look)
+{
+    std::string svg;
+    if (row == 0)
+        svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + cssColour(look.background) + "\"/>";
+    const char* names[] = {"T", "Q", "Q"};
+    const int middle = lowOf(row) - G::kSwing / 2;
+    svg += "<text x=\"6\" y=\"" + decimal(middle) + "\" dominant-baseline=\"middle\">" + names[row] + "</text>";
+    if (row == 2) // the bar over Q
+        svg += "<rect x=\"6\" y=\"" + decimal(middle - 10) + "\" width=\"11\" height=\"1.5\"/>";
+    return svg;
+}
+
+int columnX(std::size_t column) { return G::kNamesWidth + int(column) * G::kColumnWidth; }
+
+// The change of level where `column` begins.
+std::string chartEdge(int row, std::size_t column)
+{
+    const std::string x = decimal(columnX(column));
+    return "<line x1=\"" + x + "\" y1=\"" + decimal(lowOf(row) - G::kSwing) + "\" x2=\"" + x + "\" y2=\"" +
+           decimal(lowOf(row)) + "\" stroke=\"#404040\" stroke-width=\"1\"/>";
+}
+
+std::string chartLevel(int row, std::size_t column, bool level, const LevelLook& look)
+{
+    const int x = columnX(column);
+    const int y = level ? lowOf(row) - G::kSwing : lowOf(row);
+    const bool dashed = look.dashedZero && !level;
+    return "<line x1=\"" + decimal(x) + "\" y1=\"" + decimal(y) + "\" x2=\"" + decimal(x + G::kColumnWidth) +
+           "\" y2=\"" + decimal(y) + "\" stroke=\"" + cssColour(look.colour(level)) + "\" stroke-width=\"" +
+           (dashed ? "1\" stroke-dasharray=\"3 2\"" : "3\"") + (level ? " class=\"high\"/>" : " class=\"low\"/>");
+}
+
+bool rowLevel(const LatchSample& s, int row) { return row == 0 ? s.T : row == 1 ? s.Q : s.QBar; }
+
+// A row's parts: its head, then each column's edge (but the first's), its
+// level at 1 and at 0.
+constexpr std::size_t kRowParts = 3 * G::kColumns;
+
+} // namespace
+
 std::string raceChartSvg(const std::deque<LatchSample>& samples, const LevelLook& look)
 {
-    using G = RaceChartGeometry;
     const std::size_t first = samples.size() > G::kColumns ? samples.size() - G::kColumns : 0;
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + decimal(G::kWidth) + "\" height=\"" +
-                      decimal(G::kHeight) + "\" viewBox=\"0 0 " + decimal(G::kWidth) + " " + decimal(G::kHeight) +
-                      "\" font-family=\"JK Label, DejaVu Sans, Arial, sans-serif\" font-weight=\"bold\" font-size=\"14\">";
-    svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + cssColour(look.background) + "\"/>";
-    const char* names[] = {"T", "Q", "Q"};
+    std::string svg = chartOpen();
     for (int row = 0; row < 3; ++row) {
-        const int low = 4 + row * G::kRowHeight + (G::kRowHeight + G::kSwing) / 2;
-        const int middle = low - G::kSwing / 2;
-        svg += "<text x=\"6\" y=\"" + decimal(middle) + "\" dominant-baseline=\"middle\">" + names[row] + "</text>";
-        if (row == 2) // the bar over Q
-            svg += "<rect x=\"6\" y=\"" + decimal(middle - 10) + "\" width=\"11\" height=\"1.5\"/>";
+        svg += chartRowHead(row, look);
         std::optional<bool> before;
         for (std::size_t i = first; i < samples.size(); ++i) {
-            const LatchSample& s = samples[i];
-            const bool level = row == 0 ? s.T : row == 1 ? s.Q : s.QBar;
-            const int x = G::kNamesWidth + int(i - first) * G::kColumnWidth;
-            const int y = level ? low - G::kSwing : low;
+            const bool level = rowLevel(samples[i], row);
             if (before && *before != level)
-                svg += "<line x1=\"" + decimal(x) + "\" y1=\"" + decimal(low - G::kSwing) + "\" x2=\"" + decimal(x) +
-                       "\" y2=\"" + decimal(low) + "\" stroke=\"#404040\" stroke-width=\"1\"/>";
-            const bool dashed = look.dashedZero && !level;
-            svg += "<line x1=\"" + decimal(x) + "\" y1=\"" + decimal(y) + "\" x2=\"" + decimal(x + G::kColumnWidth) +
-                   "\" y2=\"" + decimal(y) + "\" stroke=\"" + cssColour(look.colour(level)) + "\" stroke-width=\"" +
-                   (dashed ? "1\" stroke-dasharray=\"3 2\"" : "3\"") + (level ? " class=\"high\"/>" : " class=\"low\"/>");
+                svg += chartEdge(row, i - first);
+            svg += chartLevel(row, i - first, level, look);
             before = level;
         }
     }
     return svg + "</svg>";
+}
+
+SvgParts raceChartParts(const LevelLook& look)
+{
+    SvgParts parts{chartOpen(), {}, "</svg>"};
+    parts.parts.reserve(3 * kRowParts);
+    for (int row = 0; row < 3; ++row) {
+        parts.parts.push_back(chartRowHead(row, look));
+        for (std::size_t column = 0; column < G::kColumns; ++column) {
+            if (column > 0)
+                parts.parts.push_back(chartEdge(row, column));
+            parts.parts.push_back(chartLevel(row, column, true, look));
+            parts.parts.push_back(chartLevel(row, column, false, look));
+        }
+    }
+    return parts;
+}
+
+std::vector<bool> raceChartPartsShown(const std::deque<LatchSample>& samples)
+{
+    std::vector<bool> shown(3 * kRowParts, false);
+    const std::size_t first = samples.size() > G::kColumns ? samples.size() - G::kColumns : 0;
+    for (int row = 0; row < 3; ++row) {
+        const std::size_t head = std::size_t(row) * kRowParts;
+        shown[head] = true;
+        for (std::size_t column = 0; first + column < samples.size(); ++column) {
+            const bool level = rowLevel(samples[first + column], row);
+            const std::size_t high = head + 3 * column + 1;
+            if (column > 0 && level != rowLevel(samples[first + column - 1], row))
+                shown[high - 1] = true;
+            shown[level ? high : high + 1] = true;
+        }
+    }
+    return shown;
 }
 
 RaceCircuitStep StepRaceCircuit(const CircuitLevels& l)

@@ -13,6 +13,7 @@
 #include "geometry.h"
 #include "overlays.h"
 #include "render.h"
+#include "svg.h"
 
 #include <plainlatch.h>
 
@@ -74,6 +75,12 @@ struct RaceChartGeometry {
     static constexpr int kHeight = 3 * kRowHeight + 4;
 };
 std::string raceChartSvg(const std::deque<LatchSample>& samples, const LevelLook& look);
+// The same in parts: for any samples, raceChartPartsShown(samples) picks
+// the parts that make raceChartSvg(samples, look). Each column of each row
+// has a part for either level and one for a change of level where it
+// begins.
+SvgParts raceChartParts(const LevelLook& look);
+std::vector<bool> raceChartPartsShown(const std::deque<LatchSample>& samples);
 
 // Steps a class can follow: a few a second.
 inline constexpr int kRaceStepMilliseconds = 350;

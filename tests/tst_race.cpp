@@ -7,12 +7,16 @@
 #include <gatedelay.h>
 #include <operations.h>
 #include <race.h>
+#include <svg.h>
 #include <wording.h>
 
 #include <QTest>
 
+#include <algorithm>
 #include <queue>
 #include <set>
+
+Q_DECLARE_METATYPE(LevelLook)
 
 namespace {
 
@@ -67,6 +71,8 @@ private slots:
     void clockPulseOfChosenLength_data();
     void clockPulseOfChosenLength();
     void sentencesFollowTheSimulation();
+    void picturesInPartsAreThePicturesBuiltWhole_data();
+    void picturesInPartsAreThePicturesBuiltWhole();
 };
 
 void RaceTest::latchRacesOnlyWhileClockAndInputAreHigh_data()
@@ -392,6 +398,74 @@ void RaceTest::sentencesFollowTheSimulation()
     QVERIFY(!race.running());
     QVERIFY(contains(race.circuitSentence(), "žádné hradlo"));
     QVERIFY(!contains(race.latchSentence(), "Impuls"));
+}
+
+void RaceTest::picturesInPartsAreThePicturesBuiltWhole_data()
+{
+    QTest::addColumn<LevelLook>("look");
+    QTest::newRow("classic") << kClassicLevels;
+    QTest::newRow("for the colour-blind") << kColourBlindLevels;
+    QTest::newRow("high contrast") << kHighContrastLevels;
+    QTest::newRow("monochrome, 0 dashed") << kMonochromeLevels;
+}
+
+// The flip-flop and the latch's chart in parts, as the front ends read them
+// once, make at every press, step and pulse the pictures built whole.
+void RaceTest::picturesInPartsAreThePicturesBuiltWhole()
+{
+    QFETCH(LevelLook, look);
+    std::array<int, kLabels.size()> widths{};
+    for (std::size_t slot = 0; slot < widths.size(); ++slot)
+        widths[slot] = int(slot % 3) * 40; // some wider than their boxes
+    const std::string font = "JK Label, \"Sans\" & Co";
+    const SvgParts circuit = circuitParts(look, widths, font);
+    const SvgParts chart = raceChartParts(look);
+
+    RaceSimulation race;
+    std::size_t states = 0;
+    std::vector<bool> circuitEver(circuit.parts.size()), chartEver(chart.parts.size());
+    const auto check = [&](const char* after) {
+        if (QTest::currentTestFailed())
+            return;
+        const std::vector<bool> circuitShown = circuitPartsShown(race.circuitShown());
+        const std::vector<bool> chartShown = raceChartPartsShown(race.samples());
+        QCOMPARE(circuitShown.size(), circuit.parts.size());
+        QCOMPARE(chartShown.size(), chart.parts.size());
+        for (std::size_t i = 0; i < circuitShown.size(); ++i)
+            circuitEver[i] = circuitEver[i] || circuitShown[i];
+        for (std::size_t i = 0; i < chartShown.size(); ++i)
+            chartEver[i] = chartEver[i] || chartShown[i];
+        const std::string whole =
+            circuitSvg(race.circuitShown(), look, circuitTexts(race.circuitLevels(), widths, font));
+        QVERIFY2(circuit.joined(circuitShown) == whole, after);
+        QVERIFY2(chart.joined(chartShown) == raceChartSvg(race.samples(), look), after);
+        ++states;
+    };
+    // Both inputs pressed, the latch racing past a full chart, pulses of
+    // one, two and six delays, each followed to rest.
+    const auto steps = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            race.step();
+            check("a step");
+        }
+    };
+    check("the start");
+    for (const char* presses : {"T", "J", "T", "J", "JT", "TJ"}) {
+        for (const char* p = presses; *p; ++p) {
+            race.press(*p == 'J' ? Signal::JK : Signal::T);
+            check("a press");
+        }
+        steps(*presses == 'T' && presses[1] == 0 ? 45 : 6);
+    }
+    for (const int delays : {1, 2, 6}) {
+        race.pulse(delays);
+        check("a pulse");
+        steps(12);
+    }
+    QVERIFY(states > 100);
+    // Each part has been shown, and so held to the whole picture.
+    QCOMPARE(std::count(circuitEver.begin(), circuitEver.end(), false), 0);
+    QCOMPARE(std::count(chartEver.begin(), chartEver.end(), false), 0);
 }
 
 QTEST_GUILESS_MAIN(RaceTest)

@@ -4,6 +4,7 @@
 #include "formfixture.h"
 
 #include <demowindow.h>
+#include <look.h>
 #include <racewindow.h>
 
 #include <QLabel>
@@ -34,6 +35,36 @@ std::optional<QPoint> latchDiffers(const RaceWindow& window)
             if (std::none_of(own.begin(), own.end(), [&](const Rect& r) { return r.contains(x / s, y / s); }) &&
                 (shown.pixel(x, y) | 0xff000000) != frame.pixel(x, y))
                 return QPoint(x, y);
+    return std::nullopt;
+}
+
+// The flip-flop and the chart as the window shows them, each read once in
+// parts and shown state by state, against the same pictures built whole
+// for the simulation's state and read at once, as by an SVG file: the
+// first view whose pixels differ, or none.
+std::optional<QString> picturesDiffer(RaceWindow& window, const TForm1& form)
+{
+    const RaceSimulation& race = window.simulation();
+    const LevelLook& look = form.screenLook();
+    std::array<int, kLabels.size()> widths{};
+    for (std::size_t slot = 0; slot < kLabels.size(); ++slot)
+        widths[slot] = form.canvas()->labelBox(kLabelElements[slot]).width();
+    const SvgTexts texts =
+        circuitTexts(race.circuitLevels(), widths, labelFont(16).families().last().toStdString());
+    const std::pair<SvgView*, std::string> views[] = {
+        {window.circuitView(), circuitSvg(race.circuitShown(), look, texts)},
+        {window.chartView(), raceChartSvg(race.samples(), look)},
+    };
+    const auto image = [](QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    for (const auto& [view, svg] : views) {
+        const QImage shown = image(*view); // lays the window out first
+        SvgView whole(view->sizeHint(), view->parentWidget()); // on the same background, never shown
+        whole.setParts({{}, {svg}, {}});
+        whole.setShown({true});
+        whole.resize(view->size());
+        if (shown != image(whole))
+            return view->accessibleName();
+    }
     return std::nullopt;
 }
 
@@ -72,6 +103,7 @@ void RaceWindowTest::raceBesideTheFlipFlop()
         expected.step();
         QCOMPARE(window->simulation().latch(), expected.latch());
         QCOMPARE(latchDiffers(*window), std::nullopt);
+        QCOMPARE(picturesDiffer(*window, *f.form), std::nullopt);
     }
     QCOMPARE(window->latchSentence()->text().toStdString(), expected.latchSentence());
     QCOMPARE(window->circuitSentence()->text().toStdString(), expected.circuitSentence());
@@ -82,6 +114,7 @@ void RaceWindowTest::raceBesideTheFlipFlop()
     f.form->setZoom(2);
     QCOMPARE(window->latchView()->scale(), 2);
     QCOMPARE(latchDiffers(*window), std::nullopt);
+    QCOMPARE(picturesDiffer(*window, *f.form), std::nullopt);
     f.form->setZoom(1);
 
     // Running again, the steps go on by themselves, a tick each, until
@@ -103,6 +136,17 @@ void RaceWindowTest::raceBesideTheFlipFlop()
         window->stepButton()->click();
     QVERIFY(!window->simulation().running());
     QVERIFY(PlainLatchSettled(window->simulation().latch()));
+    // Past a full chart, and in another look, read again.
+    while (window->simulation().steps() < RaceChartGeometry::kColumns + 4)
+        window->stepButton()->click();
+    QCOMPARE(picturesDiffer(*window, *f.form), std::nullopt);
+    f.form->setHighContrast(true);
+    QCOMPARE(picturesDiffer(*window, *f.form), std::nullopt);
+    window->latchView()->inputButton(Signal::T)->click();
+    for (int i = 0; i < 5; ++i)
+        window->stepButton()->click();
+    QCOMPARE(picturesDiffer(*window, *f.form), std::nullopt);
+    f.form->setHighContrast(false);
 
     // The demonstration of no race-around offers it; the first does not.
     f.choose("demosAction");

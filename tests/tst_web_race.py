@@ -38,6 +38,39 @@ class WebRace(PageTest):
                      if not inside(x, y, own) and a[x, y] != b[x, y]]
         self.assertEqual(differing[:5], [], "%d pixels differ from the core after %s" % (len(differing), actions))
 
+    def assert_pictures_built_whole(self, actions):
+        """The flip-flop and the chart, shown step by step by their parts' display alone, are what the
+        core builds whole for this state, and their pixels those of the same picture with no parts."""
+        differing = self.driver.execute_script("""
+            var whole = Module.page.view('race'), fresh = document.createElement('div'), differing = [];
+            ['circuit', 'chart'].forEach(function (name) {
+              fresh.innerHTML = whole[name];
+              if (fresh.innerHTML !== document.getElementById('race-' + name).innerHTML)
+                differing.push(name);
+            });
+            return differing;""")
+        self.assertEqual(differing, [], actions)
+        for name in ["circuit", "chart"]:
+            box = self.driver.find_element(By.ID, "race-" + name)
+            shown = box.screenshot_as_png
+            # The picture as a file would hold it: the hidden parts left out,
+            # the shown ones not grouped; put back as it was.
+            self.driver.execute_script("""
+                var box = arguments[0], svg = box.querySelector('svg'), flat = svg.cloneNode(true);
+                Array.prototype.forEach.call(flat.querySelectorAll(':scope > g'), function (g) {
+                  if (g.getAttribute('display') !== 'none')
+                    while (g.firstChild)
+                      flat.insertBefore(g.firstChild, g);
+                  flat.removeChild(g);
+                });
+                box.held = svg;
+                box.replaceChild(flat, svg);""", box)
+            flat = box.screenshot_as_png
+            self.driver.execute_script("var box = arguments[0]; box.replaceChild(box.held, box.querySelector('svg'))",
+                                       box)
+            self.assertEqual(Image.open(io.BytesIO(shown)).tobytes(), Image.open(io.BytesIO(flat)).tobytes(),
+                             "%s after %s" % (name, actions))
+
     def test_race_of_the_plain_latch_beside_the_flip_flop(self):
         self.hold_timers()
         self.assertEqual(self.run_held(), 1)  # the start-up second
@@ -53,6 +86,7 @@ class WebRace(PageTest):
             step.click()
             actions.append("s")
         self.assert_race_as_native(actions)
+        self.assert_pictures_built_whole(actions)
         self.assertIn(self.text_of("race-count"), self.text_of_hidden("race-said"))
         # J is J=K's key in the panel; the main circuit stays as it was.
         step.send_keys("j")
@@ -69,6 +103,7 @@ class WebRace(PageTest):
         ran = int(re.search(r"\d+", self.text_of("race-count")).group())
         actions += ["s"] * (ran - actions.count("s"))
         self.assert_race_as_native(actions)
+        self.assert_pictures_built_whole(actions)
         # A clock pulse of the delays chosen, by its button or the key I, and
         # only while T = 0.
         pause.click()
@@ -97,6 +132,7 @@ class WebRace(PageTest):
             step.click()
         actions += ["P1"] + ["s"] * 8
         self.assert_race_as_native(actions)
+        self.assert_pictures_built_whole(actions)
         self.assertIn("rychlejší", self.text_of("race-latch-sentence"))
         # The demonstration of no race-around points here.
         self.driver.find_element(By.CSS_SELECTOR, "#race [data-close]").click()

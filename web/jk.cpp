@@ -603,11 +603,28 @@ const char* nandView(int count, int inputs)
     return hand(json.end().take());
 }
 
-const char* raceView()
+// What the race's pictures are built for: the language, the look and the
+// labels' widths. A step carries it, so that the page reads the pictures
+// again where it has changed.
+std::string racePictures()
+{
+    const Page& p = page();
+    std::string key = p.catalogue ? p.catalogue->language : "cs";
+    key += " " + decimal(session().view().palette);
+    for (const int width : p.labelWidths)
+        key += " " + decimal(width);
+    return key;
+}
+
+// The race as the panel shows it; with `pictures` its two pictures too,
+// each part a group of its own, which a step shows or hides by the flags
+// it carries instead.
+const char* raceView(bool pictures)
 {
     const RaceSimulation& race = session().race();
     const LatchPicture picture = latchPicture(race.latch());
-    const SvgTexts texts = circuitTexts(race.circuitLevels(), page().labelWidths, kPageFonts);
+    const std::vector<bool> circuitShown = circuitPartsShown(race.circuitShown());
+    const std::vector<bool> chartShown = raceChartPartsShown(race.samples());
     Json json;
     json.object();
     json.key("size").array().value(LatchPicture::kSize.width).value(LatchPicture::kSize.height).end();
@@ -638,9 +655,13 @@ const char* raceView()
         .member("stepSaid", spokenText(race.stepSaid()))
         .member("running", race.running())
         .member("milliseconds", kRaceStepMilliseconds)
-        .member("chart", raceChartSvg(race.samples(), look()))
-        .member("circuit", circuitSvg(race.circuitShown(), look(), texts))
+        .member("pictures", racePictures())
+        .member("circuitShown", flagsText(circuitShown))
+        .member("chartShown", flagsText(chartShown))
         .member("canPulse", race.canPulse());
+    if (pictures)
+        json.member("circuit", circuitParts(look(), page().labelWidths, kPageFonts).grouped(circuitShown))
+            .member("chart", raceChartParts(look()).grouped(chartShown));
     json.key("pulse").array().value(kRacePulseLeast).value(kRacePulseMost).value(kRacePulseUsual).end();
     return hand(json.end().take());
 }
@@ -654,14 +675,14 @@ const char* raceAction(int action)
     else if (action == 3)
         session().raceStep();
     sync();
-    return raceView();
+    return raceView(action == 0);
 }
 
 const char* racePulse(int delays)
 {
     session().racePulse(delays);
     sync();
-    return raceView();
+    return raceView(false);
 }
 
 const std::uint8_t* raceFrameBytes(int scale)

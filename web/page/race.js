@@ -1,7 +1,8 @@
 // "Proč master–slave?": the plain latch beside the flip-flop, stepped a gate
 // delay at a time while anything moves.
 
-var race = { timer: 0, paused: false, view: null };
+var race = { timer: 0, paused: false, view: null, pictures: null, circuit: null, chart: null, image: null,
+             fittedZoom: 0 };
 
 function drawRace(state) {
   var size = state.size, s = Math.max(1, Math.round(window.devicePixelRatio || 1));
@@ -10,14 +11,21 @@ function drawRace(state) {
     canvas.width = size[0] * s;
     canvas.height = size[1] * s;
   }
+  // The pixels copied into an image kept from step to step: a new one a
+  // step would cost more than drawing it.
+  if (!race.image || race.image.width !== canvas.width)
+    race.image = new ImageData(canvas.width, canvas.height);
   var ctx = canvas.getContext('2d');
   var pointer = pixels('latch', s);
-  ctx.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pointer, size[0] * size[1] * s * s * 4).slice(),
-                                 size[0] * s, size[1] * s), 0, 0);
+  race.image.data.set(new Uint8ClampedArray(HEAPU8.buffer, pointer, race.image.data.length));
+  ctx.putImageData(race.image, 0, 0);
   ctx.setTransform(s, 0, 0, s, 0, 0);
   ctx.textBaseline = 'alphabetic';
+  var font = '';
   state.texts.forEach(function (t) {
-    ctx.font = labelFont(t.size);
+    // A font read anew costs more than its text.
+    if (labelFont(t.size) !== font)
+      ctx.font = font = labelFont(t.size);
     ctx.fillStyle = t.black ? jk.layout.look.black : jk.layout.look.text;
     ctx.fillText(t.text, t.box[0], t.box[1] + t.baseline);
   });
@@ -29,8 +37,43 @@ showers.race = function (state) {
     showRace(state || view('race'));
 };
 
-// Shows the simulation as the core describes it.
+// The flip-flop's and the chart's pictures, read once in parts, each part a
+// group of the picture's own: a step only shows and hides groups, by the
+// flags the core gives, a character a part.
+function readRacePictures(state) {
+  race.pictures = state.pictures;
+  ['circuit', 'chart'].forEach(function (name) {
+    var box = byId('race-' + name);
+    box.innerHTML = state[name];
+    race[name] = { parts: box.querySelectorAll('svg > g'), shown: state[name + 'Shown'] };
+  });
+}
+
+// Shows the state whose flags are `shown`, touching only the parts whose
+// flag changed.
+function showParts(picture, shown) {
+  if (shown === picture.shown)
+    return;
+  for (var i = 0; i < shown.length; ++i) {
+    if (shown.charCodeAt(i) === picture.shown.charCodeAt(i))
+      continue;
+    if (shown.charCodeAt(i) === 49) // '1'
+      picture.parts[i].removeAttribute('display');
+    else
+      picture.parts[i].setAttribute('display', 'none');
+  }
+  picture.shown = shown;
+}
+
+// Shows the simulation as the core describes it: whole with its pictures
+// when the panel opens or its look, language or labels change, else after
+// a press, a step or a pulse without them.
 function showRace(state) {
+  var whole = !!state.circuit;
+  if (!whole && state.pictures !== race.pictures) {
+    state = view('race');
+    whole = true;
+  }
   race.view = jk.race = state;
   drawRace(state);
   var buttons = byId('race-latch').querySelectorAll('button');
@@ -53,25 +96,34 @@ function showRace(state) {
     delays.max = state.pulse[1];
     delays.value = state.pulse[2];
   }
-  // A step often leaves the flip-flop as it was: its picture stays.
-  byId('race-chart').innerHTML = state.chart;
-  if (state.circuit !== race.circuit) {
-    race.circuit = state.circuit;
-    byId('race-circuit').innerHTML = state.circuit;
+  if (whole) {
+    readRacePictures(state);
+    showPause();
+    drawBars(byId('race'));
+  } else {
+    showParts(race.circuit, state.circuitShown);
+    showParts(race.chart, state.chartShown);
+    ['race-latch-sentence', 'race-circuit-sentence'].forEach(function (id) { drawBars(byId(id)); });
   }
+  // Fitted again when the panel's room changes, by its observer, or the
+  // zoom: a step that asked the panel's width would lay it out at once.
+  if (whole || race.fittedZoom !== jk.zoom)
+    fitRace();
+  paceRace();
+}
+
+function showPause() {
   var pause = byId('race-pause');
   pause.textContent = race.paused ? qsTranslate('page', '▶ Pokračovat') : qsTranslate('page', 'Pozastavit');
   pause.title = race.paused ? qsTranslate('RaceWindow', 'Kroky poběží samy, několik za sekundu.')
                             : qsTranslate('RaceWindow', 'Zastaví kroky; tlačítko Krok je pak posouvá po jednom.');
-  drawBars(byId('race'));
-  fitRace();
-  paceRace();
 }
 
 // The latch's picture as wide as its panel allows, never wider than its
 // own; its two inputs take a press within a finger's or a mouse's reach.
 function fitRace() {
   var latch = byId('race-latch'), size = race.view.size;
+  race.fittedZoom = jk.zoom;
   var k = Math.min(1, byId('race-columns').clientWidth / size[0]);
   latch.style.zoom = k === 1 ? '' : k;
   latch.style.setProperty('--reach', reach(k * jk.zoom, latch.querySelector('button').offsetWidth) + 'px');
@@ -122,7 +174,8 @@ function setUpRace() {
   });
   byId('race-pause').addEventListener('click', function () {
     race.paused = !race.paused;
-    showRace(view('race'));
+    showPause();
+    paceRace();
   });
   byId('race-step').addEventListener('click', function () {
     var reply = act('race-step');
@@ -145,5 +198,9 @@ function setUpRace() {
     event.stopPropagation();
   });
   panel.addEventListener('close', paceRace);
+  new ResizeObserver(function () {
+    if (panel.open && race.view)
+      fitRace();
+  }).observe(byId('race-columns'));
   byId('demos-race').addEventListener('click', function () { openPanel('race'); });
 }
