@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_set>
+#include <set>
 #include <utility>
 
 namespace {
@@ -366,7 +366,7 @@ std::string pressesReachingColumn(const TimingColumn& column)
     // Breadth first over every record the buttons lead to, a few hundred:
     // the first of the best rank has the fewest presses.
     std::vector<Node> nodes{{StartColumn(kInitialLevels), {}}};
-    std::unordered_set<std::uint64_t> seen{key(nodes.front().column)};
+    std::set<std::uint64_t> seen{key(nodes.front().column)};
     std::size_t best = 0;
     for (std::size_t i = 0; i < nodes.size() && rank(nodes[best].column) < 3; ++i)
         for (const PushButton& button : kPushButtons) {
