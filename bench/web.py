@@ -62,7 +62,7 @@ def unpacked(text, length):
             bits -= 8
             out.append(held >> bits)
             held &= (1 << bits) - 1
-    return lzma.LZMADecompressor(lzma.FORMAT_RAW, filters=[{"id": lzma.FILTER_LZMA1, "lc": 3, "lp": 0, "pb": 2,
+    return lzma.LZMADecompressor(lzma.FORMAT_RAW, filters=[{"id": lzma.FILTER_LZMA1, "lc": 3, "lp": 0, "pb": 0,
                                                           "dict_size": 1 << 20}]).decompress(bytes(out))[:length]
 
 

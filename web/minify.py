@@ -65,7 +65,7 @@ def seven_bit(data):
 
 # What unpack.js decodes: LZMA's raw stream with its usual literal and
 # position bits, which it does not read from the block.
-LZMA = [{"id": lzma.FILTER_LZMA1, "preset": 9 | lzma.PRESET_EXTREME, "lc": 3, "lp": 0, "pb": 2,
+LZMA = [{"id": lzma.FILTER_LZMA1, "preset": 9 | lzma.PRESET_EXTREME, "lc": 3, "lp": 0, "pb": 0,
          "dict_size": 1 << 20, "nice_len": 273}]
 
 

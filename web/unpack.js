@@ -1,7 +1,7 @@
 // Starts the page once its first frame is on the screen: unpacks the styles
 // and the markup that frame does not show, the module script and the
 // compiled circuit, which pre.js takes from jkUnpacked. minify.py packs them
-// as one LZMA stream (lc 3, lp 0, pb 2), seven bits to a character; the three
+// as one LZMA stream (lc 3, lp 0, pb 0), seven bits to a character; the three
 // values a script's text cannot hold (NUL, CR and <) travel in two-byte
 // characters, each with the seven bits after it. The decoding is the page's
 // own and runs at once, on the page's thread: nothing waits on a task
@@ -91,13 +91,13 @@
       }
       return result;
     }
-    // A length's coder: its two choices, then low and middle trees a
-    // position state, then the high tree.
-    function length(probs, posState) {
+    // A length's coder: its two choices, then the low, middle and high
+    // trees. With no position bits (pb 0) there is one position state.
+    function length(probs) {
       if (!bit(probs, 0))
-        return tree(probs, 2 + posState * 8, 3);
+        return tree(probs, 2, 3);
       if (!bit(probs, 1))
-        return 8 + tree(probs, 130 + posState * 8, 3);
+        return 8 + tree(probs, 130, 3);
       return 16 + tree(probs, 258, 8);
     }
     var isMatch = probabilities(192), isRep = probabilities(12), isRepG0 = probabilities(12),
@@ -106,8 +106,7 @@
         align = probabilities(16), matchLength = probabilities(514), repLength = probabilities(514);
     var state = 0, rep0 = 0, rep1 = 0, rep2 = 0, rep3 = 0, len, distance;
     while (pos < size) {
-      var posState = pos & 3;
-      if (!bit(isMatch, (state << 4) + posState)) {
+      if (!bit(isMatch, state << 4)) {
         var base = 0x300 * (pos ? out[pos - 1] >> 5 : 0), symbol = 1;
         if (state >= 7) {
           var matchByte = out[pos - rep0 - 1];
@@ -128,7 +127,7 @@
       }
       if (bit(isRep, state)) {
         if (!bit(isRepG0, state)) {
-          if (!bit(isRep0Long, (state << 4) + posState)) {
+          if (!bit(isRep0Long, state << 4)) {
             state = state < 7 ? 9 : 11;
             out[pos] = out[pos - rep0 - 1];
             ++pos;
@@ -149,13 +148,13 @@
           rep1 = rep0;
           rep0 = distance;
         }
-        len = length(repLength, posState);
+        len = length(repLength);
         state = state < 7 ? 8 : 11;
       } else {
         rep3 = rep2;
         rep2 = rep1;
         rep1 = rep0;
-        len = length(matchLength, posState);
+        len = length(matchLength);
         state = state < 7 ? 7 : 10;
         var slot = tree(slots, (len < 3 ? len : 3) << 6, 6);
         if (slot < 4) {
