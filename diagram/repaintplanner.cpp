@@ -2,48 +2,10 @@
 
 #include "qtscene.h"
 
+#include <repaint.h>
+
 #include <algorithm>
 #include <array>
-
-namespace {
-
-int area(const QRect& r) { return r.width() * r.height(); }
-
-// QRect's own union and overlap, inline: the planner weighs many joints on
-// every press, and Qt's are calls into its library.
-QRect joined(const QRect& a, const QRect& b)
-{
-    if (a.isNull())
-        return b;
-    if (b.isNull())
-        return a;
-    return QRect(QPoint(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
-                 QPoint(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
-}
-
-bool overlap(const QRect& a, const QRect& b)
-{
-    return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
-           b.top() <= a.bottom();
-}
-
-const std::array<QRect, kLabelElements.size()> kLabelBoxes = [] {
-    std::array<QRect, kLabelElements.size()> boxes;
-    for (std::size_t slot = 0; slot < boxes.size(); ++slot)
-        boxes[slot] = elementBox(kElements[kLabelElements[slot]]);
-    return boxes;
-}();
-
-bool reachesNewLabel(const QRect& joint, const QRect& a, const QRect& b)
-{
-    for (const QRect& box : kLabelBoxes) {
-        if (overlap(joint, box) && !overlap(a, box) && !overlap(b, box))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 QRegion RepaintPlanner::plan()
 {
@@ -53,27 +15,16 @@ QRegion RepaintPlanner::plan()
     return region;
 }
 
-// Joins boxes whose joint bounding box wastes at most kWaste pixels.
+// The core's rule, on its own boxes.
 void RepaintPlanner::coalesce()
 {
-    m_joined.clear();
-    for (QRect box : m_boxes) {
-        // Each box takes in every joined box it may join, growing as it goes;
-        // the joined boxes could not join each other before, nor can they now.
-        for (std::size_t i = 0; i < m_joined.size();) {
-            const QRect joint = joined(m_joined[i], box);
-            if (area(joint) - area(m_joined[i]) - area(box) <= kWaste && !reachesNewLabel(joint, m_joined[i], box)) {
-                box = joint;
-                m_joined[i] = m_joined.back();
-                m_joined.pop_back();
-                i = 0;
-            } else {
-                ++i;
-            }
-        }
-        m_joined.push_back(box);
-    }
-    m_boxes.swap(m_joined);
+    m_rects.clear();
+    for (const QRect& box : m_boxes)
+        m_rects.push_back({box.x(), box.y(), box.width(), box.height()});
+    joinBoxes(m_rects, m_joined);
+    m_boxes.clear();
+    for (const Rect& box : m_rects)
+        m_boxes.push_back(toQRect(box));
 }
 
 // The union of the boxes as a region, built band by band: QRegion's own

@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -181,24 +182,43 @@ void PageViewsTest::changesAreToldOnce()
     pressButton(1);
     press(m_shown, kPushButtons[1]);
     const QJsonObject state = view(viewOf("state"));
-    const Rect dirty = boxOf(state["dirty"]);
+    std::vector<Rect> dirty;
+    for (const auto& box : state["dirty"].toArray())
+        dirty.push_back(boxOf(box));
+    const auto redrawn = [&](const Rect& r) {
+        return std::any_of(dirty.begin(), dirty.end(), [&](const Rect& d) { return d.intersects(r); });
+    };
+    // Each changed element lies whole in one box, and the boxes together
+    // are less than the one box that holds them all.
+    int area = 0;
+    Rect all = dirty.front();
+    for (const Rect& d : dirty) {
+        area += d.width * d.height;
+        const int left = std::min(all.left, d.left), top = std::min(all.top, d.top);
+        all = {left, top, std::max(all.right(), d.right()) - left, std::max(all.bottom(), d.bottom()) - top};
+    }
+    QVERIFY2(area < all.width * all.height / 2, qPrintable(QString::number(area)));
     for (std::size_t i = 0; i < kElementCount; ++i)
         if (before[i] != m_shown[i])
-            QVERIFY2(dirty.intersected(kDrawnBoxes[i]) == kDrawnBoxes[i], kElements[i].name.data());
+            QVERIFY2(std::any_of(dirty.begin(), dirty.end(),
+                                 [&](const Rect& d) { return d.intersected(kDrawnBoxes[i]) == kDrawnBoxes[i]; }),
+                     kElements[i].name.data());
     QStringList labels;
     for (const auto& label : state["labels"].toArray())
         labels << QString::fromLatin1(kLabels[std::size_t(label.toObject()["slot"].toInt())].name);
     // T up from a settled Q = 1: the readouts keep their texts, and only the
     // labels under the redrawn part come again.
     for (std::size_t slot = 0; slot < kLabels.size(); ++slot)
-        QCOMPARE(labels.contains(QString::fromLatin1(kLabels[slot].name)),
-                 dirty.intersects(kDrawnBoxes[kLabelElements[slot]]));
+        QCOMPARE(labels.contains(QString::fromLatin1(kLabels[slot].name)), redrawn(kDrawnBoxes[kLabelElements[slot]]));
 
     // Closing a lever is a change of its own.
     setLever(0, 1);
     const QJsonObject closed = view(viewOf("state"));
     QCOMPARE(closed["closed"].toArray(), (QJsonArray{true, false}));
-    QVERIFY(boxOf(closed["dirty"]).intersects(kDrawnBoxes[kSwitches[0].closedLever]));
+    const QJsonArray closedBoxes = closed["dirty"].toArray();
+    QVERIFY(std::any_of(closedBoxes.begin(), closedBoxes.end(), [](const QJsonValue& box) {
+        return boxOf(box).intersects(kDrawnBoxes[kSwitches[0].closedLever]);
+    }));
     setLever(0, 0);
     QCOMPARE(view(viewOf("state"))["closed"].toArray(), (QJsonArray{false, false}));
 }

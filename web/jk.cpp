@@ -22,6 +22,7 @@
 #include <press.h>
 #include <race.h>
 #include <render.h>
+#include <repaint.h>
 #include <scaling.h>
 #include <seeded.h>
 #include <session.h>
@@ -60,7 +61,8 @@ struct Page {
     Session session;
     ShownFlags shown = InitialShown();               // as the frame draws them
     Frame frame{1};
-    Rect dirty;                                      // drawn again since the page last drew
+    std::vector<Rect> dirty;                         // drawn again since the page last drew
+    std::vector<Rect> joining;                       // joinBoxes()'s, kept
     std::array<std::string, kLabels.size()> texts{}; // of the labels as the page last drew them
     bool labelsStale = true;                         // every label to be drawn again
     std::string text;                                // the last string handed out
@@ -91,16 +93,7 @@ std::uint32_t seedOf(double seed) { return std::uint32_t(std::clamp(seed, 0.0, 4
 
 const Concealment* concealment() { return session().concealment(); }
 
-void addDirty(const Rect& r)
-{
-    Rect& d = page().dirty;
-    if (d.empty()) {
-        d = r;
-        return;
-    }
-    const int left = std::min(d.left, r.left), top = std::min(d.top, r.top);
-    d = {left, top, std::max(d.right(), r.right()) - left, std::max(d.bottom(), r.bottom()) - top};
-}
+void addDirty(const Rect& r) { page().dirty.push_back(r); }
 
 // Brings the frame up to new flags, drawing again only what changed.
 void show(const ShownFlags& shown)
@@ -228,7 +221,7 @@ const std::uint8_t* frameBytes()
     p.frame.setLevels(look());
     p.frame.setSubdued(subduedElements(p.shown, listening()));
     drawScene(p.frame, p.shown);
-    p.dirty = {0, 0, kDiagramSize.width, kDiagramSize.height};
+    p.dirty = {{0, 0, kDiagramSize.width, kDiagramSize.height}};
     p.labelsStale = true;
     return p.frame.bytes();
 }
@@ -260,15 +253,25 @@ const char* stateView()
             json.value(int(level(now, Signal(s))));
     }
     json.end();
-    if (p.dirty.empty())
+    // The boxes drawn again, joined as the desktop's repaints are: a few
+    // boxes cost the page less to scale than the one that holds them all.
+    joinBoxes(p.dirty, p.joining);
+    if (p.dirty.empty()) {
         json.key("dirty").raw("null");
-    else
-        box(json.key("dirty"), p.dirty);
+    } else {
+        json.key("dirty").array();
+        for (const Rect& r : p.dirty)
+            box(json, r);
+        json.end();
+    }
+    const auto redrawn = [&](const Rect& r) {
+        return std::any_of(p.dirty.begin(), p.dirty.end(), [&](const Rect& d) { return d.intersects(r); });
+    };
     json.key("labels").array();
     for (std::size_t slot = 0; slot < kLabels.size(); ++slot) {
         std::string text = labelText(slot, now, c);
         const Rect labelBox = ::labelBox(slot, p.labelWidths[slot]);
-        if (!p.labelsStale && text == p.texts[slot] && !labelBox.intersects(p.dirty))
+        if (!p.labelsStale && text == p.texts[slot] && !redrawn(labelBox))
             continue;
         json.object().member("slot", slot).member("text", text);
         box(json.key("box"), labelBox);
@@ -279,7 +282,7 @@ const char* stateView()
         p.texts[slot] = std::move(text);
     }
     json.end();
-    p.dirty = {};
+    p.dirty.clear();
     p.labelsStale = false;
     json.key("buttons").array();
     for (const PushButton& button : kPushButtons)
@@ -1180,15 +1183,15 @@ EMSCRIPTEN_KEEPALIVE const char* jk_view()
 const std::uint8_t* scaledFrame(int scale)
 {
     constexpr std::size_t kScaledPixels = 1 << 18;
-    static std::vector<std::uint8_t> pixels;
+    static std::vector<std::uint32_t> pixels;
     const Call call = readCall(page().input.data());
     const Rect screen{call.number(0), call.number(1), call.number(2), call.number(3)};
     if (screen.empty() || screen.left < 0 || screen.top < 0 || scale <= 0 ||
         std::size_t(screen.width) * std::size_t(screen.height) > kScaledPixels)
         return nullptr;
-    pixels.resize(std::size_t(screen.width) * std::size_t(screen.height) * 4);
+    pixels.resize(std::size_t(screen.width) * std::size_t(screen.height));
     scaledPixels(page().frame.bytes(), kDiagramSize, scale, screen, pixels.data());
-    return pixels.data();
+    return reinterpret_cast<const std::uint8_t*>(pixels.data());
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* jk_pixels(int source, int scale)

@@ -82,7 +82,7 @@ function drawChanges(state) {
   if (listener.textContent !== state.listener)
     listener.textContent = state.listener;
   if (state.dirty)
-    putFrame(state.dirty);
+    state.dirty.forEach(putFrame);
   var to = onCanvas();
   state.labels.forEach(function (label) {
     jk.labels[label.slot] = label;
