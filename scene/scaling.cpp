@@ -37,27 +37,32 @@ Taps tapsOf(int s, int scale, int frameSize)
 
 } // namespace
 
-void scaledPixels(const std::uint8_t* frame, Size size, int scale, Rect screen, std::uint8_t* out)
+void scaledPixels(const std::uint8_t* frame, Size size, int scale, Rect screen, std::uint32_t* out)
 {
     if (screen.empty() || scale <= 0)
         return;
-    const std::size_t rowBytes = std::size_t(screen.width) * 4;
+    const auto width = std::size_t(screen.width);
     if (scale % kScaleUnit == 0) {
         // A whole scale: each frame pixel a block, each screen row a copy of
         // the first of its block.
         const int s = scale / kScaleUnit;
         for (int y = 0; y < screen.height; ++y) {
             const int sy = screen.top + y;
-            std::uint8_t* row = out + std::size_t(y) * rowBytes;
+            std::uint32_t* row = out + std::size_t(y) * width;
             if (y > 0 && (sy / s) == (sy - 1) / s) {
-                std::memcpy(row, row - rowBytes, rowBytes);
+                std::copy_n(row - width, width, row);
                 continue;
             }
             const std::uint8_t* from =
                 frame + std::size_t(std::min(sy / s, size.height - 1)) * std::size_t(size.width) * 4;
-            for (int x = 0; x < screen.width; ++x)
-                std::memcpy(row + std::size_t(x) * 4,
-                            from + std::size_t(std::min((screen.left + x) / s, size.width - 1)) * 4, 4);
+            for (int x = 0; x < screen.width;) {
+                // A run to the end of this frame pixel's block, or of the box.
+                const int sx = screen.left + x, run = std::min(screen.width - x, s - sx % s);
+                std::uint32_t word;
+                std::memcpy(&word, from + std::size_t(std::min(sx / s, size.width - 1)) * 4, 4);
+                std::fill_n(row + x, run, word);
+                x += run;
+            }
         }
         return;
     }
@@ -66,7 +71,7 @@ void scaledPixels(const std::uint8_t* frame, Size size, int scale, Rect screen, 
         columns[std::size_t(x)] = tapsOf(screen.left + x, scale, size.width);
     for (int y = 0; y < screen.height; ++y) {
         const Taps rows = tapsOf(screen.top + y, scale, size.height);
-        std::uint8_t* to = out + std::size_t(y) * rowBytes;
+        std::uint32_t* to = out + std::size_t(y) * width;
         for (const Taps& column : columns) {
             std::uint32_t sum[4]{};
             for (int r = 0; r < rows.count; ++r) {
@@ -78,8 +83,11 @@ void scaledPixels(const std::uint8_t* frame, Size size, int scale, Rect screen, 
                         sum[channel] += w * line[c * 4 + channel];
                 }
             }
-            for (int channel = 0; channel < 4; ++channel)
-                *to++ = std::uint8_t((sum[channel] + 32768) >> 16);
+            // The four bytes in the frame's order, as a little-endian word.
+            std::uint32_t word = 0;
+            for (int channel = 3; channel >= 0; --channel)
+                word = word << 8 | ((sum[channel] + 32768) >> 16);
+            *to++ = word;
         }
     }
 }

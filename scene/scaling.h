@@ -12,6 +12,6 @@ inline constexpr int kScaleUnit = 65536;
 
 // The screen pixels in `screen` of `frame` (at 1:1, `size`) shown at
 // `scale` / kScaleUnit screen pixels a frame pixel, row by row into `out`,
-// each four bytes in the frame's order. Screen pixels past the frame's edge
-// repeat its last row or column.
-void scaledPixels(const std::uint8_t* frame, Size size, int scale, Rect screen, std::uint8_t* out);
+// each a word of four bytes in the frame's order. Screen pixels past the
+// frame's edge repeat its last row or column.
+void scaledPixels(const std::uint8_t* frame, Size size, int scale, Rect screen, std::uint32_t* out);

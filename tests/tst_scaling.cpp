@@ -14,9 +14,10 @@ namespace {
 
 std::vector<std::uint8_t> scaled(const Frame& frame, int scale, Rect screen)
 {
-    std::vector<std::uint8_t> out(std::size_t(screen.width) * std::size_t(screen.height) * 4, 0xEE);
-    scaledPixels(frame.bytes(), {frame.width(), frame.height()}, scale, screen, out.data());
-    return out;
+    std::vector<std::uint32_t> words(std::size_t(screen.width) * std::size_t(screen.height), 0xEEEEEEEE);
+    scaledPixels(frame.bytes(), {frame.width(), frame.height()}, scale, screen, words.data());
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(words.data());
+    return {bytes, bytes + words.size() * 4};
 }
 
 Frame drawn(int scale)
