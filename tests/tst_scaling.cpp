@@ -114,7 +114,7 @@ private slots:
     void aPlainFrameStaysPlain()
     {
         Frame frame(Size{5, 3}, 1, PixelOrder::Rgba);
-        std::fill(frame.bytes(), frame.bytes() + 5 * 3 * 4, std::uint8_t(0x9D));
+        std::fill_n(frame.bytes(), std::size_t(5 * 3 * 4), std::uint8_t(0x9D));
         for (const double k : {0.37, 1.0, 1.3, 2.0, 3.14}) {
             const int fixed = int(std::lround(k * kScaleUnit));
             const std::vector<std::uint8_t> out = scaled(frame, fixed, {0, 0, 12, 9});

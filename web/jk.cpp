@@ -151,7 +151,7 @@ std::string fromCatalogue(const char* context, const char* source, int n)
     };
     const Message* end = catalogue->messages + catalogue->count;
     const Message* found = std::lower_bound(catalogue->messages, end, std::pair(context, source), before);
-    if (found == end || std::strcmp(found->context, context) || std::strcmp(found->source, source))
+    if (found == end || std::strcmp(found->context, context) != 0 || std::strcmp(found->source, source) != 0)
         return source;
     std::string_view text = found->translation;
     for (std::size_t form = n < 0 ? 0 : countForm(catalogue->language, n);
